@@ -1,0 +1,82 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/host/host.h"
+
+namespace host {
+
+// The script of a headless run ran out while the program still waits for input.
+class ScriptExhausted : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A host for tests: a virtual clock that pauses advance at once, and a script of input events
+// delivered one per poll as the program polls. A program that keeps waiting after the script
+// is used up stops with ScriptExhausted instead of hanging.
+class HeadlessHost final : public pc::Host {
+ public:
+  // How long, in virtual time, a program may poll with nothing left to deliver.
+  static constexpr std::chrono::seconds kPatience{30};
+
+  explicit HeadlessHost(pc::LocalDateTime start = {2026, 12, 22, 9, 30, 0, 0});
+
+  // The script. Each event is delivered at a poll once the waits before it have passed.
+  HeadlessHost& Key(uint8_t character, uint8_t scan = 0);
+  HeadlessHost& ExtendedKey(uint8_t scan);
+  HeadlessHost& Type(std::string_view text);
+  HeadlessHost& MouseTo(int row, int column);
+  HeadlessHost& MouseDown(int button = 0);
+  HeadlessHost& MouseUp(int button = 0);
+  // Moves there, presses, holds for a while and releases.
+  HeadlessHost& Click(int row, int column, int button = 0);
+  HeadlessHost& Wait(std::chrono::milliseconds span);
+  // Runs when the script reaches it, with the program waiting for input.
+  HeadlessHost& Check(std::function<void()> check);
+  bool ScriptDone() const { return script_.empty(); }
+
+  // Observations.
+  std::chrono::nanoseconds Elapsed() const { return now_; }
+  int Bells() const { return bells_; }
+  // Screens shown as animation frames, each the cells of the page.
+  const std::vector<std::vector<uint8_t>>& Frames() const { return frames_; }
+  // The pauses the program asked for, in order.
+  const std::vector<std::chrono::nanoseconds>& Sleeps() const { return sleeps_; }
+
+  std::chrono::nanoseconds Monotonic() override { return now_; }
+  pc::LocalDateTime Now() override;
+  void Sleep(std::chrono::nanoseconds span) override;
+  void PollInput(pc::InputSink& sink, std::chrono::nanoseconds maxWait) override;
+  void Present(const pc::ScreenView& view, pc::Presentation how) override;
+  void Bell() override { ++bells_; }
+
+ private:
+  struct Event {
+    enum class Kind { kKey, kMove, kButton, kWait, kCheck } kind;
+    int a = 0, b = 0;
+    std::chrono::nanoseconds span{};
+    std::function<void()> check;
+  };
+
+  HeadlessHost& Add(Event event);
+
+  pc::LocalDateTime start_;
+  std::chrono::nanoseconds now_{};
+  std::chrono::nanoseconds dueAt_{};  // when the next event may be delivered
+  std::optional<std::chrono::nanoseconds> drainedAt_;  // first poll with the script used up
+  std::deque<Event> script_;
+  int bells_ = 0;
+  std::vector<std::vector<uint8_t>> frames_;
+  std::vector<std::chrono::nanoseconds> sleeps_;
+};
+
+}  // namespace host

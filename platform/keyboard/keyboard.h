@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+
+namespace pc {
+
+// One key stroke as the BIOS buffers it.
+struct KeyStroke {
+  uint8_t character = 0;  // 0 for an extended key
+  uint8_t scan = 0;
+
+  bool Extended() const { return character == 0 || character == 0xE0; }
+  friend bool operator==(const KeyStroke&, const KeyStroke&) = default;
+};
+
+// Scan codes the Parts use.
+namespace scan {
+inline constexpr uint8_t kEsc = 1;
+inline constexpr uint8_t kBackspace = 14;
+inline constexpr uint8_t kTab = 15;  // also Shift-Tab, as an extended key
+inline constexpr uint8_t kEnter = 28;
+inline constexpr uint8_t kSpace = 57;
+inline constexpr uint8_t kF1 = 59;
+inline constexpr uint8_t kF2 = 60;
+inline constexpr uint8_t kF10 = 68;
+inline constexpr uint8_t kHome = 71;
+inline constexpr uint8_t kUp = 72;
+inline constexpr uint8_t kPgUp = 73;
+inline constexpr uint8_t kLeft = 75;
+inline constexpr uint8_t kRight = 77;
+inline constexpr uint8_t kEnd = 79;
+inline constexpr uint8_t kDown = 80;
+inline constexpr uint8_t kPgDn = 81;
+inline constexpr uint8_t kIns = 82;
+inline constexpr uint8_t kDel = 83;
+inline constexpr uint8_t kF11 = 133;
+inline constexpr uint8_t kF12 = 134;
+inline constexpr uint8_t kCtrlEnd = 117;
+}  // namespace scan
+
+// The key text of a stroke: one character for an ordinary key, NUL and the scan code for an
+// extended one.
+std::string KeyText(const KeyStroke& key);
+
+// The key code of a stroke: the character code, or minus the scan code for an extended key.
+int16_t KeyCode(const KeyStroke& key);
+
+// The BIOS type-ahead buffer: a ring of 16 slots that holds at most 15 strokes.
+class Keyboard {
+ public:
+  static constexpr std::size_t kCapacity = 15;
+
+  // Adds a stroke; a full buffer drops it, as the BIOS does, and the result says so.
+  bool Push(const KeyStroke& key);
+  std::optional<KeyStroke> Pop();
+  std::optional<KeyStroke> Peek() const;
+  bool Waiting() const { return !buffer_.empty(); }
+  void Flush() { buffer_.clear(); }
+
+ private:
+  std::deque<KeyStroke> buffer_;
+};
+
+}  // namespace pc

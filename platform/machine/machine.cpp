@@ -1,0 +1,136 @@
+#include "platform/machine/machine.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace pc {
+
+namespace {
+
+Machine* installed = nullptr;
+
+// A poll that follows the previous one this closely belongs to a busy loop.
+constexpr std::chrono::nanoseconds kTightGap = std::chrono::milliseconds(1);
+constexpr std::chrono::nanoseconds kFirstPollWait = std::chrono::milliseconds(1);
+constexpr std::chrono::nanoseconds kLongestPollWait = std::chrono::milliseconds(50);
+
+}  // namespace
+
+Machine::Machine(Host& host, MachineConfig config)
+    : host_(host),
+      video_(memory_, config.adapter),
+      console_(video_),
+      mouse_(config.mouseDriver),
+      dos_(std::move(config.drives), memory_),
+      bios_(memory_, host_),
+      environment_(std::move(config.environment)) {
+  if (!config.startDirectory.empty()) dos_.AdoptHostDirectory(config.startDirectory);
+  bios_.RefreshTicks();
+  lastPollEnd_ = host_.Monotonic();
+}
+
+void Machine::PollInput() {
+  const auto start = host_.Monotonic();
+  if (start - lastPollEnd_ < kTightGap) {
+    pollWait_ = std::clamp(pollWait_ * 2, kFirstPollWait, kLongestPollWait);
+  } else {
+    pollWait_ = std::chrono::nanoseconds::zero();
+  }
+  host_.Present(View(), Presentation::kUpdate);
+  inputArrived_ = false;
+  host_.PollInput(*this, pollWait_);
+  if (inputArrived_) pollWait_ = std::chrono::nanoseconds::zero();
+  lastPollEnd_ = host_.Monotonic();
+}
+
+void Machine::Sleep(std::chrono::nanoseconds span) {
+  host_.Present(View(), Presentation::kIdle);
+  if (span > std::chrono::nanoseconds::zero()) host_.Sleep(span);
+  lastPollEnd_ = host_.Monotonic();
+}
+
+void Machine::DirectConsoleOutput(uint8_t character) {
+  if (character == 7) {
+    host_.Bell();
+    return;
+  }
+  console_.Write(std::string_view(reinterpret_cast<const char*>(&character), 1));
+}
+
+void Machine::ShowFrame() { host_.Present(View(), Presentation::kFrame); }
+
+void Machine::Exit(int code) {
+  host_.Present(View(), Presentation::kIdle);
+  throw ProgramExit{code};
+}
+
+std::optional<KeyStroke> Machine::ReadKey() {
+  PollInput();
+  return keyboard_.Pop();
+}
+
+bool Machine::KeyWaiting() {
+  PollInput();
+  return keyboard_.Waiting();
+}
+
+KeyStroke Machine::WaitKey() {
+  for (;;) {
+    if (auto key = ReadKey()) return *key;
+  }
+}
+
+void Machine::MouseInterrupt(uint16_t& ax, uint16_t& bx, uint16_t& cx, uint16_t& dx) {
+  PollInput();
+  mouse_.Call(ax, bx, cx, dx);
+}
+
+uint8_t Machine::Peek(uint16_t segment, uint16_t offset) {
+  const uint32_t linear = Memory::Linear(segment, offset);
+  const uint32_t ticks = Memory::Linear(kBiosDataSegment, bda::kTicks);
+  if (linear >= ticks && linear <= ticks + 4) bios_.RefreshTicks();
+  return memory_.Peek(segment, offset);
+}
+
+ScreenView Machine::View() const {
+  ScreenView view;
+  view.columns = Video::kColumns;
+  view.rows = Video::kRows;
+  view.cells = std::span<const uint8_t>(video_.ActiveCells(), Video::kColumns * Video::kRows * 2);
+  view.monochrome = video_.Monochrome();
+  view.cursor = console_.Cursor();
+  view.mouse.visible = mouse_.CursorShown();
+  view.mouse.row = mouse_.Y() / 8 + 1;
+  view.mouse.column = mouse_.X() / 8 + 1;
+  return view;
+}
+
+void Machine::OnKey(uint8_t character, uint8_t scan) {
+  inputArrived_ = true;
+  keyboard_.Push(KeyStroke{character, scan});
+}
+
+void Machine::OnMouseMove(int x, int y) {
+  inputArrived_ = true;
+  mouse_.Move(x, y);
+}
+
+void Machine::OnMouseButton(int button, bool down) {
+  inputArrived_ = true;
+  mouse_.Button(button, down);
+}
+
+Machine& machine() {
+  if (installed == nullptr) {
+    std::fputs("no machine installed\n", stderr);
+    std::abort();
+  }
+  return *installed;
+}
+
+MachineScope::MachineScope(Machine& machine) : previous_(installed) { installed = &machine; }
+
+MachineScope::~MachineScope() { installed = previous_; }
+
+}  // namespace pc

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+
+#include "platform/bios/bios.h"
+#include "platform/console/console.h"
+#include "platform/dos/dos.h"
+#include "platform/dos/environment.h"
+#include "platform/host/host.h"
+#include "platform/keyboard/keyboard.h"
+#include "platform/memory/memory.h"
+#include "platform/mouse/mouse_driver.h"
+#include "platform/video/video.h"
+
+namespace pc {
+
+// What a machine is built with.
+struct MachineConfig {
+  DriveTable drives = DriveTable::Default();
+  Adapter adapter = Adapter::kColourVga;
+  bool mouseDriver = true;
+  Environment environment;
+  // The host directory the program starts in; it becomes the current drive and directory
+  // when a drive maps it, else C: at its root is current.
+  std::filesystem::path startDirectory;
+};
+
+// Thrown by the routines that end the program; main, or the test that ran the program,
+// catches it and returns the code.
+struct ProgramExit {
+  int code = 0;
+};
+
+// The emulated PC: its services, and the points where the program yields to its host.
+class Machine final : private InputSink {
+ public:
+  Machine(Host& host, MachineConfig config);
+  Machine(const Machine&) = delete;
+  Machine& operator=(const Machine&) = delete;
+
+  Host& host() { return host_; }
+  Memory& memory() { return memory_; }
+  Video& video() { return video_; }
+  Console& console() { return console_; }
+  Keyboard& keyboard() { return keyboard_; }
+  MouseDriver& mouse() { return mouse_; }
+  Dos& dos() { return dos_; }
+  Bios& bios() { return bios_; }
+  Environment& environment() { return environment_; }
+
+  // Takes in the host's input. In a tight loop of polls the host may wait a little for input,
+  // so that busy-waiting programs cost almost no CPU; arriving input ends the wait at once.
+  void PollInput();
+  // Pauses for the span; the screen is shown first.
+  void Sleep(std::chrono::nanoseconds span);
+  // Marks the screen as a frame of an animation that the user must see.
+  void ShowFrame();
+  // DOS direct console output (function 06h): the bell for character 7, else the glyph at
+  // the cursor.
+  void DirectConsoleOutput(uint8_t character);
+  // Ends the program: the screen is shown, then ProgramExit is thrown.
+  [[noreturn]] void Exit(int code);
+
+  // The keyboard, after taking in the host's input.
+  std::optional<KeyStroke> ReadKey();
+  bool KeyWaiting();
+  KeyStroke WaitKey();
+
+  // Interrupt 33h, after taking in the host's input.
+  void MouseInterrupt(uint16_t& ax, uint16_t& bx, uint16_t& cx, uint16_t& dx);
+
+  // Reads a byte of memory as a program would: the tick counter is brought up to the clock.
+  uint8_t Peek(uint16_t segment, uint16_t offset);
+  void Poke(uint16_t segment, uint16_t offset, uint8_t value) {
+    memory_.Poke(segment, offset, value);
+  }
+
+  ScreenView View() const;
+
+ private:
+  void OnKey(uint8_t character, uint8_t scan) override;
+  void OnMouseMove(int x, int y) override;
+  void OnMouseButton(int button, bool down) override;
+
+  Host& host_;
+  Memory memory_;
+  Video video_;
+  Console console_;
+  Keyboard keyboard_;
+  MouseDriver mouse_;
+  Dos dos_;
+  Bios bios_;
+  Environment environment_;
+
+  std::chrono::nanoseconds lastPollEnd_{};
+  std::chrono::nanoseconds pollWait_{};
+  bool inputArrived_ = false;
+};
+
+// The machine the library and the toolkit run on. Installed by MachineScope.
+Machine& machine();
+
+// Installs a machine for its lifetime; scopes nest, and the previous machine comes back.
+class MachineScope {
+ public:
+  explicit MachineScope(Machine& machine);
+  ~MachineScope();
+  MachineScope(const MachineScope&) = delete;
+  MachineScope& operator=(const MachineScope&) = delete;
+
+ private:
+  Machine* previous_;
+};
+
+}  // namespace pc

@@ -1,0 +1,41 @@
+#include "platform/keyboard/keyboard.h"
+
+#include <gtest/gtest.h>
+
+namespace pc {
+namespace {
+
+TEST(KeyboardTest, KeyTextAndCodeOfOrdinaryAndExtendedKeys) {
+  struct Case {
+    KeyStroke key;
+    std::string text;
+    int16_t code;
+  };
+  const Case cases[] = {
+      {{'a', 30}, "a", 'a'},
+      {{13, scan::kEnter}, "\r", 13},
+      {{27, scan::kEsc}, "\x1b", 27},
+      {{0, scan::kUp}, std::string{'\0', 72}, -72},
+      {{0, scan::kTab}, std::string{'\0', 15}, -15},        // Shift-Tab
+      {{0xE0, scan::kCtrlEnd}, std::string{'\0', 117}, -117},  // grey key of an enhanced keyboard
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(KeyText(c.key), c.text) << int(c.key.scan);
+    EXPECT_EQ(KeyCode(c.key), c.code) << int(c.key.scan);
+  }
+}
+
+TEST(KeyboardTest, BufferKeepsOrderAndHoldsFifteenStrokes) {
+  Keyboard keyboard;
+  for (int i = 0; i < 15; ++i) EXPECT_TRUE(keyboard.Push({static_cast<uint8_t>('a' + i), 0}));
+  EXPECT_FALSE(keyboard.Push({'z', 0}));
+  EXPECT_EQ(keyboard.Peek()->character, 'a');
+  for (int i = 0; i < 15; ++i) EXPECT_EQ(keyboard.Pop()->character, 'a' + i);
+  EXPECT_FALSE(keyboard.Pop().has_value());
+  keyboard.Push({'q', 0});
+  keyboard.Flush();
+  EXPECT_FALSE(keyboard.Waiting());
+}
+
+}  // namespace
+}  // namespace pc
