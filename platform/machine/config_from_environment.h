@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/dos/environment.h"
+#include "platform/machine/machine.h"
+
+namespace pc {
+
+// Builds a machine's configuration from the host's environment and working directory:
+// TXW_DRIVES (the drive table), NO_COLOR (a monochrome adapter), TXW_MOUSE=0 (no mouse
+// driver). The environment itself becomes the program's DOS environment. Throws ConfigError
+// for a setting that cannot be used.
+MachineConfig ConfigFromEnvironment(const Environment& hostEnvironment,
+                                    const std::filesystem::path& workingDirectory);
+
+}  // namespace pc
