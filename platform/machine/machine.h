@@ -27,6 +27,11 @@ struct MachineConfig {
   std::filesystem::path startDirectory;
 };
 
+// What the toolkit keeps for the running program; a new machine starts with it fresh.
+struct ToolkitState {
+  bool pointerShown = false;  // the toolkit has shown the mouse pointer (its own flag)
+};
+
 // Thrown by the routines that end the program; main, or the test that ran the program,
 // catches it and returns the code.
 struct ProgramExit {
@@ -49,6 +54,7 @@ class Machine final : private InputSink {
   Dos& dos() { return dos_; }
   Bios& bios() { return bios_; }
   Environment& environment() { return environment_; }
+  ToolkitState& toolkit() { return toolkit_; }
 
   // Takes in the host's input. In a tight loop of polls the host may wait a little for input,
   // so that busy-waiting programs cost almost no CPU; arriving input ends the wait at once.
@@ -93,6 +99,7 @@ class Machine final : private InputSink {
   Dos dos_;
   Bios bios_;
   Environment environment_;
+  ToolkitState toolkit_;
 
   std::chrono::nanoseconds lastPollEnd_{};
   std::chrono::nanoseconds pollWait_{};

@@ -1,0 +1,41 @@
+#include "platform/toolkit/pointer_ops.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/machine_test.h"
+
+namespace tk {
+namespace {
+
+class PointerOpsTest : public txwtest::MachineTest {
+ protected:
+  bool CursorShown() { return Machine().mouse().CursorShown(); }
+};
+
+TEST_F(PointerOpsTest, CallsTheDriverOnlyWhenItsOwnFlagChanges) {
+  EXPECT_FALSE(Machine().toolkit().pointerShown);
+  // A hide the driver was given would keep its cursor hidden after one show.
+  PointerHide();
+  PointerShow();
+  EXPECT_TRUE(CursorShown());
+  EXPECT_TRUE(Machine().toolkit().pointerShown);
+  PointerShow();
+  PointerHide();
+  EXPECT_FALSE(CursorShown());
+  PointerHide();
+  PointerShow();
+  EXPECT_TRUE(CursorShown());
+}
+
+TEST_F(PointerOpsTest, ANewMachineStartsWithThePointerHidden) {
+  PointerShow();
+  host::HeadlessHost otherHost;
+  pc::Machine other(otherHost, {});
+  pc::MachineScope scope(other);
+  EXPECT_FALSE(other.toolkit().pointerShown);
+  PointerShow();
+  EXPECT_TRUE(other.mouse().CursorShown());
+}
+
+}  // namespace
+}  // namespace tk
