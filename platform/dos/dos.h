@@ -3,25 +3,19 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/dos/directory_listing.h"
+#include "platform/dos/dos_codes.h"
+#include "platform/dos/dos_path.h"
+#include "platform/dos/program_memory.h"
 #include "platform/memory/memory.h"
 
 namespace pc {
-
-// DOS error codes, as interrupt 21h returns them in AX with the carry flag set.
-enum class DosError : uint16_t {
-  kNone = 0,
-  kInvalidFunction = 1,
-  kFileNotFound = 2,
-  kPathNotFound = 3,
-  kAccessDenied = 5,
-  kInvalidDrive = 15,
-  kNoMoreFiles = 18,
-  kDriveNotReady = 21,
-};
 
 // A setting that cannot be used; the message names the setting and the bad entry.
 class ConfigError : public std::runtime_error {
@@ -39,16 +33,6 @@ struct DriveTable {
   // for a bad letter, a relative directory or a letter given twice.
   static DriveTable Parse(std::string_view spec);
 };
-
-// Attribute bits of directory entries and of search attributes.
-namespace attr {
-inline constexpr uint8_t kReadOnly = 0x01;
-inline constexpr uint8_t kHidden = 0x02;
-inline constexpr uint8_t kSystem = 0x04;
-inline constexpr uint8_t kVolume = 0x08;
-inline constexpr uint8_t kDirectory = 0x10;
-inline constexpr uint8_t kArchive = 0x20;
-}  // namespace attr
 
 // The DOS kernel over the drive table: drives, current directories, find-first/find-next.
 // Paths are DOS paths in code page 437: an optional drive letter and colon, backslashes,
@@ -89,8 +73,49 @@ class Dos {
 
   // The host directory that a drive's current directory stands for (drive 0 = current).
   std::filesystem::path HostDirectory(uint8_t drive = 0) const;
-  // Makes the drive and directory that hold a host directory current, when a drive maps it.
+  // Makes the drive and directory that hold a host directory current, when a drive maps it
+  // (the drive with the longest root, after following symbolic links) and the directory has
+  // a DOS path of at most 64 characters. False, changing nothing, otherwise.
   bool AdoptHostDirectory(const std::filesystem::path& hostDirectory);
+
+ private:
+  // One directory on the way from a drive's root.
+  struct Step {
+    std::string hostName;
+    std::string dosName;
+  };
+  // A directory of a drive (0 = A), as the steps from its root.
+  struct Place {
+    int drive = 0;
+    std::vector<Step> steps;
+  };
+  // A search in progress, kept for the transfer area it writes into.
+  struct Search {
+    uint32_t serial = 0;
+    std::vector<DirectoryEntry> found;
+    std::size_t next = 0;
+  };
+
+  // The drive a function's drive number names (0 = current, 1 = A), 0 = A; kInvalidDrive
+  // when no directory is mapped to it.
+  DosError DriveIndex(uint8_t drive, int& index) const;
+  bool Ready(int index) const;
+  // Where a path leads after its first `count` names, each of which must be a directory.
+  DosError Walk(const DosPath& path, std::size_t count, Place& place) const;
+  std::filesystem::path HostPath(const Place& place) const;
+  // The directory as DOS writes it: "\" and the names between backslashes.
+  static std::string DosText(const Place& place);
+  // Writes the search's next entry into the transfer area and moves on.
+  void WriteFound(Search& search);
+
+  DriveTable drives_;
+  Memory& memory_;
+  uint16_t version_;
+  int currentDrive_ = 2;
+  std::array<std::vector<Step>, 26> directories_;
+  uint32_t transferArea_ = kDefaultTransferArea;
+  std::map<uint32_t, Search> searches_;  // by the address of their transfer area
+  uint32_t nextSerial_ = 1;
 };
 
 }  // namespace pc

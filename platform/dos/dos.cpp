@@ -1,0 +1,187 @@
+#include "platform/dos/dos.h"
+
+#include <algorithm>
+
+#include "platform/dos/host_volume.h"
+
+namespace pc {
+
+namespace {
+
+constexpr uint16_t kDefaultVersion = 6 | 22 << 8;
+constexpr uint8_t kDriveLetters = 26;
+constexpr std::size_t kLongestDirectory = 64;
+
+}  // namespace
+
+Dos::Dos(DriveTable drives, Memory& memory)
+    : drives_(std::move(drives)), memory_(memory), version_(kDefaultVersion) {
+  // C: starts current; without it, the first drive there is.
+  const auto& roots = drives_.roots;
+  if (roots[2].empty()) {
+    const auto first =
+        std::find_if(roots.begin(), roots.end(),
+                     [](const std::filesystem::path& root) { return !root.empty(); });
+    if (first != roots.end()) currentDrive_ = static_cast<int>(first - roots.begin());
+  }
+}
+
+uint16_t Dos::Version() const {
+  return version_;
+}
+
+void Dos::SetVersion(uint16_t version) {
+  version_ = version;
+}
+
+uint8_t Dos::CurrentDrive() const {
+  return static_cast<uint8_t>(currentDrive_);
+}
+
+uint8_t Dos::SelectDrive(uint8_t drive) {
+  if (drive < kDriveLetters && !drives_.roots[drive].empty()) currentDrive_ = drive;
+  return kDriveLetters;
+}
+
+DosError Dos::DriveIndex(uint8_t drive, int& index) const {
+  if (drive > kDriveLetters) return DosError::kInvalidDrive;
+  index = drive == 0 ? currentDrive_ : drive - 1;
+  return drives_.roots[static_cast<std::size_t>(index)].empty() ? DosError::kInvalidDrive
+                                                                : DosError::kNone;
+}
+
+bool Dos::Ready(int index) const {
+  return IsHostDirectory(drives_.roots[static_cast<std::size_t>(index)]);
+}
+
+std::filesystem::path Dos::HostPath(const Place& place) const {
+  std::filesystem::path host = drives_.roots[static_cast<std::size_t>(place.drive)];
+  for (const Step& step : place.steps) host /= step.hostName;
+  return host;
+}
+
+std::string Dos::DosText(const Place& place) {
+  std::string text = "\\";
+  for (const Step& step : place.steps) {
+    if (text.size() > 1) text += '\\';
+    text += step.dosName;
+  }
+  return text;
+}
+
+DosError Dos::Walk(const DosPath& path, std::size_t count, Place& place) const {
+  if (path.drive == DosPath::kBadDrive) return DosError::kInvalidDrive;
+  int index = 0;
+  if (const DosError error = DriveIndex(static_cast<uint8_t>(path.drive), index);
+      error != DosError::kNone) {
+    return error;
+  }
+  if (!Ready(index)) return DosError::kDriveNotReady;
+  place.drive = index;
+  place.steps = path.fromRoot ? std::vector<Step>() : directories_[static_cast<std::size_t>(index)];
+
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string& name = path.names[i];
+    if (name.empty()) return DosError::kPathNotFound;
+    if (name == ".") continue;
+    if (name == "..") {
+      if (!place.steps.empty()) place.steps.pop_back();
+      continue;
+    }
+    const std::filesystem::path host = HostPath(place);
+    const auto entries = ListNames(host);
+    if (!entries) return DosError::kPathNotFound;
+    const auto found =
+        std::find_if(entries->begin(), entries->end(),
+                     [&](const DirectoryEntry& entry) { return entry.dosName == name; });
+    if (found == entries->end() || !IsHostDirectory(host / found->hostName)) {
+      return DosError::kPathNotFound;
+    }
+    place.steps.push_back(Step{found->hostName, found->dosName});
+  }
+  return DosText(place).size() > kLongestDirectory ? DosError::kPathNotFound : DosError::kNone;
+}
+
+DosError Dos::ChangeDirectory(std::string_view path) {
+  DosPath parsed = ParseDosPath(path);
+  if (parsed.drive == 0 && !parsed.fromRoot && parsed.names.empty()) {
+    return DosError::kPathNotFound;
+  }
+  if (parsed.names.size() > 1 && parsed.names.back().empty()) parsed.names.pop_back();
+  Place place;
+  if (const DosError error = Walk(parsed, parsed.names.size(), place); error != DosError::kNone) {
+    return error;
+  }
+  directories_[static_cast<std::size_t>(place.drive)] = std::move(place.steps);
+  return DosError::kNone;
+}
+
+DosError Dos::CurrentDirectory(uint8_t drive, std::string& directory) const {
+  int index = 0;
+  if (const DosError error = DriveIndex(drive, index); error != DosError::kNone) return error;
+  directory = DosText(Place{index, directories_[static_cast<std::size_t>(index)]}).substr(1);
+  return DosError::kNone;
+}
+
+DosError Dos::IsRemovable(uint8_t drive, bool& removable) const {
+  int index = 0;
+  if (const DosError error = DriveIndex(drive, index); error != DosError::kNone) return error;
+  // A drive whose directory is missing behaves as a floppy drive without a disk.
+  removable = !Ready(index);
+  return DosError::kNone;
+}
+
+DosError Dos::IsRemote(uint8_t drive, bool& remote) const {
+  int index = 0;
+  if (const DosError error = DriveIndex(drive, index); error != DosError::kNone) return error;
+  remote = OnNetworkFileSystem(drives_.roots[static_cast<std::size_t>(index)]);
+  return DosError::kNone;
+}
+
+std::filesystem::path Dos::HostDirectory(uint8_t drive) const {
+  int index = 0;
+  if (DriveIndex(drive, index) != DosError::kNone) return {};
+  return HostPath(Place{index, directories_[static_cast<std::size_t>(index)]});
+}
+
+bool Dos::AdoptHostDirectory(const std::filesystem::path& hostDirectory) {
+  std::error_code error;
+  const std::filesystem::path target = std::filesystem::canonical(hostDirectory, error);
+  if (error) return false;
+
+  int best = -1;
+  std::filesystem::path within;
+  std::size_t bestLength = 0;
+  for (int index = 0; index < kDriveLetters; ++index) {
+    const std::filesystem::path& root = drives_.roots[static_cast<std::size_t>(index)];
+    if (root.empty()) continue;
+    const std::filesystem::path canonicalRoot = std::filesystem::canonical(root, error);
+    if (error) continue;
+    const std::filesystem::path relative = target.lexically_relative(canonicalRoot);
+    if (relative.empty() || *relative.begin() == "..") continue;
+    if (best < 0 || canonicalRoot.native().size() > bestLength) {
+      best = index;
+      within = relative;
+      bestLength = canonicalRoot.native().size();
+    }
+  }
+  if (best < 0) return false;
+
+  Place place{best, {}};
+  for (const std::filesystem::path& name : within) {
+    if (name == ".") continue;
+    const auto entries = ListNames(HostPath(place));
+    if (!entries) return false;
+    const auto found =
+        std::find_if(entries->begin(), entries->end(),
+                     [&](const DirectoryEntry& entry) { return entry.hostName == name.native(); });
+    if (found == entries->end() || found->dosName.empty()) return false;
+    place.steps.push_back(Step{found->hostName, found->dosName});
+  }
+  if (DosText(place).size() > kLongestDirectory) return false;
+  currentDrive_ = best;
+  directories_[static_cast<std::size_t>(best)] = std::move(place.steps);
+  return true;
+}
+
+}  // namespace pc

@@ -1,0 +1,147 @@
+// Find first, find next and the transfer area they write into.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/dos/dos.h"
+#include "platform/dos/wildcard.h"
+
+namespace pc {
+
+namespace {
+
+constexpr uint32_t kTransferAreaBytes = 43;
+// Searches kept at once; a program that starts more, each in its own transfer area, loses the
+// oldest one, whose next find reports no more files.
+constexpr std::size_t kMostSearches = 16;
+
+// Offsets in the transfer area. The first 21 bytes are the kernel's: the drive, the search
+// template, the search attribute and the serial number of the search.
+namespace dta {
+constexpr uint32_t kDrive = 0;
+constexpr uint32_t kTemplate = 1;
+constexpr uint32_t kSearchAttribute = 12;
+constexpr uint32_t kSerial = 13;
+constexpr uint32_t kAttribute = 21;
+constexpr uint32_t kTime = 22;
+constexpr uint32_t kDate = 24;
+constexpr uint32_t kSize = 26;
+constexpr uint32_t kName = 30;
+constexpr uint32_t kNameBytes = 13;
+}  // namespace dta
+
+void PutWord(uint8_t* at, uint16_t value) {
+  at[0] = static_cast<uint8_t>(value & 0xFF);
+  at[1] = static_cast<uint8_t>(value >> 8);
+}
+
+void PutLong(uint8_t* at, uint32_t value) {
+  PutWord(at, static_cast<uint16_t>(value & 0xFFFF));
+  PutWord(at + 2, static_cast<uint16_t>(value >> 16));
+}
+
+uint32_t GetLong(const uint8_t* at) {
+  return uint32_t{at[0]} | uint32_t{at[1]} << 8 | uint32_t{at[2]} << 16 | uint32_t{at[3]} << 24;
+}
+
+// Hidden, system and directory entries are found only when the search attribute asks for
+// them; read-only and archive never keep an entry out.
+bool Admitted(uint8_t attributes, uint16_t searchAttributes) {
+  constexpr uint8_t kSelective = attr::kHidden | attr::kSystem | attr::kDirectory;
+  return (attributes & kSelective & ~searchAttributes) == 0;
+}
+
+}  // namespace
+
+void Dos::SetTransferArea(uint32_t linear) {
+  transferArea_ = std::min(linear, Memory::kSize - kTransferAreaBytes);
+}
+
+uint32_t Dos::TransferArea() const {
+  return transferArea_;
+}
+
+DosError Dos::FindFirst(std::string_view pattern, uint16_t searchAttributes) {
+  searches_.erase(transferArea_);
+  const DosPath parsed = ParseDosPath(pattern);
+  if (parsed.names.empty() || parsed.names.back().empty()) {
+    if (parsed.drive == DosPath::kBadDrive) return DosError::kInvalidDrive;
+    return DosError::kNoMoreFiles;
+  }
+  Place place;
+  if (const DosError error = Walk(parsed, parsed.names.size() - 1, place);
+      error != DosError::kNone) {
+    return error;
+  }
+  const std::filesystem::path host = HostPath(place);
+  auto entries = ListNames(host);
+  if (!entries) return DosError::kPathNotFound;
+
+  const SearchTemplate wanted = MakeSearchTemplate(parsed.names.back());
+  Search search;
+  const auto take = [&](DirectoryEntry entry, bool described) {
+    if (described && Admitted(entry.attributes, searchAttributes)) {
+      search.found.push_back(std::move(entry));
+    }
+  };
+  if (!place.steps.empty()) {
+    // "." and ".." come first in every directory but the root.
+    DirectoryEntry self;
+    self.hostName = self.dosName = ".";
+    if (Matches(wanted, self.dosName)) take(self, DescribeDirectory(host, self));
+    DirectoryEntry parent;
+    parent.hostName = parent.dosName = "..";
+    if (Matches(wanted, parent.dosName)) {
+      take(parent, DescribeDirectory(host.parent_path(), parent));
+    }
+  }
+  for (DirectoryEntry& entry : *entries) {
+    if (entry.dosName.empty() || !Matches(wanted, entry.dosName)) continue;
+    const bool described = Describe(host, entry);
+    take(std::move(entry), described);
+  }
+  if (search.found.empty()) return DosError::kNoMoreFiles;
+
+  if (searches_.size() >= kMostSearches) {
+    searches_.erase(std::min_element(
+        searches_.begin(), searches_.end(),
+        [](const auto& a, const auto& b) { return a.second.serial < b.second.serial; }));
+  }
+  search.serial = nextSerial_++;
+  uint8_t* area = memory_.At(transferArea_);
+  std::memset(area, 0, dta::kAttribute);
+  area[dta::kDrive] = static_cast<uint8_t>(place.drive + 1);
+  std::memcpy(area + dta::kTemplate, wanted.data(), wanted.size());
+  area[dta::kSearchAttribute] = static_cast<uint8_t>(searchAttributes);
+  PutLong(area + dta::kSerial, search.serial);
+  Search& kept = searches_[transferArea_] = std::move(search);
+  WriteFound(kept);
+  return DosError::kNone;
+}
+
+DosError Dos::FindNext() {
+  const auto found = searches_.find(transferArea_);
+  if (found == searches_.end()) return DosError::kNoMoreFiles;
+  Search& search = found->second;
+  // A transfer area that no longer holds this search's serial was overwritten or is a copy.
+  if (GetLong(memory_.At(transferArea_) + dta::kSerial) != search.serial ||
+      search.next >= search.found.size()) {
+    searches_.erase(found);
+    return DosError::kNoMoreFiles;
+  }
+  WriteFound(search);
+  return DosError::kNone;
+}
+
+void Dos::WriteFound(Search& search) {
+  const DirectoryEntry& entry = search.found[search.next++];
+  uint8_t* area = memory_.At(transferArea_);
+  area[dta::kAttribute] = entry.attributes;
+  PutWord(area + dta::kTime, entry.time);
+  PutWord(area + dta::kDate, entry.date);
+  PutLong(area + dta::kSize, entry.size);
+  std::memset(area + dta::kName, 0, dta::kNameBytes);
+  std::memcpy(area + dta::kName, entry.dosName.data(),
+              std::min<std::size_t>(entry.dosName.size(), dta::kNameBytes - 1));
+}
+
+}  // namespace pc
