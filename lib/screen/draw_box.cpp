@@ -12,6 +12,7 @@ struct Frame {
   char topLeft, top, topRight, side, bottomLeft, bottom, bottomRight;
 };
 
+// Frames 0 (all blanks) to 4 in code page 437: ┌─┐│└─┘, ╔═╗║╚═╝, ╓─╖║╙─╜ and ╒═╕│╘═╛.
 constexpr Frame kFrames[] = {
     {' ', ' ', ' ', ' ', ' ', ' ', ' '},
     {'\xDA', '\xC4', '\xBF', '\xB3', '\xC0', '\xC4', '\xD9'},
