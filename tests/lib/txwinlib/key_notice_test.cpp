@@ -12,7 +12,6 @@
 namespace txw {
 namespace {
 
-using std::chrono::milliseconds;
 using txwtest::DialogArgs;
 
 class KeyNoticeTest : public txwtest::DialogTest {
@@ -30,7 +29,7 @@ class KeyNoticeTest : public txwtest::DialogTest {
   std::string ExitLook() const { return ButtonLook(11, 12, 7); }
   // A click once the notice is waiting; presses before it count for nothing.
   void ClickLater(int row, int column, int button = 0) {
-    host_.Wait(milliseconds(50)).Click(row, column, button);
+    host_.Wait(txwtest::kDialogWaiting).Click(row, column, button);
   }
 };
 
@@ -114,7 +113,11 @@ TEST_F(KeyNoticeTest, LeftClicksBesideExitAreIgnored) {
 
 TEST_F(KeyNoticeTest, ExitHeldDownShowsSunkenUntilReleased) {
   std::string whileHeld;
-  host_.MouseTo(12, 16).MouseDown(0).Wait(milliseconds(200)).Check([&] { whileHeld = ExitLook(); });
+  host_.MouseTo(12, 16)
+      .Wait(txwtest::kDialogWaiting)
+      .MouseDown(0)
+      .Wait(txwtest::kDialogWaiting)
+      .Check([&] { whileHeld = ExitLook(); });
   host_.MouseUp(0);
   Notice(1);
   EXPECT_EQ(whileHeld, "sunken");

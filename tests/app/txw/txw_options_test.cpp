@@ -1,0 +1,166 @@
+#include "app/txw/txw_options.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace txwcmd {
+namespace {
+
+using Args = std::vector<std::string>;
+using Outcome = ParsedArguments::Outcome;
+
+TxwOptions YesNo(std::vector<std::string> lines, std::function<void(TxwOptions&)> change = {}) {
+  TxwOptions options;
+  options.lines = std::move(lines);
+  if (change) change(options);
+  return options;
+}
+
+TEST(TxwOptionsTest, CommandLinesThatRun) {
+  struct Case {
+    Args args;
+    TxwOptions expected;
+  };
+  const Case cases[] = {
+      {{"yesno", "Delete?"}, YesNo({"Delete?"})},
+      {{"notice", "a", "b"}, YesNo({"a", "b"}, [](TxwOptions& o) { o.dialog = Dialog::kNotice; })},
+      {{"yesno", "--box", "5,3,40,12", "x"},
+       YesNo({"x"},
+             [](TxwOptions& o) {
+               o.box = Box{5, 3, 40, 12};
+             })},
+      {{"yesno", "--box=1,1,80,25", "x"},
+       YesNo({"x"},
+             [](TxwOptions& o) {
+               o.box = Box{1, 1, 80, 25};
+             })},
+      {{"yesno", "--colors", "31,1", "--frame", "0", "--shadow", "-1", "--effect", "3", "--title",
+        "Ask", "--justify", "2", "--button-style", "1", "--button-look", "1", "x"},
+       YesNo({"x"},
+             [](TxwOptions& o) {
+               o.fore = 31, o.back = 1, o.frame = 0, o.shadow = -1, o.effect = 3;
+               o.title = "Ask", o.justify = 2, o.buttonStyle = 1, o.buttonLook = 1;
+             })},
+      {{"yesno", "--shadow=17", "--frame=9", "x"},
+       YesNo({"x"}, [](TxwOptions& o) { o.shadow = 17, o.frame = 9; })},
+      {{"yesno", "x", "--mouse", "y"}, YesNo({"x", "y"}, [](TxwOptions& o) { o.mouse = true; })},
+      {{"yesno", "--mouse", "--no-mouse", "x"},
+       YesNo({"x"}, [](TxwOptions& o) { o.mouse = false; })},
+      {{"yesno", "--labels", "exit", "x"},
+       YesNo({"x"}, [](TxwOptions& o) { o.exitLabels = true; })},
+      {{"yesno", "--labels=exit", "--labels=ok", "x"}, YesNo({"x"})},
+      {{"yesno", "--", "--mouse", "-5"}, YesNo({"--mouse", "-5"})},
+      {{"yesno", "-", "x"}, YesNo({"-", "x"})},
+      {{"yesno", "", "x"}, YesNo({"", "x"})},
+      // UTF-8 to code page 437: ö, ß and ½ are in it, € is not; a tab and a stray byte are not
+      // text.
+      {{"yesno", "Größe ½ €", "a\tb", "\xFFz"},
+       YesNo({"Gr\x94\xE1"
+              "e \xAB ?",
+              "a?b", "?z"})},
+      {{"yesno", "--title", "Größe", "x"},
+       YesNo({"x"},
+             [](TxwOptions& o) {
+               o.title =
+                   "Gr\x94\xE1"
+                   "e";
+             })},
+      {{"yesno", std::string(74, 'a')}, YesNo({std::string(74, 'a')})},
+      {{"yesno", "--box", "1,1,80,25", std::string(100, 'a')},
+       YesNo({std::string(100, 'a')},
+             [](TxwOptions& o) {
+               o.box = Box{1, 1, 80, 25};
+             })},
+      {{"yesno", "--title", std::string(75, 't'), "x"},
+       YesNo({"x"}, [](TxwOptions& o) { o.title = std::string(75, 't'); })},
+  };
+  for (const Case& c : cases) {
+    const ParsedArguments parsed = ParseArguments(c.args);
+    ASSERT_EQ(parsed.outcome, Outcome::kRun) << c.args[1] << ": " << parsed.error;
+    EXPECT_TRUE(parsed.options == c.expected) << c.args[1];
+  }
+}
+
+TEST(TxwOptionsTest, EighteenLinesFitTheDefaultBoxAndNineteenDoNot) {
+  Args args{"yesno"};
+  for (int i = 0; i < 18; ++i) args.push_back("line");
+  EXPECT_EQ(ParseArguments(args).outcome, Outcome::kRun);
+  args.push_back("line");
+  EXPECT_EQ(ParseArguments(args).error,
+            "19 lines are too many for the default box (at most 18); give --box");
+  args.insert(args.begin() + 1, {"--box", "1,1,80,25"});
+  EXPECT_EQ(ParseArguments(args).outcome, Outcome::kRun);
+}
+
+TEST(TxwOptionsTest, HelpWhereverItIsAsked) {
+  for (const Args& args : {Args{"--help"}, Args{"-h"}, Args{"yesno", "--help"},
+                           Args{"notice", "x", "-h"}, Args{"bogus", "--help"}}) {
+    EXPECT_EQ(ParseArguments(args).outcome, Outcome::kHelp) << args.back();
+  }
+  EXPECT_EQ(ParseArguments({"yesno", "--", "--help"}).outcome, Outcome::kRun);
+  EXPECT_NE(HelpText().find("--box LEFT,TOP,RIGHT,BOTTOM"), std::string::npos);
+}
+
+TEST(TxwOptionsTest, MistakesGiveOneLineErrors) {
+  struct Case {
+    Args args;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{}, "expected a subcommand, yesno or notice (see --help)"},
+      {{"maybe", "x"}, "unknown subcommand \"maybe\" (expected yesno or notice)"},
+      {{"--box", "1,1,9,9", "yesno"}, "unknown subcommand \"--box\" (expected yesno or notice)"},
+      {{"yesno"}, "expected at least one LINE of message"},
+      {{"notice", "--no-mouse"}, "expected at least one LINE of message"},
+      {{"yesno", "--frob", "x"}, "unknown option \"--frob\""},
+      {{"yesno", "--frob=1", "x"}, "unknown option \"--frob\""},
+      {{"yesno", "x", "--frame"}, "--frame needs a value"},
+      {{"yesno", "--mouse=1", "x"}, "--mouse takes no value"},
+      {{"yesno", "--frame", "10", "x"}, "--frame: expected a whole number from 0 to 9, got \"10\""},
+      {{"yesno", "--frame", "1x", "x"}, "--frame: expected a whole number from 0 to 9, got \"1x\""},
+      {{"yesno", "--effect=", "x"}, "--effect: expected a whole number from 0 to 3, got \"\""},
+      {{"yesno", "--shadow=-2", "x"},
+       "--shadow: expected a whole number from -1 to 17, got \"-2\""},
+      {{"yesno", "--justify", "3", "x"},
+       "--justify: expected a whole number from 0 to 2, got \"3\""},
+      {{"yesno", "--button-style", "2", "x"},
+       "--button-style: expected a whole number from 0 to 1, got \"2\""},
+      {{"yesno", "--button-look", "-1", "x"},
+       "--button-look: expected a whole number from 0 to 1, got \"-1\""},
+      {{"yesno", "--frame", "99999999999", "x"},
+       "--frame: expected a whole number from 0 to 9, got \"99999999999\""},
+      {{"yesno", "--labels", "yes", "x"}, "--labels: expected ok or exit, got \"yes\""},
+      {{"notice", "--labels", "exit", "x"}, "--labels: only yesno has a choice of labels"},
+      {{"yesno", std::string(75, 'a')},
+       "a line of 75 characters is too long for the default box (at most 74); give --box"},
+      {{"yesno", "--title", std::string(76, 't'), "x"},
+       "--title: at most 75 characters in the default box; give --box"},
+  };
+  for (const Case& c : cases) {
+    const ParsedArguments parsed = ParseArguments(c.args);
+    EXPECT_EQ(parsed.outcome, Outcome::kError) << c.error;
+    EXPECT_EQ(parsed.error, c.error);
+  }
+}
+
+TEST(TxwOptionsTest, BoxesAndColoursOutsideTheScreenAreRejected) {
+  const std::string boxError =
+      "--box: expected LEFT,TOP,RIGHT,BOTTOM with 1 <= LEFT < RIGHT <= 80 and "
+      "1 <= TOP < BOTTOM <= 25, got ";
+  const std::string colourError =
+      "--colors: expected FORE,BACK with FORE from 0 to 31 and BACK from 0 to 7, got ";
+  for (const std::string value : {"5,3,40", "5,3,40,12,1", "40,3,5,12", "5,12,40,12", "0,1,9,9",
+                                  "1,1,81,25", "1,1,80,26", "1,,80,25", "a,b,c,d", ""}) {
+    EXPECT_EQ(ParseArguments({"yesno", "--box", value, "x"}).error, boxError + "\"" + value + "\"");
+  }
+  for (const std::string value : {"32,0", "0,8", "-1,0", "1", "1,2,3", "1,"}) {
+    EXPECT_EQ(ParseArguments({"yesno", "--colors", value, "x"}).error,
+              colourError + "\"" + value + "\"");
+  }
+}
+
+}  // namespace
+}  // namespace txwcmd
