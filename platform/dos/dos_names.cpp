@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "platform/dos/code_page_437.h"
+#include "platform/dos/host_name_cp437.h"
 
 namespace pc {
 

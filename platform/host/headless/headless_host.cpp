@@ -20,7 +20,9 @@ HeadlessHost& HeadlessHost::Key(uint8_t character, uint8_t scan) {
   return Add({Event::Kind::kKey, character, scan, {}, {}});
 }
 
-HeadlessHost& HeadlessHost::ExtendedKey(uint8_t scan) { return Key(0, scan); }
+HeadlessHost& HeadlessHost::ExtendedKey(uint8_t scan) {
+  return Key(0, scan);
+}
 
 HeadlessHost& HeadlessHost::Type(std::string_view text) {
   for (const char c : text) Key(static_cast<uint8_t>(c));
@@ -59,15 +61,19 @@ pc::LocalDateTime HeadlessHost::Now() {
   tm.tm_hour = start_.hour;
   tm.tm_min = start_.minute;
   tm.tm_sec = start_.second;
-  const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(now_).count() +
-                      start_.microsecond;
+  const auto micros =
+      std::chrono::duration_cast<std::chrono::microseconds>(now_).count() + start_.microsecond;
   // Normalise through timegm so that the virtual clock runs across midnight and month ends.
   tm.tm_sec += static_cast<int>(micros / 1000000);
   const std::time_t t = timegm(&tm);
   std::tm out{};
   gmtime_r(&t, &out);
-  return {out.tm_year + 1900, out.tm_mon + 1,        out.tm_mday,
-          out.tm_hour,        out.tm_min,            out.tm_sec,
+  return {out.tm_year + 1900,
+          out.tm_mon + 1,
+          out.tm_mday,
+          out.tm_hour,
+          out.tm_min,
+          out.tm_sec,
           static_cast<int>(micros % 1000000)};
 }
 
@@ -111,8 +117,9 @@ void HeadlessHost::PollInput(pc::InputSink& sink, std::chrono::nanoseconds maxWa
 }
 
 void HeadlessHost::Present(const pc::ScreenView& view, pc::Presentation how) {
-  if (how != pc::Presentation::kFrame) return;
-  frames_.emplace_back(view.cells.begin(), view.cells.end());
+  if (how == pc::Presentation::kFrame) frames_.emplace_back(view.cells.begin(), view.cells.end());
+  if (how == pc::Presentation::kIdle)
+    idleScreens_.emplace_back(view.cells.begin(), view.cells.end());
 }
 
 }  // namespace host

@@ -49,6 +49,8 @@ class HeadlessHost final : public pc::Host {
   int Bells() const { return bells_; }
   // Screens shown as animation frames, each the cells of the page.
   const std::vector<std::vector<uint8_t>>& Frames() const { return frames_; }
+  // Screens shown before each pause and at the end, each the cells of the page.
+  const std::vector<std::vector<uint8_t>>& IdleScreens() const { return idleScreens_; }
   // The pauses the program asked for, in order.
   const std::vector<std::chrono::nanoseconds>& Sleeps() const { return sleeps_; }
 
@@ -71,11 +73,12 @@ class HeadlessHost final : public pc::Host {
 
   pc::LocalDateTime start_;
   std::chrono::nanoseconds now_{};
-  std::chrono::nanoseconds dueAt_{};  // when the next event may be delivered
+  std::chrono::nanoseconds dueAt_{};                   // when the next event may be delivered
   std::optional<std::chrono::nanoseconds> drainedAt_;  // first poll with the script used up
   std::deque<Event> script_;
   int bells_ = 0;
   std::vector<std::vector<uint8_t>> frames_;
+  std::vector<std::vector<uint8_t>> idleScreens_;
   std::vector<std::chrono::nanoseconds> sleeps_;
 };
 

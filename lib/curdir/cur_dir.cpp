@@ -1,0 +1,19 @@
+#include "lib/curdir/cur_dir.h"
+
+#include <cstdint>
+
+#include "lib/curdrive/cur_drive.h"
+#include "platform/toolkit/drives.h"
+
+namespace txw {
+
+std::string CurDir() {
+  std::string buffer(64, ' ');
+  int16_t drive = 0;
+  tk::GetDir(drive, buffer);
+  const auto end = buffer.find_last_not_of(' ');
+  buffer.erase(end == std::string::npos ? 0 : end + 1);
+  return CurDrive() + buffer;
+}
+
+}  // namespace txw

@@ -1,0 +1,24 @@
+#include "lib/findfile/change_to_dir.h"
+
+#include <cstdint>
+
+#include "platform/machine/machine.h"
+#include "platform/toolkit/drives.h"
+
+namespace txw {
+
+namespace {
+char Upper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+}
+}  // namespace
+
+void ChangeToDir(std::string_view path) {
+  if (path.size() >= 2 && path[1] == ':') {
+    int16_t drive = static_cast<int16_t>((static_cast<uint8_t>(Upper(path[0])) - 65) & 255);
+    tk::SelectDrive(drive);
+  }
+  pc::machine().dos().ChangeDirectory(path);
+}
+
+}  // namespace txw

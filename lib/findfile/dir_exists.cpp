@@ -1,0 +1,23 @@
+#include "lib/findfile/dir_exists.h"
+
+#include "platform/machine/machine.h"
+#include "platform/toolkit/drives.h"
+
+namespace txw {
+
+int16_t DirExists(std::string& path) {
+  if (path.size() > 3 && path.back() == '\\') path.pop_back();
+
+  std::string buffer(64, ' ');
+  int16_t drive = 0;
+  tk::GetDir(drive, buffer);
+  const std::string saved =
+      std::string(1, static_cast<char>('A' + tk::GetDrive())) + ":\\" + buffer;
+
+  pc::Dos& dos = pc::machine().dos();
+  if (dos.ChangeDirectory(path) != pc::DosError::kNone) return 0;
+  dos.ChangeDirectory(saved);
+  return -1;
+}
+
+}  // namespace txw

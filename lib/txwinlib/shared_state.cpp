@@ -1,0 +1,7 @@
+#include "lib/txwinlib/shared_state.h"
+
+namespace txw {
+
+SharedStateBlock SharedState;
+
+}  // namespace txw

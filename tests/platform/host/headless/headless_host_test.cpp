@@ -1,0 +1,76 @@
+#include "platform/host/headless/headless_host.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace host {
+namespace {
+
+using std::chrono::milliseconds;
+
+// Records what the host delivers.
+struct Recorder final : pc::InputSink {
+  std::vector<std::string> events;
+  void OnKey(uint8_t character, uint8_t scan) override {
+    events.push_back("key " + std::to_string(character) + "/" + std::to_string(scan));
+  }
+  void OnMouseMove(int x, int y) override {
+    events.push_back("move " + std::to_string(x) + "," + std::to_string(y));
+  }
+  void OnMouseButton(int button, bool down) override {
+    events.push_back(std::string(down ? "down " : "up ") + std::to_string(button));
+  }
+};
+
+TEST(HeadlessHostTest, DeliversOneEventPerPollInScriptOrder) {
+  HeadlessHost host;
+  host.Type("ab").Click(3, 11);
+  Recorder sink;
+  for (int i = 0; i < 3; ++i) host.PollInput(sink, milliseconds(0));
+  EXPECT_EQ(sink.events, (std::vector<std::string>{"key 97/0", "key 98/0", "move 80,16"}));
+  host.PollInput(sink, milliseconds(0));
+  EXPECT_EQ(sink.events.back(), "down 0");
+  // The release waits for its hold: polls that may wait advance the clock up to it.
+  host.PollInput(sink, milliseconds(0));
+  EXPECT_EQ(sink.events.size(), 4u);
+  while (sink.events.size() < 5) host.PollInput(sink, milliseconds(30));
+  EXPECT_EQ(sink.events.back(), "up 0");
+  EXPECT_EQ(host.Elapsed(), milliseconds(100));
+  EXPECT_TRUE(host.ScriptDone());
+}
+
+TEST(HeadlessHostTest, ChecksRunWhenTheScriptReachesThem) {
+  HeadlessHost host;
+  int checked = 0;
+  host.Key('x').Check([&] { ++checked; }).Key('y');
+  Recorder sink;
+  host.PollInput(sink, milliseconds(0));
+  EXPECT_EQ(checked, 0);
+  host.PollInput(sink, milliseconds(0));
+  EXPECT_EQ(checked, 1);
+  EXPECT_EQ(sink.events.back(), "key 121/0");
+}
+
+TEST(HeadlessHostTest, WaitingWithTheScriptUsedUpFails) {
+  HeadlessHost host;
+  Recorder sink;
+  EXPECT_THROW(for (;;) host.PollInput(sink, milliseconds(50)), ScriptExhausted);
+  EXPECT_GT(host.Elapsed(), HeadlessHost::kPatience);
+}
+
+TEST(HeadlessHostTest, SleepsAdvanceTheVirtualClockAcrossMidnight) {
+  HeadlessHost host({2026, 12, 31, 23, 59, 59, 500000});
+  host.Sleep(milliseconds(700));
+  const pc::LocalDateTime now = host.Now();
+  EXPECT_EQ(now.year, 2027);
+  EXPECT_EQ(now.month, 1);
+  EXPECT_EQ(now.day, 1);
+  EXPECT_EQ(now.hour, 0);
+  EXPECT_EQ(now.second, 0);
+  EXPECT_EQ(now.microsecond, 200000);
+  EXPECT_EQ(host.Sleeps(), (std::vector<std::chrono::nanoseconds>{milliseconds(700)}));
+}
+
+}  // namespace
+}  // namespace host

@@ -1,0 +1,82 @@
+#include "platform/machine/machine.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/machine_test.h"
+
+namespace pc {
+namespace {
+
+using std::chrono::milliseconds;
+
+class MachineServicesTest : public txwtest::MachineTest {};
+
+TEST_F(MachineServicesTest, BusyPollLoopWaitsLongerEachTimeUpToACeiling) {
+  // A loop of empty polls costs virtual time only through the waits the machine asks for:
+  // 0 for the first poll, then 1, 2, 4, ... ms, never more than 50 ms.
+  host_.Key('k');
+  EXPECT_TRUE(Machine().ReadKey().has_value());
+  const auto start = host_.Elapsed();
+  for (int i = 0; i < 20; ++i) EXPECT_FALSE(Machine().ReadKey().has_value());
+  const auto spent = host_.Elapsed() - start;
+  EXPECT_EQ(spent, milliseconds(1 + 2 + 4 + 8 + 16 + 32 + 50 * 13));
+}
+
+TEST_F(MachineServicesTest, InputAfterAWaitIsTakenAtOnce) {
+  host_.Wait(milliseconds(500)).Key('q');
+  const KeyStroke key = Machine().WaitKey();
+  EXPECT_EQ(key.character, 'q');
+  EXPECT_EQ(host_.Elapsed(), milliseconds(500));
+}
+
+TEST_F(MachineServicesTest, TickCounterInMemoryFollowsTheClock) {
+  const uint32_t before = Machine().Peek(kBiosDataSegment, bda::kTicks) |
+                          Machine().Peek(kBiosDataSegment, bda::kTicks + 1) << 8;
+  Machine().Sleep(milliseconds(1000));
+  const uint32_t after = Machine().Peek(kBiosDataSegment, bda::kTicks) |
+                         Machine().Peek(kBiosDataSegment, bda::kTicks + 1) << 8;
+  EXPECT_GE(after - before, 18u);
+  EXPECT_LE(after - before, 19u);
+}
+
+TEST_F(MachineServicesTest, ExitShowsTheScreenAndUnwindsWithItsCode) {
+  try {
+    Machine().Exit(3);
+    FAIL() << "Exit returned";
+  } catch (const ProgramExit& exit) {
+    EXPECT_EQ(exit.code, 3);
+  }
+  EXPECT_EQ(host_.IdleScreens().size(), 1u);
+}
+
+TEST_F(MachineServicesTest, BellGoesThroughDirectConsoleOutput) {
+  Machine().DirectConsoleOutput(7);
+  Machine().DirectConsoleOutput('A');
+  EXPECT_EQ(host_.Bells(), 1);
+  EXPECT_EQ(Char(1, 1), 'A');
+}
+
+TEST_F(MachineServicesTest, MouseCursorPositionReachesTheView) {
+  host_.MouseTo(5, 12);
+  uint16_t ax = 1, bx = 0, cx = 0, dx = 0;
+  Machine().MouseInterrupt(ax, bx, cx, dx);  // show; the poll takes in the move
+  const ScreenView view = Machine().View();
+  EXPECT_TRUE(view.mouse.visible);
+  EXPECT_EQ(view.mouse.row, 5);
+  EXPECT_EQ(view.mouse.column, 12);
+}
+
+TEST(MachineScopeTest, ScopesNestAndRestoreThePreviousMachine) {
+  host::HeadlessHost host;
+  Machine outer(host, {});
+  Machine inner(host, {});
+  MachineScope a(outer);
+  {
+    MachineScope b(inner);
+    EXPECT_EQ(&machine(), &inner);
+  }
+  EXPECT_EQ(&machine(), &outer);
+}
+
+}  // namespace
+}  // namespace pc
