@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "platform/dos/host_name_cp437.h"
+#include "platform/video/code_page_437.h"
 
 namespace pc {
 
@@ -39,7 +39,7 @@ std::string LegalUpper(std::string_view part) {
 
 AliasBasis BasisOf(std::string_view hostName) {
   bool exact = true;
-  std::string text = Cp437FromHostName(hostName, '_', exact);
+  std::string text = Utf8ToCp437(hostName, '_', exact);
   text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
   text.erase(0, text.find_first_not_of('.') == std::string::npos ? text.size()
                                                                  : text.find_first_not_of('.'));
@@ -81,7 +81,7 @@ bool LegalNameByte(uint8_t byte) {
 
 std::optional<std::string> ShortName(std::string_view hostName) {
   bool exact = true;
-  const std::string text = Cp437FromHostName(hostName, '_', exact);
+  const std::string text = Utf8ToCp437(hostName, '_', exact);
   if (!exact) return std::nullopt;
   const std::size_t point = text.find('.');
   if (point == std::string::npos) {

@@ -47,6 +47,47 @@ std::string Utf8(char32_t c) {
   return out;
 }
 
+// Decodes one UTF-8 character at the front of `text` and drops it; nothing for a malformed,
+// overlong or surrogate sequence, of which one byte is dropped.
+std::optional<char32_t> TakeUtf8(std::string_view& text) {
+  const auto lead = static_cast<uint8_t>(text[0]);
+  int length = 0;
+  char32_t value = 0;
+  if (lead < 0x80) {
+    length = 1;
+    value = lead;
+  } else if ((lead & 0xE0) == 0xC0) {
+    length = 2;
+    value = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3;
+    value = lead & 0x0F;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4;
+    value = lead & 0x07;
+  }
+  if (length == 0 || text.size() < static_cast<std::size_t>(length)) {
+    text.remove_prefix(1);
+    return std::nullopt;
+  }
+  for (int i = 1; i < length; ++i) {
+    const auto next = static_cast<uint8_t>(text[static_cast<std::size_t>(i)]);
+    if ((next & 0xC0) != 0x80) {
+      text.remove_prefix(1);
+      return std::nullopt;
+    }
+    value = (value << 6) | (next & 0x3F);
+  }
+  constexpr std::array<char32_t, 5> kSmallest = {0, 0, 0x80, 0x800, 0x10000};
+  if (value < kSmallest[static_cast<std::size_t>(length)] || value > 0x10FFFF ||
+      (value >= 0xD800 && value <= 0xDFFF)) {
+    text.remove_prefix(1);
+    return std::nullopt;
+  }
+  text.remove_prefix(static_cast<std::size_t>(length));
+  return value;
+}
+
 }  // namespace
 
 char32_t Cp437ToUnicode(uint8_t glyph) {
@@ -61,11 +102,29 @@ std::string Cp437ToUtf8(std::string_view text) {
 }
 
 std::optional<uint8_t> UnicodeToCp437(char32_t c) {
-  if (c >= 0x20 && c < 0x7F) return static_cast<uint8_t>(c);
-  for (int glyph = 1; glyph < 256; ++glyph) {
-    if (kGlyphs[static_cast<std::size_t>(glyph)] == c) return static_cast<uint8_t>(glyph);
+  if (c < 0x80) return static_cast<uint8_t>(c);
+  for (std::size_t glyph = 0x80; glyph < kGlyphs.size(); ++glyph) {
+    if (kGlyphs[glyph] == c) return static_cast<uint8_t>(glyph);
   }
   return std::nullopt;
+}
+
+std::string Utf8ToCp437(std::string_view utf8, char replacement, bool& exact) {
+  exact = true;
+  std::string text;
+  text.reserve(utf8.size());
+  while (!utf8.empty()) {
+    const std::optional<char32_t> character = TakeUtf8(utf8);
+    const std::optional<uint8_t> byte =
+        character ? UnicodeToCp437(*character) : std::optional<uint8_t>();
+    if (byte) {
+      text.push_back(static_cast<char>(*byte));
+    } else {
+      text.push_back(replacement);
+      exact = false;
+    }
+  }
+  return text;
 }
 
 }  // namespace pc

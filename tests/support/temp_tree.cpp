@@ -1,6 +1,7 @@
 #include "tests/support/temp_tree.h"
 
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <stdexcept>
@@ -17,6 +18,12 @@ TempTree::TempTree() {
 
 TempTree::~TempTree() {
   std::error_code ignored;
+  // Directories a test made unreadable would stop the removal.
+  for (auto it = std::filesystem::recursive_directory_iterator(
+           root_, std::filesystem::directory_options::skip_permission_denied, ignored);
+       it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
+    if (it->is_directory(ignored) && !it->is_symlink(ignored)) chmod(it->path().c_str(), 0700);
+  }
   std::filesystem::remove_all(root_, ignored);
 }
 
@@ -30,6 +37,13 @@ std::filesystem::path TempTree::File(std::string_view relative, std::string_view
   const std::filesystem::path path = root_ / relative;
   std::filesystem::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << contents;
+  return path;
+}
+
+std::filesystem::path TempTree::Link(std::string_view relative,
+                                     const std::filesystem::path& target) const {
+  const std::filesystem::path path = root_ / relative;
+  std::filesystem::create_symlink(target, path);
   return path;
 }
 

@@ -26,7 +26,7 @@ class DirhuntFlowTest : public txwtest::MachineTest {
     }
     config.drives.roots['G' - 'A'] = tree_.Root() / "absent";
     config.environment.Set("GTPATH", "C:\\GT");
-    config.startDirectory = startDirectory_.empty() ? tree_.Root() / "C" : startDirectory_;
+    config.startDirectory = tree_.Root() / "C";
     return config;
   }
 
@@ -48,7 +48,6 @@ class DirhuntFlowTest : public txwtest::MachineTest {
   }
 
   txwtest::TempTree tree_;
-  std::filesystem::path startDirectory_;
 };
 
 TEST_F(DirhuntFlowTest, SwitchesToTheFirstDriveWithMailin) {
@@ -80,7 +79,7 @@ TEST_F(DirhuntFlowTest, DrivesWithoutMailinKeepTheirDirectories) {
   tree_.Dir("C/DATA");
   tree_.Dir("D/work");
   tree_.Dir("E/mailin");
-  startDirectory_ = tree_.Root() / "C" / "DATA";
+  ASSERT_EQ(Machine().dos().ChangeDirectory("C:\\DATA"), pc::DosError::kNone);
   ASSERT_EQ(Machine().dos().ChangeDirectory("D:\\WORK"), pc::DosError::kNone);
   EXPECT_EQ(RunProgram(), 0);
   EXPECT_EQ(Machine().dos().CurrentDrive(), 'E' - 'A');

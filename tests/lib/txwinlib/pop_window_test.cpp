@@ -281,7 +281,7 @@ TEST_F(PopWindowTest, EveryShadowKindCoversTheSameCells) {
     return cells;
   };
   const auto solid = shadowed(1);
-  EXPECT_EQ(solid.size(), 6u * 2 + 20);
+  EXPECT_EQ(solid.size(), 6u * 2 + 20 - 1);  // the corner cell is in both runs
   EXPECT_EQ(shadowed(16), solid);
   EXPECT_EQ(shadowed(17), solid);
 }

@@ -13,13 +13,13 @@ class MachineServicesTest : public txwtest::MachineTest {};
 
 TEST_F(MachineServicesTest, BusyPollLoopWaitsLongerEachTimeUpToACeiling) {
   // A loop of empty polls costs virtual time only through the waits the machine asks for:
-  // 0 for the first poll, then 1, 2, 4, ... ms, never more than 50 ms.
+  // 1, 2, 4, ... ms, never more than 50 ms; input ends the wait and starts it over.
   host_.Key('k');
   EXPECT_TRUE(Machine().ReadKey().has_value());
   const auto start = host_.Elapsed();
   for (int i = 0; i < 20; ++i) EXPECT_FALSE(Machine().ReadKey().has_value());
   const auto spent = host_.Elapsed() - start;
-  EXPECT_EQ(spent, milliseconds(1 + 2 + 4 + 8 + 16 + 32 + 50 * 13));
+  EXPECT_EQ(spent, milliseconds(1 + 2 + 4 + 8 + 16 + 32 + 50 * 14));
 }
 
 TEST_F(MachineServicesTest, InputAfterAWaitIsTakenAtOnce) {

@@ -47,8 +47,7 @@ TEST_F(ToolkitTest, DelayMsSleepsAndNeverSpins) {
   DelayMs(250);
   DelayMs(0);
   DelayMs(-5);
-  EXPECT_EQ(host_.Sleeps(), (std::vector<std::chrono::nanoseconds>{
-                                milliseconds(250), milliseconds(0), milliseconds(0)}));
+  EXPECT_EQ(host_.Sleeps(), (std::vector<std::chrono::nanoseconds>{milliseconds(250)}));
   EXPECT_EQ(host_.Elapsed(), milliseconds(250));
 }
 
