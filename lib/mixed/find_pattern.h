@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace txw {
+
+// The first position, from start on, where the pattern matches the text, or 0. In the pattern
+// "?" matches any one character, "#" a digit, "!" a letter A-Z or a-z, "\" followed by a
+// character that character itself, and any other character itself exactly.
+// FindPattern(1, "Tel 555-1234", "###-####") gives 5. A start below 1 counts as 1.
+int16_t FindPattern(int16_t start, const std::string& text, const std::string& pattern);
+
+}  // namespace txw

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/support/temp_tree.h"
+#include "tests/support/tmux_session.h"
+
+namespace dirhunt {
+namespace {
+
+using std::chrono::milliseconds;
+using txwtest::ShellQuote;
+
+constexpr milliseconds kWindowTimeout{6000};
+constexpr milliseconds kRunTimeout{20000};
+
+std::string Contents(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+// The real dirhunt binary on a real terminal, with drives on a temporary tree.
+class DirhuntEndToEndTest : public ::testing::Test {
+ protected:
+  std::string Drives() const {
+    return "C=" + (tree_ / "C").string() + ";D=" + (tree_ / "D").string();
+  }
+  // Runs dirhunt in the C: folder, keeping stty's view of the terminal before and after.
+  std::string Command() const {
+    const std::string binary = ShellQuote(DIRHUNT_BINARY);
+    return "cd " + ShellQuote((tree_ / "C").string()) + " && stty -g > " +
+           ShellQuote((tree_ / "stty-before").string()) + " && " + binary + "; status=$?; stty -g > " +
+           ShellQuote((tree_ / "stty-after").string()) + "; exit $status";
+  }
+
+  txwtest::TempTree tree_;
+};
+
+TEST_F(DirhuntEndToEndTest, FindsMailinAndHandsTheDirectoryToTheShell) {
+  tree_.Dir("C");
+  tree_.Dir("D/MailIn");
+  txwtest::TmuxSession session(Command(), {{"GTPATH", "C:\\GT"},
+                                           {"TXW_DRIVES", Drives()},
+                                           {"TXW_CWD_FILE", (tree_ / "cwd").string()}});
+  ASSERT_TRUE(session.WaitFor("Searching for \\Mailin Directory", kWindowTimeout)) << session.Capture();
+  const std::string searching = session.Capture();
+  EXPECT_NE(searching.find("╔═════"), std::string::npos) << searching;
+  ASSERT_TRUE(session.WaitFor("Successfully Changed To D:\\MAILIN", kWindowTimeout)) << session.Capture();
+  ASSERT_TRUE(session.WaitFor("Thank You For Using Dirhunt", kWindowTimeout)) << session.Capture();
+  EXPECT_EQ(session.WaitForExit(kRunTimeout), 0);
+  EXPECT_EQ(Contents(tree_ / "cwd"), (tree_ / "D" / "MailIn").string());
+  // The terminal is given back as it was found: same settings, the dirhunt screen gone.
+  EXPECT_EQ(Contents(tree_ / "stty-before"), Contents(tree_ / "stty-after"));
+  EXPECT_EQ(session.Capture().find("Thank You"), std::string::npos) << session.Capture();
+}
+
+TEST_F(DirhuntEndToEndTest, WarnsInRedWithoutGtpath) {
+  tree_.Dir("C/mailin");
+  txwtest::TmuxSession session(Command(), {{"TXW_DRIVES", Drives()}});
+  ASSERT_TRUE(session.WaitFor("The GTPATH Evironment variable is not SET", kWindowTimeout))
+      << session.Capture();
+  const std::string coloured = session.Capture(true);
+  // Bright white on red: the background is the DOS red, whichever colour form the host uses.
+  EXPECT_TRUE(coloured.find("41m") != std::string::npos ||
+              coloured.find("48;2;170;0;0") != std::string::npos)
+      << coloured;
+  EXPECT_EQ(session.WaitForExit(kRunTimeout), 0);
+}
+
+TEST_F(DirhuntEndToEndTest, PlainOutputWithoutATerminalHasNoEscapes) {
+  tree_.Dir("C");
+  const std::string output = txwtest::ShellOutput(
+      "cd " + ShellQuote((tree_ / "C").string()) + " && env -i TXW_DRIVES=" +
+      ShellQuote("C=" + (tree_ / "C").string()) + " GTPATH=x " + ShellQuote(DIRHUNT_BINARY) +
+      " </dev/null 2>&1; echo \"exit=$?\"");
+  EXPECT_EQ(output.find('\x1b'), std::string::npos) << output;
+  EXPECT_NE(output.find("Searching for \\Mailin Directory"), std::string::npos) << output;
+  EXPECT_NE(output.find("Warning \\Mailin NOT FOUND on any Drive"), std::string::npos) << output;
+  EXPECT_NE(output.find("Thank You For Using Dirhunt"), std::string::npos) << output;
+  EXPECT_NE(output.find("exit=0"), std::string::npos) << output;
+}
+
+TEST_F(DirhuntEndToEndTest, BadDriveTableIsAOneLineErrorBeforeTheTerminalIsTouched) {
+  for (const std::string table : {"1=/srv", "C=relative", "C=/a;C=/b"}) {
+    const std::string output = txwtest::ShellOutput(
+        "env -i TXW_DRIVES=" + ShellQuote(table) + " " + ShellQuote(DIRHUNT_BINARY) +
+        " 2>&1 >/dev/null; echo \"exit=$?\"");
+    EXPECT_EQ(output.find('\x1b'), std::string::npos) << output;
+    EXPECT_NE(output.find("TXW_DRIVES"), std::string::npos) << output;
+    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 2) << output;
+    EXPECT_NE(output.find("exit=2"), std::string::npos) << output;
+  }
+}
+
+}  // namespace
+}  // namespace dirhunt
