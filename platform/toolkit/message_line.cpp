@@ -25,9 +25,10 @@ void Write(pc::Video& video, int row, int column, std::string_view text, uint8_t
   }
 }
 
+// Mouse driver function 1 (show the pointer) or 2 (hide it), without taking in input.
 void MousePointer(uint16_t function) {
   uint16_t ax = function, bx = 0, cx = 0, dx = 0;
-  pc::machine().MouseInterrupt(ax, bx, cx, dx);
+  pc::machine().mouse().Call(ax, bx, cx, dx);
 }
 
 }  // namespace
