@@ -32,7 +32,7 @@ struct DriveTable {
   static DriveTable Default();
   // Entries LETTER=HOSTDIR separated by ';', e.g. "C=/srv/bbs;D=/mnt/mail". Throws ConfigError
   // for a bad letter, a relative directory or a letter given twice.
-  static DriveTable Parse(std::string_view spec);
+  static DriveTable Parse(std::string_view setting);
 };
 
 // The DOS kernel over the drive table: drives, current directories, find-first/find-next.
