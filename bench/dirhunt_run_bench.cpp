@@ -18,7 +18,9 @@ namespace {
 constexpr std::string_view kFrameStart = "\x1b[?2026h";
 constexpr std::string_view kFrameEnd = "\x1b[?2026l";
 
-double Seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; }
+double Seconds(const timeval& t) {
+  return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6;
+}
 
 }  // namespace
 
@@ -29,8 +31,8 @@ int main(int argc, char** argv) {
   const std::filesystem::path root = pattern;
   std::filesystem::create_directories(root / "C");
   std::filesystem::create_directories(root / "E" / "mailin");
-  const std::string drives = "C=" + (root / "C").string() + ";D=" + (root / "D").string() +
-                             ";E=" + (root / "E").string();
+  const std::string drives =
+      "C=" + (root / "C").string() + ";D=" + (root / "D").string() + ";E=" + (root / "E").string();
 
   winsize size{25, 80, 0, 0};
   int master = -1;
@@ -59,7 +61,8 @@ int main(int argc, char** argv) {
   int status = 0;
   rusage usage{};
   wait4(child, &status, 0, &usage);
-  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
   std::vector<std::size_t> frames;
   for (std::size_t at = output.find(kFrameStart); at != std::string::npos;
