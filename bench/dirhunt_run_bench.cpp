@@ -1,6 +1,7 @@
 // Runs the real dirhunt binary on a pseudo-terminal and prints what a run costs: CPU time over
 // its pauses, bytes written to the terminal in all and per frame, and the time to the first
-// frame. Usage: dirhunt_run_bench [DIRHUNT_BINARY]; it makes its own drive folders.
+// frame (the end of the first synchronized update). Usage: dirhunt_run_bench [DIRHUNT_BINARY]; it
+// makes its own drive folders.
 #include <pty.h>
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -18,7 +19,9 @@ namespace {
 constexpr std::string_view kFrameStart = "\x1b[?2026h";
 constexpr std::string_view kFrameEnd = "\x1b[?2026l";
 
-double Seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; }
+double Seconds(const timeval& t) {
+  return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6;
+}
 
 }  // namespace
 
@@ -29,8 +32,8 @@ int main(int argc, char** argv) {
   const std::filesystem::path root = pattern;
   std::filesystem::create_directories(root / "C");
   std::filesystem::create_directories(root / "E" / "mailin");
-  const std::string drives = "C=" + (root / "C").string() + ";D=" + (root / "D").string() +
-                             ";E=" + (root / "E").string();
+  const std::string drives =
+      "C=" + (root / "C").string() + ";D=" + (root / "D").string() + ";E=" + (root / "E").string();
 
   winsize size{25, 80, 0, 0};
   int master = -1;
@@ -47,6 +50,7 @@ int main(int argc, char** argv) {
 
   std::string output;
   double firstByte = -1;
+  double firstFrame = -1;
   char buffer[65536];
   for (;;) {
     const ssize_t n = read(master, buffer, sizeof buffer);
@@ -55,11 +59,15 @@ int main(int argc, char** argv) {
       firstByte = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     output.append(buffer, static_cast<std::size_t>(n));
+    if (firstFrame < 0 && output.find(kFrameEnd) != std::string::npos) {
+      firstFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
   }
   int status = 0;
   rusage usage{};
   wait4(child, &status, 0, &usage);
-  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
   std::vector<std::size_t> frames;
   for (std::size_t at = output.find(kFrameStart); at != std::string::npos;
@@ -75,6 +83,7 @@ int main(int argc, char** argv) {
   std::printf("  CPU time               %.3f s user + %.3f s system\n", Seconds(usage.ru_utime),
               Seconds(usage.ru_stime));
   std::printf("  first output after     %.1f ms\n", firstByte * 1000);
+  std::printf("  first frame after      %.1f ms\n", firstFrame * 1000);
   std::printf("  bytes to the terminal  %zu\n", output.size());
   std::printf("  frames                 %zu:", frames.size());
   for (const std::size_t bytes : frames) std::printf(" %zu", bytes);

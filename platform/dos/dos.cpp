@@ -34,6 +34,10 @@ void Dos::SetVersion(uint16_t version) {
   version_ = version;
 }
 
+uint16_t Dos::TrueVersion() const {
+  return (version_ & 0xFF) >= 5 ? version_ : 0;
+}
+
 uint8_t Dos::CurrentDrive() const {
   return static_cast<uint8_t>(currentDrive_);
 }

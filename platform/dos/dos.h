@@ -12,6 +12,7 @@
 #include "platform/dos/directory_listing.h"
 #include "platform/dos/dos_codes.h"
 #include "platform/dos/dos_path.h"
+#include "platform/dos/media_id_store.h"
 #include "platform/dos/program_memory.h"
 #include "platform/memory/memory.h"
 
@@ -31,7 +32,7 @@ struct DriveTable {
   static DriveTable Default();
   // Entries LETTER=HOSTDIR separated by ';', e.g. "C=/srv/bbs;D=/mnt/mail". Throws ConfigError
   // for a bad letter, a relative directory or a letter given twice.
-  static DriveTable Parse(std::string_view spec);
+  static DriveTable Parse(std::string_view setting);
 };
 
 // The DOS kernel over the drive table: drives, current directories, find-first/find-next.
@@ -45,6 +46,9 @@ class Dos {
   // DOS version (function 30h): the major version in the low byte, the minor in the high byte.
   uint16_t Version() const;
   void SetVersion(uint16_t version);
+  // The true version (function 3306h), in the same form: the version on DOS 5 and later, 0
+  // before, where the function does not exist.
+  uint16_t TrueVersion() const;
 
   // Current drive, 0 = A (function 19h).
   uint8_t CurrentDrive() const;
@@ -61,6 +65,16 @@ class Dos {
   // 0 = current, 1 = A. kInvalidDrive for a drive that does not exist.
   DosError IsRemovable(uint8_t drive, bool& removable) const;
   DosError IsRemote(uint8_t drive, bool& remote) const;
+
+  // Get and Set Media ID (function 440Dh, minor codes 66h and 46h) with the 25-byte record at
+  // a linear address, drive 0 = current, 1 = A. Get fills all but the information level from
+  // the record set last for the drive's host root, else from the host file system; Set keeps
+  // the record for the drive. On an error (kInvalidDrive, kDriveNotReady) the record is
+  // left alone.
+  DosError GetMediaId(uint8_t drive, uint32_t linear) const;
+  DosError SetMediaId(uint8_t drive, uint32_t linear);
+  // Where set media IDs are kept for later runs; without it they last for the run.
+  void KeepMediaIdsIn(const std::filesystem::path& directory);
 
   // Disk transfer area (function 1Ah): a linear address of emulated memory.
   void SetTransferArea(uint32_t linear);
@@ -100,6 +114,8 @@ class Dos {
   // when no directory is mapped to it.
   DosError DriveIndex(uint8_t drive, int& index) const;
   bool Ready(int index) const;
+  // The drive (0 = A) of a function's drive number that is mapped and ready.
+  DosError ReadyDrive(uint8_t drive, int& index) const;
   // Where a path leads after its first `count` names, each of which must be a directory.
   DosError Walk(const DosPath& path, std::size_t count, Place& place) const;
   std::filesystem::path HostPath(const Place& place) const;
@@ -116,6 +132,7 @@ class Dos {
   uint32_t transferArea_ = kDefaultTransferArea;
   std::map<uint32_t, Search> searches_;  // by the address of their transfer area
   uint32_t nextSerial_ = 1;
+  MediaIdStore mediaIds_;
 };
 
 }  // namespace pc

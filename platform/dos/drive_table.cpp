@@ -18,12 +18,12 @@ DriveTable DriveTable::Default() {
   return table;
 }
 
-DriveTable DriveTable::Parse(std::string_view spec) {
+DriveTable DriveTable::Parse(std::string_view setting) {
   DriveTable table;
-  while (!spec.empty()) {
-    const std::size_t end = spec.find(';');
-    const std::string_view entry = spec.substr(0, end);
-    spec = end == std::string_view::npos ? std::string_view() : spec.substr(end + 1);
+  while (!setting.empty()) {
+    const std::size_t end = setting.find(';');
+    const std::string_view entry = setting.substr(0, end);
+    setting = end == std::string_view::npos ? std::string_view() : setting.substr(end + 1);
     if (entry.empty()) continue;
 
     const std::size_t equals = entry.find('=');

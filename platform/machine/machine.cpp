@@ -24,7 +24,11 @@ Machine::Machine(Host& host, MachineConfig config)
       mouse_(config.mouseDriver),
       dos_(std::move(config.drives), memory_),
       bios_(memory_, host_),
+      printers_(std::move(config.printers)),
+      commArea_(memory_, std::move(config.commAreaFile)),
       environment_(std::move(config.environment)) {
+  dos_.SetVersion(config.dosVersion);
+  if (!config.mediaIdDirectory.empty()) dos_.KeepMediaIdsIn(config.mediaIdDirectory);
   if (!config.startDirectory.empty()) dos_.AdoptHostDirectory(config.startDirectory);
   bios_.RefreshTicks();
   lastPollEnd_ = host_.Monotonic();

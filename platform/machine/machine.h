@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <optional>
 
 #include "platform/bios/bios.h"
+#include "platform/bios/comm_area_store.h"
+#include "platform/bios/printer_ports.h"
 #include "platform/console/console.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/environment.h"
@@ -25,6 +28,15 @@ struct MachineConfig {
   // The host directory the program starts in; it becomes the current drive and directory
   // when a drive maps it, else C: at its root is current.
   std::filesystem::path startDirectory;
+  // The host device of each printer port, 0 = LPT1.
+  std::array<std::filesystem::path, PrinterPorts::kPorts> printers = PrinterPorts::DefaultDevices();
+  // The version DOS reports: the major version in the low byte, the minor in the high byte.
+  uint16_t dosVersion = 6 | 22 << 8;
+  // The file that shares the communication area with the user's other programs; empty: the
+  // area lasts for the run.
+  std::filesystem::path commAreaFile;
+  // The directory that keeps the media IDs programs set; empty: they last for the run.
+  std::filesystem::path mediaIdDirectory;
 };
 
 // What the toolkit keeps for the running program; a new machine starts with it fresh.
@@ -53,6 +65,8 @@ class Machine final : private InputSink {
   MouseDriver& mouse() { return mouse_; }
   Dos& dos() { return dos_; }
   Bios& bios() { return bios_; }
+  PrinterPorts& printers() { return printers_; }
+  CommAreaStore& commArea() { return commArea_; }
   Environment& environment() { return environment_; }
   ToolkitState& toolkit() { return toolkit_; }
 
@@ -98,6 +112,8 @@ class Machine final : private InputSink {
   MouseDriver mouse_;
   Dos dos_;
   Bios bios_;
+  PrinterPorts printers_;
+  CommAreaStore commArea_;
   Environment environment_;
   ToolkitState toolkit_;
 

@@ -53,7 +53,8 @@ TmuxSession::TmuxSession(const std::string& command,
   std::string env = "env -i PATH=\"$PATH\" HOME=\"$HOME\" TERM=xterm-256color LANG=C.UTF-8";
   for (const auto& [name, value] : environment) env += " " + name + "=" + ShellQuote(value);
   // The pane stays after the command ends so that its last screen can be read.
-  const std::string script = env + " " + command + "; echo $? > " + ShellQuote(statusFile_);
+  const std::string script =
+      env + " /bin/sh -c " + ShellQuote(command) + "; echo $? > " + ShellQuote(statusFile_);
   Tmux("-f /dev/null new-session -d -x " + std::to_string(columns) + " -y " +
        std::to_string(rows) + " " + ShellQuote("sh -c " + ShellQuote(script) + "; sleep 600"));
 }

@@ -33,8 +33,9 @@ class DirhuntEndToEndTest : public ::testing::Test {
   std::string Command() const {
     const std::string binary = ShellQuote(DIRHUNT_BINARY);
     return "cd " + ShellQuote((tree_ / "C").string()) + " && stty -g > " +
-           ShellQuote((tree_ / "stty-before").string()) + " && " + binary + "; status=$?; stty -g > " +
-           ShellQuote((tree_ / "stty-after").string()) + "; exit $status";
+           ShellQuote((tree_ / "stty-before").string()) + " && " + binary +
+           "; status=$?; stty -g > " + ShellQuote((tree_ / "stty-after").string()) +
+           "; exit $status";
   }
 
   txwtest::TempTree tree_;
@@ -43,13 +44,15 @@ class DirhuntEndToEndTest : public ::testing::Test {
 TEST_F(DirhuntEndToEndTest, FindsMailinAndHandsTheDirectoryToTheShell) {
   tree_.Dir("C");
   tree_.Dir("D/MailIn");
-  txwtest::TmuxSession session(Command(), {{"GTPATH", "C:\\GT"},
-                                           {"TXW_DRIVES", Drives()},
-                                           {"TXW_CWD_FILE", (tree_ / "cwd").string()}});
-  ASSERT_TRUE(session.WaitFor("Searching for \\Mailin Directory", kWindowTimeout)) << session.Capture();
+  txwtest::TmuxSession session(
+      Command(),
+      {{"GTPATH", "C:\\GT"}, {"TXW_DRIVES", Drives()}, {"TXW_CWD_FILE", (tree_ / "cwd").string()}});
+  ASSERT_TRUE(session.WaitFor("Searching for \\Mailin Directory", kWindowTimeout))
+      << session.Capture();
   const std::string searching = session.Capture();
   EXPECT_NE(searching.find("╔═════"), std::string::npos) << searching;
-  ASSERT_TRUE(session.WaitFor("Successfully Changed To D:\\MAILIN", kWindowTimeout)) << session.Capture();
+  ASSERT_TRUE(session.WaitFor("Successfully Changed To D:\\MAILIN", kWindowTimeout))
+      << session.Capture();
   ASSERT_TRUE(session.WaitFor("Thank You For Using Dirhunt", kWindowTimeout)) << session.Capture();
   EXPECT_EQ(session.WaitForExit(kRunTimeout), 0);
   EXPECT_EQ(Contents(tree_ / "cwd"), (tree_ / "D" / "MailIn").string());
@@ -73,10 +76,10 @@ TEST_F(DirhuntEndToEndTest, WarnsInRedWithoutGtpath) {
 
 TEST_F(DirhuntEndToEndTest, PlainOutputWithoutATerminalHasNoEscapes) {
   tree_.Dir("C");
-  const std::string output = txwtest::ShellOutput(
-      "cd " + ShellQuote((tree_ / "C").string()) + " && env -i TXW_DRIVES=" +
-      ShellQuote("C=" + (tree_ / "C").string()) + " GTPATH=x " + ShellQuote(DIRHUNT_BINARY) +
-      " </dev/null 2>&1; echo \"exit=$?\"");
+  const std::string output =
+      txwtest::ShellOutput("cd " + ShellQuote((tree_ / "C").string()) + " && env -i TXW_DRIVES=" +
+                           ShellQuote("C=" + (tree_ / "C").string()) + " GTPATH=x " +
+                           ShellQuote(DIRHUNT_BINARY) + " </dev/null 2>&1; echo \"exit=$?\"");
   EXPECT_EQ(output.find('\x1b'), std::string::npos) << output;
   EXPECT_NE(output.find("Searching for \\Mailin Directory"), std::string::npos) << output;
   EXPECT_NE(output.find("Warning \\Mailin NOT FOUND on any Drive"), std::string::npos) << output;
@@ -86,9 +89,9 @@ TEST_F(DirhuntEndToEndTest, PlainOutputWithoutATerminalHasNoEscapes) {
 
 TEST_F(DirhuntEndToEndTest, BadDriveTableIsAOneLineErrorBeforeTheTerminalIsTouched) {
   for (const std::string table : {"1=/srv", "C=relative", "C=/a;C=/b"}) {
-    const std::string output = txwtest::ShellOutput(
-        "env -i TXW_DRIVES=" + ShellQuote(table) + " " + ShellQuote(DIRHUNT_BINARY) +
-        " 2>&1 >/dev/null; echo \"exit=$?\"");
+    const std::string output =
+        txwtest::ShellOutput("env -i TXW_DRIVES=" + ShellQuote(table) + " " +
+                             ShellQuote(DIRHUNT_BINARY) + " 2>&1 >/dev/null; echo \"exit=$?\"");
     EXPECT_EQ(output.find('\x1b'), std::string::npos) << output;
     EXPECT_NE(output.find("TXW_DRIVES"), std::string::npos) << output;
     EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 2) << output;

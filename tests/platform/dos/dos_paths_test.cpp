@@ -21,10 +21,15 @@ class DosPathsTest : public ::testing::Test {
 
   DriveTable Drives() const {
     DriveTable drives;
-    drives.roots[2] = tree / "c";
-    drives.roots[3] = tree / "d";
-    drives.roots[4] = tree / "missing";
+    drives.roots[2] = tree.Root() / "c";
+    drives.roots[3] = tree.Root() / "d";
+    drives.roots[4] = tree.Root() / "missing";
     return drives;
+  }
+
+  // A symbolic link in the tree to another place in it.
+  void Link(const std::string& at, const std::string& target) const {
+    std::filesystem::create_symlink(tree.Root() / target, tree.Root() / at);
   }
 
   std::string Directory(uint8_t drive = 0) const {
@@ -82,8 +87,8 @@ TEST_F(DosPathsTest, PathUpToItsNulIsUsed) {
 
 TEST_F(DosPathsTest, HostDirectoryKeepsTheHostNames) {
   ASSERT_EQ(dos.ChangeDirectory("C:\\MAILIN"), DosError::kNone);
-  EXPECT_EQ(dos.HostDirectory(), tree / "c/MailIn");
-  EXPECT_EQ(dos.HostDirectory(kD), tree / "d");
+  EXPECT_EQ(dos.HostDirectory(), tree.Root() / "c/MailIn");
+  EXPECT_EQ(dos.HostDirectory(kD), tree.Root() / "d");
   EXPECT_TRUE(dos.HostDirectory(kF).empty());
 }
 
@@ -100,7 +105,7 @@ TEST_F(DosPathsTest, EachDriveKeepsItsOwnCurrentDirectory) {
   ASSERT_EQ(dos.ChangeDirectory(".."), DosError::kNone);
   EXPECT_EQ(Directory(kD), "");
   EXPECT_EQ(Directory(kC), "GT");
-  EXPECT_EQ(dos.HostDirectory(kC), tree / "c/GT");
+  EXPECT_EQ(dos.HostDirectory(kC), tree.Root() / "c/GT");
 }
 
 TEST_F(DosPathsTest, SelectingAnUnmappedDriveChangesNothing) {
@@ -156,16 +161,16 @@ TEST_F(DosPathsTest, DirectoryOfMoreThan64CharactersIsNotFound) {
 }
 
 TEST_F(DosPathsTest, SymbolicLinksAreFollowed) {
-  tree.Link("c/ToMail", tree / "d/X");
-  tree.Link("c/Nowhere", tree / "gone");
-  tree.Link("c/Loop", tree / "c/Loop");
-  tree.Link("c/ToFile", tree / "c/FILE.TXT");
+  Link("c/ToMail", "d/X");
+  Link("c/Nowhere", "gone");
+  Link("c/Loop", "c/Loop");
+  Link("c/ToFile", "c/FILE.TXT");
   ASSERT_EQ(dos.ChangeDirectory("\\TOMAIL"), DosError::kNone);
   EXPECT_EQ(Directory(), "TOMAIL");
-  EXPECT_EQ(dos.HostDirectory(), tree / "c/ToMail");
+  EXPECT_EQ(dos.HostDirectory(), tree.Root() / "c/ToMail");
   // ".." goes back the way the path came, not to the link target's parent.
   ASSERT_EQ(dos.ChangeDirectory(".."), DosError::kNone);
-  EXPECT_EQ(dos.HostDirectory(), tree / "c");
+  EXPECT_EQ(dos.HostDirectory(), tree.Root() / "c");
   for (const char* path : {"\\NOWHERE", "\\LOOP", "\\TOFILE"}) {
     EXPECT_EQ(dos.ChangeDirectory(path), DosError::kPathNotFound) << path;
   }
@@ -183,9 +188,9 @@ TEST_F(DosPathsTest, DriveRootMadeLaterBecomesReady) {
 TEST_F(DosPathsTest, AdoptsTheDriveWithTheLongestRootHoldingTheDirectory) {
   tree.Dir("c/GT/SUB/Deeper");
   DriveTable drives = Drives();
-  drives.roots[6] = tree / "c/GT";  // G: lies inside C:
+  drives.roots[6] = tree.Root() / "c/GT";  // G: lies inside C:
   Dos adopting(drives, memory);
-  EXPECT_TRUE(adopting.AdoptHostDirectory(tree / "c/GT/SUB/Deeper"));
+  EXPECT_TRUE(adopting.AdoptHostDirectory(tree.Root() / "c/GT/SUB/Deeper"));
   EXPECT_EQ(adopting.CurrentDrive(), 6);
   std::string directory;
   EXPECT_EQ(adopting.CurrentDirectory(0, directory), DosError::kNone);
@@ -195,16 +200,16 @@ TEST_F(DosPathsTest, AdoptsTheDriveWithTheLongestRootHoldingTheDirectory) {
 }
 
 TEST_F(DosPathsTest, AdoptsThroughSymbolicLinks) {
-  tree.Link("linked", tree / "c/GT");
-  EXPECT_TRUE(dos.AdoptHostDirectory(tree / "linked/SUB"));
+  Link("linked", "c/GT");
+  EXPECT_TRUE(dos.AdoptHostDirectory(tree.Root() / "linked/SUB"));
   EXPECT_EQ(Directory(), "GT\\SUB");
-  EXPECT_EQ(dos.HostDirectory(), tree / "c/GT/SUB");
+  EXPECT_EQ(dos.HostDirectory(), tree.Root() / "c/GT/SUB");
 }
 
 TEST_F(DosPathsTest, DirectoryOutsideEveryDriveLeavesCAtItsRoot) {
   tree.Dir("elsewhere");
-  EXPECT_FALSE(dos.AdoptHostDirectory(tree / "elsewhere"));
-  EXPECT_FALSE(dos.AdoptHostDirectory(tree / "does-not-exist"));
+  EXPECT_FALSE(dos.AdoptHostDirectory(tree.Root() / "elsewhere"));
+  EXPECT_FALSE(dos.AdoptHostDirectory(tree.Root() / "does-not-exist"));
   EXPECT_EQ(dos.CurrentDrive(), 2);
   EXPECT_EQ(Directory(), "");
 }

@@ -23,7 +23,7 @@ TEST(DriveTableTest, ParsesEntriesInEitherCaseWithEmptyEntriesAllowed) {
 
 TEST(DriveTableTest, RejectsBadEntriesNamingThem) {
   const struct {
-    const char* spec;
+    const char* setting;
     const char* entry;
   } cases[] = {
       {"1=/srv", "1=/srv"}, {"C=/srv;@=/x", "@=/x"},    {"CD=/srv", "CD=/srv"}, {"C/srv", "C/srv"},
@@ -31,8 +31,8 @@ TEST(DriveTableTest, RejectsBadEntriesNamingThem) {
   };
   for (const auto& c : cases) {
     try {
-      DriveTable::Parse(c.spec);
-      ADD_FAILURE() << c.spec << " was accepted";
+      DriveTable::Parse(c.setting);
+      ADD_FAILURE() << c.setting << " was accepted";
     } catch (const ConfigError& error) {
       const std::string message = error.what();
       EXPECT_EQ(message.rfind("TXW_DRIVES", 0), 0u) << message;

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/host/host.h"
+#include "platform/host/terminal/attribute_style.h"
+#include "platform/host/terminal/screen_placement.h"
+
+namespace host {
+
+// How glyphs reach the terminal.
+enum class GlyphSet {
+  kUtf8,   // code page 437 as UTF-8
+  kAscii,  // one ASCII stand-in per glyph, for a locale without UTF-8
+};
+
+// Turns screens into the bytes that bring a terminal from what it shows to the new screen:
+// only the cells that changed, with as few moves and colour changes as the order of the cells
+// allows, the text cursor shown or hidden as the screen's console says, and the mouse cursor
+// drawn as the text-mode mouse driver draws it (the cell's colours inverted). A frame is framed
+// by the synchronized-update markers so that the terminal shows it at once.
+class FrameRenderer {
+ public:
+  // The terminal starts with unknown contents and a hidden cursor.
+  FrameRenderer(GlyphSet glyphs, ColourDepth colours, TerminalSize terminal);
+
+  // The terminal changed size; the next frame redraws everything.
+  void Resize(TerminalSize terminal);
+  // What the terminal shows is no longer known (after a suspension); the next frame redraws
+  // everything.
+  void Invalidate();
+
+  // The bytes of one frame; empty when the terminal already shows the screen. A monochrome
+  // screen is drawn without colours whatever the colour depth.
+  std::string Render(const pc::ScreenView& view);
+
+  // Where the screen of the last frame sits on the terminal.
+  const ScreenPlacement& placement() const { return placement_; }
+
+ private:
+  struct Cell {
+    uint8_t character = 0;
+    uint8_t attribute = 0;
+    friend bool operator==(const Cell&, const Cell&) = default;
+  };
+
+  void MoveTo(std::string& out, int row, int column);
+  void Draw(std::string& out, Cell cell, bool monochrome);
+
+  GlyphSet glyphs_;
+  ColourDepth colours_;
+  TerminalSize terminal_;
+  ScreenPlacement placement_;
+  std::array<std::string, 256> colourSgr_;
+  std::array<std::string, 256> monochromeSgr_;
+
+  // What the terminal shows: the visible cells row by row, the cursor and the drawing state.
+  std::vector<Cell> shown_;
+  bool redrawAll_ = true;
+  bool monochromeShown_ = false;
+  bool cursorShown_ = false;
+  int row_ = 0;  // where the terminal's cursor is, 1-based; 0 when not known
+  int column_ = 0;
+  int attribute_ = -1;  // the attribute the terminal draws in; -1 when not known
+};
+
+}  // namespace host

@@ -1,0 +1,296 @@
+#include "platform/host/terminal/terminal_host.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include "platform/host/terminal/fd_io.h"
+#include "platform/host/terminal/frame_renderer.h"
+#include "platform/host/terminal/input_decoder.h"
+#include "platform/host/terminal/plain_presenter.h"
+#include "platform/host/terminal/tty_session.h"
+
+namespace host {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::nanoseconds;
+
+timespec Timespec(nanoseconds span) {
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(span);
+  return {static_cast<time_t>(seconds.count()), static_cast<long>((span - seconds).count())};
+}
+
+ColourDepth DepthOf(const TerminalOptions& options) {
+  if (options.noColour) return ColourDepth::kMonochrome;
+  return options.trueColour ? ColourDepth::kTrueColour : ColourDepth::kAnsi16;
+}
+
+class TerminalHost final : public pc::Host {
+ public:
+  // ownedFd, when not -1, is closed at the end.
+  TerminalHost(const TerminalOptions& options, int inputFd, int outputFd, int ownedFd);
+
+  nanoseconds Monotonic() override { return Clock::now() - start_; }
+  pc::LocalDateTime Now() override;
+  void Sleep(nanoseconds span) override;
+  void PollInput(pc::InputSink& sink, nanoseconds maxWait) override;
+  void Present(const pc::ScreenView& view, pc::Presentation how) override;
+  void Bell() override;
+
+  ~TerminalHost() override;
+
+ private:
+  void Keep(const pc::ScreenView& view);
+  // Takes in a resize or a resumption; true when the terminal must be redrawn.
+  bool TakeTerminalChanges();
+  // Shows what a resize, a resumption or a held-back update still owes the terminal.
+  void CatchUp();
+  void Show();
+  void Write(const std::string& bytes);
+  void ReadInput();
+  void Deliver(pc::InputSink& sink, const std::vector<InputEvent>& events);
+  // Waits until the time, or until input arrives when watching it; a signal ends it early.
+  void WaitUntil(nanoseconds until, bool watchInput);
+
+  const Clock::time_point start_ = Clock::now();
+  int inputFd_;
+  int outputFd_;
+  int ownedFd_;
+  bool inputEnded_ = false;
+  nanoseconds frameInterval_;
+  InputDecoder decoder_;
+  std::optional<TtySession> session_;
+  std::optional<FrameRenderer> renderer_;    // drawing on a terminal
+  std::optional<PlainPresenter> presenter_;  // plain lines otherwise
+
+  // The last screen presented, and whether the terminal still waits for it.
+  std::vector<uint8_t> cells_;
+  pc::ScreenView view_;
+  bool haveView_ = false;
+  bool heldBack_ = false;
+  nanoseconds lastShown_ = nanoseconds::min() / 2;
+};
+
+TerminalHost::TerminalHost(const TerminalOptions& options, int inputFd, int outputFd, int ownedFd)
+    : inputFd_(inputFd),
+      outputFd_(outputFd),
+      ownedFd_(ownedFd),
+      frameInterval_(options.framesPerSecond > 0
+                         ? nanoseconds(std::chrono::seconds(1)) / options.framesPerSecond
+                         : nanoseconds::zero()),
+      decoder_(options.escDelay) {
+  const bool keys = isatty(inputFd) == 1;
+  const bool drawing = isatty(outputFd) == 1;
+  if (keys || drawing)
+    session_.emplace(keys ? inputFd : -1, drawing ? outputFd : -1, options.mouse);
+  const GlyphSet glyphs = options.utf8 ? GlyphSet::kUtf8 : GlyphSet::kAscii;
+  if (drawing) {
+    renderer_.emplace(glyphs, DepthOf(options), session_->Size());
+  } else {
+    presenter_.emplace(glyphs);
+  }
+}
+
+TerminalHost::~TerminalHost() {
+  if (presenter_) Write(presenter_->Finish());
+  session_.reset();
+  if (ownedFd_ >= 0) close(ownedFd_);
+}
+
+pc::LocalDateTime TerminalHost::Now() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  const auto micros =
+      std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count();
+  return {local.tm_year + 1900,
+          local.tm_mon + 1,
+          local.tm_mday,
+          local.tm_hour,
+          local.tm_min,
+          local.tm_sec,
+          static_cast<int>(micros % 1000000)};
+}
+
+void TerminalHost::Sleep(nanoseconds span) {
+  const nanoseconds until = Monotonic() + span;
+  while (Monotonic() < until) {
+    CatchUp();
+    WaitUntil(until, false);
+  }
+}
+
+void TerminalHost::PollInput(pc::InputSink& sink, nanoseconds maxWait) {
+  const nanoseconds deadline = Monotonic() + maxWait;
+  for (;;) {
+    ReadInput();
+    decoder_.Advance(Monotonic());
+    CatchUp();
+    const std::vector<InputEvent> events = decoder_.TakeEvents();
+    if (!events.empty()) {
+      Deliver(sink, events);
+      return;
+    }
+    nanoseconds until = deadline;
+    if (const auto escDeadline = decoder_.Deadline()) until = std::min(until, *escDeadline);
+    if (heldBack_) until = std::min(until, lastShown_ + frameInterval_);
+    if (Monotonic() >= deadline) return;
+    WaitUntil(until, true);
+  }
+}
+
+void TerminalHost::Present(const pc::ScreenView& view, pc::Presentation how) {
+  Keep(view);
+  if (presenter_) {
+    Write(presenter_->Show(view_));
+    return;
+  }
+  TakeTerminalChanges();
+  switch (how) {
+    case pc::Presentation::kIdle:
+      Show();
+      return;
+    case pc::Presentation::kUpdate:
+      if (Monotonic() < lastShown_ + frameInterval_) {
+        heldBack_ = true;
+      } else {
+        Show();
+      }
+      return;
+    case pc::Presentation::kFrame: {
+      std::string bytes = renderer_->Render(view_);
+      heldBack_ = false;
+      if (bytes.empty()) return;
+      const nanoseconds slot = lastShown_ + frameInterval_;
+      while (Monotonic() < slot) WaitUntil(slot, false);
+      if (TakeTerminalChanges()) bytes = renderer_->Render(view_);
+      Write(bytes);
+      lastShown_ = Monotonic();
+      return;
+    }
+  }
+}
+
+void TerminalHost::Bell() {
+  if (renderer_) Write("\a");
+}
+
+void TerminalHost::Keep(const pc::ScreenView& view) {
+  cells_.assign(view.cells.begin(), view.cells.end());
+  view_ = view;
+  view_.cells = cells_;
+  haveView_ = true;
+}
+
+bool TerminalHost::TakeTerminalChanges() {
+  bool changed = false;
+  if (TtySession::Resized()) {
+    renderer_->Resize(session_->Size());
+    changed = true;
+  }
+  if (TtySession::Resumed()) {
+    renderer_->Invalidate();
+    changed = true;
+  }
+  return changed;
+}
+
+void TerminalHost::CatchUp() {
+  if (!renderer_) return;
+  const bool redraw = TakeTerminalChanges();
+  if (redraw || (heldBack_ && Monotonic() >= lastShown_ + frameInterval_)) Show();
+}
+
+void TerminalHost::Show() {
+  heldBack_ = false;
+  if (!haveView_) return;
+  const std::string bytes = renderer_->Render(view_);
+  if (bytes.empty()) return;
+  Write(bytes);
+  lastShown_ = Monotonic();
+}
+
+void TerminalHost::Write(const std::string& bytes) {
+  if (!bytes.empty()) WriteAll(outputFd_, bytes);
+}
+
+void TerminalHost::ReadInput() {
+  if (inputFd_ < 0 || inputEnded_) return;
+  char buffer[4096];
+  for (;;) {
+    pollfd ready{inputFd_, POLLIN, 0};
+    if (poll(&ready, 1, 0) <= 0) return;
+    const ssize_t count = read(inputFd_, buffer, sizeof buffer);
+    if (count > 0) {
+      decoder_.Feed(std::string_view(buffer, static_cast<std::size_t>(count)), Monotonic());
+      if (static_cast<std::size_t>(count) < sizeof buffer) return;
+    } else if (count < 0 && (errno == EINTR || errno == EAGAIN)) {
+      return;
+    } else {
+      inputEnded_ = true;  // end of file, or the terminal hung up
+      return;
+    }
+  }
+}
+
+void TerminalHost::Deliver(pc::InputSink& sink, const std::vector<InputEvent>& events) {
+  for (const InputEvent& event : events) {
+    switch (event.kind) {
+      case InputEvent::Kind::kKey:
+        sink.OnKey(event.key.character, event.key.scan);
+        break;
+      case InputEvent::Kind::kMouseMove: {
+        if (!renderer_) break;
+        const ScreenPlacement& placement = renderer_->placement();
+        sink.OnMouseMove(8 * (placement.ScreenColumn(event.column) - 1),
+                         8 * (placement.ScreenRow(event.row) - 1));
+        break;
+      }
+      case InputEvent::Kind::kMouseButton:
+        if (renderer_) sink.OnMouseButton(event.button, event.down);
+        break;
+    }
+  }
+}
+
+void TerminalHost::WaitUntil(nanoseconds until, bool watchInput) {
+  const nanoseconds now = Monotonic();
+  if (until <= now) return;
+  const timespec span = Timespec(until - now);
+  if (watchInput && inputFd_ >= 0 && !inputEnded_) {
+    pollfd ready{inputFd_, POLLIN, 0};
+    ppoll(&ready, 1, &span, nullptr);
+  } else {
+    nanosleep(&span, nullptr);
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<pc::Host> OpenTerminalHost(const TerminalOptions& options) {
+  int inputFd = options.inputFd;
+  int outputFd = options.outputFd;
+  int ownedFd = -1;
+  if (options.controllingTerminal) {
+    ownedFd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (ownedFd >= 0) inputFd = outputFd = ownedFd;
+  }
+  try {
+    return std::make_unique<TerminalHost>(options, inputFd, outputFd, ownedFd);
+  } catch (...) {
+    if (ownedFd >= 0) close(ownedFd);
+    throw;
+  }
+}
+
+}  // namespace host

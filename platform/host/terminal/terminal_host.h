@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/host/host.h"
+#include "platform/host/terminal/terminal_options.h"
+
+namespace host {
+
+// Opens the host of a real terminal.
+//
+// When the output is a terminal, the emulated screen is drawn on it by difference, one write
+// per frame (FrameRenderer), in a session that gives the terminal back on every way out
+// (TtySession). Presentations: an animation frame is shown, each frame in its own slot of the
+// frame rate, sleeping until the slot comes; updates while the program polls are shown at most
+// once a slot, the last one as soon as its slot comes; an idle screen is shown at once. A
+// resize or a resumption redraws everything. The bell is a BEL of its own.
+//
+// When the output is not a terminal, nothing but the screen's texts reaches it, as plain lines
+// (PlainPresenter), and the bell is silent.
+//
+// Keys come from the input, in raw mode when it is a terminal; mouse reports when input and
+// output are both terminals, with moves delivered before presses and releases. A poll that
+// finds nothing waits on the input for up to its limit, and arriving input ends the wait.
+std::unique_ptr<pc::Host> OpenTerminalHost(const TerminalOptions& options);
+
+}  // namespace host

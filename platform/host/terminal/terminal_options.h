@@ -1,0 +1,35 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace host {
+
+// How the terminal host is opened.
+struct TerminalOptions {
+  // Draw on and read from the controlling terminal (/dev/tty), as dialog(1) does, even when the
+  // standard streams are redirected. When there is none, the descriptors below are used.
+  bool controllingTerminal = false;
+  int inputFd = 0;
+  int outputFd = 1;
+  // Milliseconds after a lone Esc before it counts as the Esc key.
+  std::chrono::milliseconds escDelay{25};
+  bool trueColour = false;   // the terminal shows 24-bit colour: draw the exact VGA palette
+  bool noColour = false;     // draw without colours, as on a monochrome screen
+  bool utf8 = true;          // the locale is UTF-8; otherwise glyphs become ASCII stand-ins
+  bool mouse = true;         // ask the terminal for mouse reports
+  int framesPerSecond = 60;  // the pace of animation frames
+};
+
+// The value of an environment variable, empty when it is not set.
+using EnvironmentLookup = std::function<std::string(std::string_view name)>;
+
+// Options from the environment: ESCDELAY (milliseconds, default 25), COLORTERM ("truecolor" or
+// "24bit"), NO_COLOR (set and non-empty), and the locale's character set from the first set
+// one of LC_ALL, LC_CTYPE and LANG (UTF-8 when it names "UTF-8" or "utf8"; without any, the C
+// locale, which is not). The rest keep their defaults.
+TerminalOptions TerminalOptionsFromEnvironment(const EnvironmentLookup& lookup);
+
+}  // namespace host

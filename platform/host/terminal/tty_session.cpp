@@ -1,0 +1,206 @@
+#include "platform/host/terminal/tty_session.h"
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <stdexcept>
+#include <system_error>
+
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include "platform/host/terminal/fd_io.h"
+
+namespace host {
+
+namespace {
+
+constexpr char kEnterScreen[] = "\x1b[?1049h\x1b[?25l";
+constexpr char kMouseOn[] = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
+constexpr char kMouseOff[] = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
+// An interrupted frame may have left synchronized update on and a colour set.
+constexpr char kLeaveScreen[] = "\x1b[?2026l\x1b[0m\x1b[?25h\x1b[?1049l";
+
+constexpr std::array<int, 10> kEndingSignals = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGABRT,
+                                                SIGSEGV, SIGBUS,  SIGFPE, SIGILL,  SIGTRAP};
+
+// The one session's state, for the signal handlers: plain data, set up before `active`.
+struct State {
+  int inputFd = -1;
+  int outputFd = -1;
+  bool mouse = false;
+  termios saved{};
+  termios raw{};
+  std::array<struct sigaction, kEndingSignals.size()> previousEnding{};
+  struct sigaction previousStop {
+  }, previousContinue{}, previousResize{};
+};
+State state;
+volatile sig_atomic_t active = 0;
+volatile sig_atomic_t resized = 0;
+volatile sig_atomic_t resumed = 0;
+bool atExitInstalled = false;
+
+template <std::size_t N>
+void Send(const char (&text)[N]) noexcept {
+  WriteAll(state.outputFd, text, N - 1);
+}
+
+// Everything below up to the handlers runs in signal handlers: async-signal-safe calls only.
+void TakeTerminal() noexcept {
+  if (state.inputFd >= 0) tcsetattr(state.inputFd, TCSANOW, &state.raw);
+  if (state.outputFd >= 0) {
+    Send(kEnterScreen);
+    if (state.mouse) Send(kMouseOn);
+  }
+}
+
+void GiveBackTerminal() noexcept {
+  if (state.outputFd >= 0) {
+    if (state.mouse) Send(kMouseOff);
+    Send(kLeaveScreen);
+  }
+  // Flushing drops mouse reports still in flight, which the shell would show as text.
+  if (state.inputFd >= 0) tcsetattr(state.inputFd, TCSAFLUSH, &state.saved);
+}
+
+void SetHandler(int signal, void (*handler)(int), struct sigaction* previous) noexcept {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(signal, &action, previous);
+}
+
+void OnEndingSignal(int signal) {
+  if (active) GiveBackTerminal();
+  active = 0;
+  // The default action ends the process as the signal would have.
+  SetHandler(signal, SIG_DFL, nullptr);
+  raise(signal);
+}
+
+void OnStop(int) {
+  const int savedErrno = errno;
+  if (active) GiveBackTerminal();
+  SetHandler(SIGTSTP, SIG_DFL, nullptr);
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTSTP);
+  resumed = 0;
+  raise(SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &stop, nullptr);  // the process stops here until SIGCONT
+  SetHandler(SIGTSTP, OnStop, nullptr);
+  // An orphaned process does not stop and gets no SIGCONT: take the terminal back here.
+  if (!resumed && active) TakeTerminal();
+  resumed = 1;
+  errno = savedErrno;
+}
+
+void OnContinue(int) {
+  const int savedErrno = errno;
+  // Whatever stopped the process, the shell has had the terminal meanwhile.
+  if (active) TakeTerminal();
+  resumed = 1;
+  errno = savedErrno;
+}
+
+void OnResize(int) {
+  resized = 1;
+}
+
+void GiveBackAtExit() {
+  if (active) GiveBackTerminal();
+  active = 0;
+}
+
+sigset_t HandledSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const int signal : kEndingSignals) sigaddset(&set, signal);
+  sigaddset(&set, SIGTSTP);
+  sigaddset(&set, SIGCONT);
+  sigaddset(&set, SIGWINCH);
+  return set;
+}
+
+}  // namespace
+
+TtySession::TtySession(int inputFd, int outputFd, bool mouse) {
+  if (active) throw std::logic_error("a terminal session is already open");
+  state = State{};
+  if (inputFd >= 0) {
+    if (tcgetattr(inputFd, &state.saved) != 0) {
+      throw std::system_error(errno, std::generic_category(), "reading the terminal's modes");
+    }
+    state.raw = state.saved;
+    state.raw.c_iflag &=
+        ~tcflag_t(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+    state.raw.c_oflag &= ~tcflag_t(OPOST);
+    state.raw.c_lflag &= ~tcflag_t(ECHO | ECHONL | ICANON | IEXTEN);
+    state.raw.c_cflag &= ~tcflag_t(CSIZE | PARENB);
+    state.raw.c_cflag |= CS8;
+    // Reads return what is there at once; waiting is done with poll.
+    state.raw.c_cc[VMIN] = 0;
+    state.raw.c_cc[VTIME] = 0;
+  }
+  state.inputFd = inputFd;
+  state.outputFd = outputFd;
+  state.mouse = mouse && outputFd >= 0 && inputFd >= 0;
+
+  const sigset_t handled = HandledSignals();
+  sigset_t previousMask;
+  sigprocmask(SIG_BLOCK, &handled, &previousMask);
+  for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
+    SetHandler(kEndingSignals[i], OnEndingSignal, &state.previousEnding[i]);
+  }
+  SetHandler(SIGTSTP, OnStop, &state.previousStop);
+  SetHandler(SIGCONT, OnContinue, &state.previousContinue);
+  SetHandler(SIGWINCH, OnResize, &state.previousResize);
+  if (!atExitInstalled) atExitInstalled = std::atexit(GiveBackAtExit) == 0;
+  resized = 0;
+  resumed = 0;
+  TakeTerminal();
+  active = 1;
+  sigprocmask(SIG_SETMASK, &previousMask, nullptr);
+}
+
+TtySession::~TtySession() {
+  const sigset_t handled = HandledSignals();
+  sigset_t previousMask;
+  sigprocmask(SIG_BLOCK, &handled, &previousMask);
+  if (active) GiveBackTerminal();
+  active = 0;
+  for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
+    sigaction(kEndingSignals[i], &state.previousEnding[i], nullptr);
+  }
+  sigaction(SIGTSTP, &state.previousStop, nullptr);
+  sigaction(SIGCONT, &state.previousContinue, nullptr);
+  sigaction(SIGWINCH, &state.previousResize, nullptr);
+  sigprocmask(SIG_SETMASK, &previousMask, nullptr);
+}
+
+TerminalSize TtySession::Size() const {
+  winsize size{};
+  if (state.outputFd >= 0 && ioctl(state.outputFd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 &&
+      size.ws_col > 0) {
+    return {size.ws_row, size.ws_col};
+  }
+  return {};
+}
+
+bool TtySession::Resized() {
+  const bool was = resized != 0;
+  resized = 0;
+  return was;
+}
+
+bool TtySession::Resumed() {
+  const bool was = resumed != 0;
+  resumed = 0;
+  return was;
+}
+
+}  // namespace host

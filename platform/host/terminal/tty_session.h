@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/host/terminal/screen_placement.h"
+
+namespace host {
+
+// The terminal taken over for the run, and given back exactly as found on every way out.
+//
+// The input terminal goes into raw mode, keeping the signal keys (Ctrl-C, Ctrl-\ and Ctrl-Z
+// act as in any program); the output terminal, when there is one, switches to the alternate
+// screen with the cursor hidden and, when asked, SGR mouse reporting of presses, releases and
+// moves with a button held. All of it is undone by the destructor, at exit(), and by the
+// handlers of SIGINT, SIGTERM, SIGHUP, SIGQUIT and the fatal signals, which then let the signal
+// take its default course. Ctrl-Z (SIGTSTP) gives the terminal back before the process stops
+// and takes it again on SIGCONT; Resumed() then says that the screen must be redrawn.
+//
+// One session at a time: a second one while the first lives throws std::logic_error.
+class TtySession {
+ public:
+  // inputFd: the terminal to read keys from, or -1. outputFd: the terminal to draw on, or -1
+  // for no screen. Throws std::system_error when the input terminal cannot be set up.
+  TtySession(int inputFd, int outputFd, bool mouse);
+  ~TtySession();
+  TtySession(const TtySession&) = delete;
+  TtySession& operator=(const TtySession&) = delete;
+
+  // The size of the output terminal; 80 x 25 when it does not say.
+  TerminalSize Size() const;
+
+  // Whether the terminal was resized, or the process resumed, since the last call.
+  static bool Resized();
+  static bool Resumed();
+};
+
+}  // namespace host

@@ -1,0 +1,252 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+
+#include "platform/dos/dos.h"
+#include "tests/support/temp_tree.h"
+
+namespace pc {
+namespace {
+
+struct Found {
+  std::string name;
+  uint8_t attributes;
+  friend bool operator==(const Found&, const Found&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const Found& found) {
+    return out << found.name << "/" << std::hex << int(found.attributes);
+  }
+};
+
+constexpr uint8_t kFile = attr::kArchive;
+constexpr uint8_t kDir = attr::kDirectory;
+
+// Find first and find next over a temporary tree mapped as C:.
+class DosFindTest : public ::testing::Test {
+ protected:
+  DosFindTest() {
+    tree.File("c/ROOTFILE.TXT", "root");
+    tree.File("c/.hidden");
+    tree.File("c/DATA/b.txt", "bb");
+    tree.File("c/DATA/A.TXT", "a");
+    tree.File("c/DATA/Long Name Document.txt", "long");
+    tree.File("c/DATA/readonly.txt");
+    chmod((tree.Root() / "c/DATA/readonly.txt").c_str(), 0444);
+    tree.Dir("c/DATA/sub");
+    tree.Dir("c/DATA/.git");
+    DriveTable drives;
+    drives.roots[2] = tree.Root() / "c";
+    drives.roots[4] = tree.Root() / "missing";
+    dos = std::make_unique<Dos>(drives, memory);
+  }
+
+  const uint8_t* Area() const { return memory.At(dos->TransferArea()); }
+  std::string FoundName() const { return reinterpret_cast<const char*>(Area() + 30); }
+
+  // Every entry a search finds, in order.
+  std::vector<Found> FindAll(std::string_view pattern, uint16_t attributes) {
+    std::vector<Found> found;
+    for (DosError error = dos->FindFirst(pattern, attributes); error == DosError::kNone;
+         error = dos->FindNext()) {
+      found.push_back({FoundName(), Area()[21]});
+    }
+    return found;
+  }
+
+  txwtest::TempTree tree;
+  Memory memory;
+  std::unique_ptr<Dos> dos;
+};
+
+TEST_F(DosFindTest, SearchAttributeAdmitsHiddenSystemAndDirectoriesOnlyWhenAsked) {
+  const Found dot{".", kDir}, dotDot{"..", kDir}, git{"GIT~1", kDir | attr::kHidden},
+      a{"A.TXT", kFile}, longName{"LONGNA~1.TXT", kFile}, b{"B.TXT", kFile},
+      readOnly{"READONLY.TXT", kFile | attr::kReadOnly}, sub{"SUB", kDir};
+  const struct {
+    uint16_t attributes;
+    std::vector<Found> found;
+  } cases[] = {
+      {0x00, {a, longName, b, readOnly}},
+      {0x01, {a, longName, b, readOnly}},
+      {0x20, {a, longName, b, readOnly}},
+      {0x02, {a, longName, b, readOnly}},
+      {0x04, {a, longName, b, readOnly}},
+      {0x10, {dot, dotDot, a, longName, b, readOnly, sub}},
+      {0x30, {dot, dotDot, a, longName, b, readOnly, sub}},
+      {0x12, {dot, dotDot, git, a, longName, b, readOnly, sub}},
+      {0xFF, {dot, dotDot, git, a, longName, b, readOnly, sub}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FindAll("C:\\DATA\\*.*", c.attributes), c.found) << c.attributes;
+  }
+}
+
+TEST_F(DosFindTest, RootHasNoDotEntriesAndDotFilesAreHidden) {
+  EXPECT_EQ(FindAll("C:\\*.*", 0x16),
+            (std::vector<Found>{
+                {"HIDDEN~1", kFile | attr::kHidden}, {"DATA", kDir}, {"ROOTFILE.TXT", kFile}}));
+  EXPECT_EQ(FindAll("\\*.*", 0), (std::vector<Found>{{"ROOTFILE.TXT", kFile}}));
+}
+
+TEST_F(DosFindTest, WildcardsAndRelativePatterns) {
+  ASSERT_EQ(dos->ChangeDirectory("\\DATA\\SUB"), DosError::kNone);
+  const struct {
+    const char* pattern;
+    uint16_t attributes;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"..\\*.TXT", 0, {"A.TXT", "LONGNA~1.TXT", "B.TXT", "READONLY.TXT"}},
+      {"..\\?.TXT", 0, {"A.TXT", "B.TXT"}},
+      {"..\\L*", 0x10, {}},
+      {"..\\L*.*", 0x10, {"LONGNA~1.TXT"}},
+      {"..\\*", 0x10, {".", "..", "SUB"}},
+      {"..\\long*.t*", 0, {"LONGNA~1.TXT"}},
+      {"..\\LONGNA~1.TXT", 0, {"LONGNA~1.TXT"}},
+      {"..\\..", 0x10, {".."}},
+      {"C:..\\SUB", 0x10, {"SUB"}},
+      {"*.*", 0x10, {".", ".."}},
+      {"C:\\DATA", 0xFF, {"DATA"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> names;
+    for (const Found& found : FindAll(c.pattern, c.attributes)) names.push_back(found.name);
+    EXPECT_EQ(names, c.names) << c.pattern;
+  }
+}
+
+TEST_F(DosFindTest, FailuresAreDosErrors) {
+  const struct {
+    const char* pattern;
+    DosError error;
+  } cases[] = {
+      {"C:\\DATA\\*.BAK", DosError::kNoMoreFiles},
+      {"C:\\NOWHERE\\*.*", DosError::kPathNotFound},
+      {"C:\\ROOTFILE.TXT\\*.*", DosError::kPathNotFound},
+      {"C:\\DATA\\", DosError::kNoMoreFiles},
+      {"C:", DosError::kNoMoreFiles},
+      {"F:\\*.*", DosError::kInvalidDrive},
+      {"?:\\*.*", DosError::kInvalidDrive},
+      {"E:\\*.*", DosError::kDriveNotReady},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(dos->FindFirst(c.pattern, 0xFF), c.error) << c.pattern;
+  }
+  EXPECT_EQ(dos->FindNext(), DosError::kNoMoreFiles);
+}
+
+TEST_F(DosFindTest, WritesTheEntryInTheDosLayout) {
+  std::tm local{};
+  local.tm_year = 2024 - 1900;
+  local.tm_mon = 2;
+  local.tm_mday = 5;
+  local.tm_hour = 14;
+  local.tm_min = 30;
+  local.tm_sec = 21;
+  local.tm_isdst = -1;
+  const std::time_t when = std::mktime(&local);
+  const std::filesystem::path file = tree.Root() / "c/DATA/b.txt";
+  std::filesystem::last_write_time(
+      file, std::filesystem::file_time_type::clock::now() +
+                (std::chrono::system_clock::from_time_t(when) - std::chrono::system_clock::now()));
+
+  std::memset(memory.At(dos->TransferArea()), 0xEE, 43);
+  ASSERT_EQ(dos->FindFirst("C:\\DATA\\B.TXT", 0), DosError::kNone);
+  const uint8_t* area = Area();
+  EXPECT_EQ(area[21], kFile);
+  EXPECT_EQ(area[22] | area[23] << 8, 14 << 11 | 30 << 5 | 10);
+  EXPECT_EQ(area[24] | area[25] << 8, 44 << 9 | 3 << 5 | 5);
+  EXPECT_EQ(area[26] | area[27] << 8 | area[28] << 16 | area[29] << 24, 2);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(area + 30), 13),
+            std::string("B.TXT\0\0\0\0\0\0\0\0", 13));
+}
+
+TEST_F(DosFindTest, TransferAreaSetByTheProgramReceivesTheEntries) {
+  EXPECT_EQ(dos->TransferArea(), kDefaultTransferArea);
+  const uint32_t mine = ModuleAreaAddress(ModuleArea::kTxwinlib);
+  dos->SetTransferArea(mine);
+  ASSERT_EQ(dos->FindFirst("C:\\ROOTFILE.TXT", 0), DosError::kNone);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(memory.At(mine) + 30)), "ROOTFILE.TXT");
+  EXPECT_EQ(memory.At(kDefaultTransferArea)[30], 0);
+}
+
+TEST_F(DosFindTest, SearchesInDifferentTransferAreasGoOnIndependently) {
+  const uint32_t first = ModuleAreaAddress(ModuleArea::kTxwinlib);
+  const uint32_t second = ModuleAreaAddress(ModuleArea::kMixed);
+  dos->SetTransferArea(first);
+  ASSERT_EQ(dos->FindFirst("C:\\DATA\\*.TXT", 0), DosError::kNone);
+  dos->SetTransferArea(second);
+  ASSERT_EQ(dos->FindFirst("C:\\*.*", 0x10), DosError::kNone);
+  dos->SetTransferArea(first);
+  ASSERT_EQ(dos->FindNext(), DosError::kNone);
+  EXPECT_EQ(FoundName(), "LONGNA~1.TXT");
+  dos->SetTransferArea(second);
+  EXPECT_EQ(FoundName(), "DATA");
+  EXPECT_EQ(dos->FindNext(), DosError::kNone);
+  EXPECT_EQ(FoundName(), "ROOTFILE.TXT");
+  EXPECT_EQ(dos->FindNext(), DosError::kNoMoreFiles);
+  EXPECT_EQ(dos->FindNext(), DosError::kNoMoreFiles);
+  dos->SetTransferArea(first);
+  EXPECT_EQ(dos->FindNext(), DosError::kNone);
+  EXPECT_EQ(FoundName(), "B.TXT");
+}
+
+TEST_F(DosFindTest, OverwrittenTransferAreaEndsTheSearch) {
+  ASSERT_EQ(dos->FindFirst("C:\\DATA\\*.TXT", 0), DosError::kNone);
+  std::memset(memory.At(dos->TransferArea()), 0, 21);
+  EXPECT_EQ(dos->FindNext(), DosError::kNoMoreFiles);
+}
+
+TEST_F(DosFindTest, ChangesOnTheHostAreSeenByTheNextSearch) {
+  EXPECT_EQ(FindAll("C:\\DATA\\*.TXT", 0).size(), 4u);
+  tree.File("c/DATA/new.txt");
+  std::filesystem::remove(tree.Root() / "c/DATA/A.TXT");
+  EXPECT_EQ(FindAll("C:\\DATA\\*.TXT", 0),
+            (std::vector<Found>{{"LONGNA~1.TXT", kFile},
+                                {"B.TXT", kFile},
+                                {"NEW.TXT", kFile},
+                                {"READONLY.TXT", kFile | attr::kReadOnly}}));
+}
+
+TEST_F(DosFindTest, AliasesLeadBackToTheirHostEntries) {
+  tree.File("c/Long Directory Name/inside.txt");
+  tree.File(std::string("c/odd\xFF\x01 bytes.txt"));
+  const std::vector<Found> root = FindAll("C:\\*.*", 0x10);
+  EXPECT_EQ(
+      root,
+      (std::vector<Found>{
+          {"DATA", kDir}, {"LONGDI~1", kDir}, {"ROOTFILE.TXT", kFile}, {"ODD__B~1.TXT", kFile}}));
+  ASSERT_EQ(dos->ChangeDirectory("\\longdi~1"), DosError::kNone);
+  EXPECT_EQ(dos->HostDirectory(), tree.Root() / "c/Long Directory Name");
+  EXPECT_EQ(FindAll("*.TXT", 0), (std::vector<Found>{{"INSIDE.TXT", kFile}}));
+  EXPECT_EQ(FindAll("\\ODD__B~1.TXT", 0), (std::vector<Found>{{"ODD__B~1.TXT", kFile}}));
+}
+
+TEST_F(DosFindTest, BrokenLinksLoopsAndSpecialFilesAreLeftOut) {
+  std::filesystem::create_symlink(tree.Root() / "c/DATA/Loop", tree.Root() / "c/DATA/Loop");
+  std::filesystem::create_symlink(tree.Root() / "gone", tree.Root() / "c/DATA/dangling");
+  std::filesystem::create_symlink(tree.Root() / "c", tree.Root() / "c/DATA/up");
+  ASSERT_EQ(mkfifo((tree.Root() / "c/DATA/pipe").c_str(), 0600), 0);
+  std::vector<std::string> names;
+  for (const Found& found : FindAll("C:\\DATA\\*.*", 0x10)) names.push_back(found.name);
+  EXPECT_EQ(names, (std::vector<std::string>{".", "..", "A.TXT", "LONGNA~1.TXT", "B.TXT",
+                                             "READONLY.TXT", "SUB", "UP"}));
+  // A link back up the tree is followed, as far as 64 characters allow.
+  EXPECT_EQ(dos->ChangeDirectory("\\DATA\\UP\\DATA\\UP\\DATA"), DosError::kNone);
+}
+
+TEST_F(DosFindTest, UnreadableDirectoryIsPathNotFound) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
+  const std::filesystem::path locked = tree.Dir("c/LOCKED");
+  chmod(locked.c_str(), 0);
+  EXPECT_EQ(dos->FindFirst("C:\\LOCKED\\*.*", 0x10), DosError::kPathNotFound);
+  EXPECT_EQ(dos->ChangeDirectory("C:\\LOCKED\\X"), DosError::kPathNotFound);
+  chmod(locked.c_str(), 0700);
+}
+
+}  // namespace
+}  // namespace pc

@@ -1,0 +1,49 @@
+#include "platform/host/terminal/attribute_style.h"
+
+#include <gtest/gtest.h>
+
+namespace host {
+namespace {
+
+TEST(AttributeStyleTest, DosColoursInAnsiOrder) {
+  // DOS: black, blue, green, cyan, red, magenta, brown, light grey.
+  const int ansi[] = {0, 4, 2, 6, 1, 5, 3, 7};
+  for (int dos = 0; dos < 8; ++dos) EXPECT_EQ(AnsiColour(dos), ansi[dos]) << dos;
+}
+
+TEST(AttributeStyleTest, SgrOfAttributes) {
+  struct Case {
+    uint8_t attribute;
+    ColourDepth depth;
+    std::string_view sgr;
+  };
+  const Case cases[] = {
+      {0x07, ColourDepth::kAnsi16, "\x1b[0;37;40m"},
+      {0x1E, ColourDepth::kAnsi16, "\x1b[0;93;44m"},    // yellow on blue
+      {0x4F, ColourDepth::kAnsi16, "\x1b[0;97;41m"},    // bright white on red
+      {0x36, ColourDepth::kAnsi16, "\x1b[0;33;46m"},    // brown on cyan
+      {0x9C, ColourDepth::kAnsi16, "\x1b[0;91;44;5m"},  // blinking: bit 7 is not a background
+      {0x1E, ColourDepth::kTrueColour, "\x1b[0;38;2;255;255;85;48;2;0;0;170m"},
+      {0x06, ColourDepth::kTrueColour, "\x1b[0;38;2;170;85;0;48;2;0;0;0m"},  // VGA brown
+      {0xF8, ColourDepth::kTrueColour, "\x1b[0;38;2;85;85;85;48;2;170;170;170;5m"},
+      // The monochrome look: normal, bright, underline, reverse, invisible, blink.
+      {0x07, ColourDepth::kMonochrome, "\x1b[0m"},
+      {0x1E, ColourDepth::kMonochrome, "\x1b[0;1m"},
+      {0x0F, ColourDepth::kMonochrome, "\x1b[0;1m"},
+      {0x01, ColourDepth::kMonochrome, "\x1b[0;4m"},
+      {0x09, ColourDepth::kMonochrome, "\x1b[0;1;4m"},
+      {0x70, ColourDepth::kMonochrome, "\x1b[0;7m"},
+      {0x78, ColourDepth::kMonochrome, "\x1b[0;1;7m"},
+      {0x00, ColourDepth::kMonochrome, "\x1b[0;8m"},
+      {0x88, ColourDepth::kMonochrome, "\x1b[0;1;8;5m"},
+      {0xF0, ColourDepth::kMonochrome, "\x1b[0;7;5m"},
+      {0x87, ColourDepth::kMonochrome, "\x1b[0;5m"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(AttributeSgr(c.attribute, c.depth), c.sgr)
+        << std::hex << int(c.attribute) << " depth " << int(c.depth);
+  }
+}
+
+}  // namespace
+}  // namespace host

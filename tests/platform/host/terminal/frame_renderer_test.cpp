@@ -1,0 +1,241 @@
+#include "platform/host/terminal/frame_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/host/terminal/cp437.h"
+#include "tests/platform/host/terminal/screen_fixture.h"
+#include "tests/platform/host/terminal/terminal_model.h"
+
+namespace host {
+namespace {
+
+using testing::ScreenFixture;
+using testing::TerminalModel;
+
+constexpr std::string_view kBegin = "\x1b[?2026h";
+constexpr std::string_view kEnd = "\x1b[?2026l";
+
+std::string Framed(std::string_view body) {
+  return std::string(kBegin) + std::string(body) + std::string(kEnd);
+}
+
+// A terminal as the session leaves it: cursor hidden.
+TerminalModel Terminal(int rows, int columns) {
+  TerminalModel model(rows, columns);
+  model.Apply("\x1b[?25l");
+  return model;
+}
+
+// Every shown screen cell has its glyph and colours at its place on the terminal.
+void ExpectShows(const TerminalModel& model, const ScreenFixture& screen, const ScreenPlacement& p,
+                 ColourDepth depth, uint8_t mouseMask = 0) {
+  for (int r = 1; r <= p.rows; ++r) {
+    for (int c = 1; c <= p.columns; ++c) {
+      const TerminalModel::Cell& cell = model.At(p.top + r, p.left + c);
+      uint8_t attribute = screen.Attribute(r, c);
+      if (screen.mouse.visible && screen.mouse.row == r && screen.mouse.column == c) {
+        attribute ^= mouseMask;
+      }
+      ASSERT_EQ(cell.glyph, Cp437Utf8(screen.Character(r, c))) << r << "," << c;
+      ASSERT_EQ(cell.sgr, AttributeSgr(attribute, depth)) << r << "," << c;
+    }
+  }
+}
+
+// A box such as a popup window draws: double frame, title, shadow.
+void DrawBox(ScreenFixture& screen, int top, int left, int bottom, int right) {
+  const int width = right - left + 1;
+  screen.Put(top, left, "\xc9" + std::string(width - 2, '\xcd') + "\xbb", 0x1F);
+  for (int r = top + 1; r < bottom; ++r) {
+    screen.Put(r, left, "\xba" + std::string(width - 2, ' ') + "\xba", 0x1F);
+    screen.Put(r, right + 1, "  ", 0x08);
+  }
+  screen.Put(bottom, left, "\xc8" + std::string(width - 2, '\xcd') + "\xbc", 0x1F);
+  screen.Put(top + 2, left + 3, "Searching for \\Mailin Directory", 0x1E);
+}
+
+TEST(FrameRendererTest, FirstFrameDrawsEverythingAndAnUnchangedScreenNothing) {
+  ScreenFixture screen;
+  screen.Put(1, 1, "Hello", 0x4E);
+  DrawBox(screen, 8, 20, 14, 60);
+  FrameRenderer renderer(GlyphSet::kUtf8, ColourDepth::kAnsi16, {25, 80});
+  TerminalModel model = Terminal(25, 80);
+
+  const std::string frame = renderer.Render(screen.View());
+  ASSERT_EQ(frame.substr(0, kBegin.size()), kBegin);
+  ASSERT_EQ(frame.substr(frame.size() - kEnd.size()), kEnd);
+  model.Apply(frame);
+  EXPECT_EQ(model.faults(), 0);
+  EXPECT_EQ(model.clears(), 1);
+  EXPECT_EQ(model.glyphsWritten(), 25 * 80);
+  ExpectShows(model, screen, renderer.placement(), ColourDepth::kAnsi16);
+
+  EXPECT_EQ(renderer.Render(screen.View()), "");
+}
+
+TEST(FrameRendererTest, ChangesSendOnlyTheChangedCells) {
+  ScreenFixture screen;
+  FrameRenderer renderer(GlyphSet::kUtf8, ColourDepth::kAnsi16, {25, 80});
+  renderer.Render(screen.View());
+
+  screen.Put(3, 5, "X", 0x1E);
+  EXPECT_EQ(renderer.Render(screen.View()), Framed("\x1b[3;5H\x1b[0;93;44mX"));
+
+  // Neighbours in one run need one move and one SGR; the colour stays set across frames.
+  screen.Put(10, 79, "AB", 0x2F);
+  EXPECT_EQ(renderer.Render(screen.View()), Framed("\x1b[10;79H\x1b[0;97;42mAB"));
+  screen.Put(11, 1, "C", 0x2F);
+  EXPECT_EQ(renderer.Render(screen.View()), Framed("\x1b[11;1HC"));
+
+  // Only the colour changes: the glyph is written again in the new colour.
+  screen.Put(3, 5, "X", 0x70);
+  EXPECT_EQ(renderer.Render(screen.View()), Framed("\x1b[3;5H\x1b[0;30;47mX"));
+
+  // A glyph outside ASCII goes as UTF-8 (the double-line corner).
+  screen.Put(3, 5, "\xc9", 0x70);
+  EXPECT_EQ(renderer.Render(screen.View()), Framed("\x1b[3;5H\xe2\x95\x94"));
+}
+
+TEST(FrameRendererTest, APopupBoxRewritesOnlyItsCells) {
+  ScreenFixture screen(25, 80, 0x17);
+  FrameRenderer renderer(GlyphSet::kUtf8, ColourDepth::kTrueColour, {25, 80});
+  TerminalModel model = Terminal(25, 80);
+  model.Apply(renderer.Render(screen.View()));
+  const int before = model.glyphsWritten();
+
+  DrawBox(screen, 8, 20, 14, 60);
+  model.Apply(renderer.Render(screen.View()));
+  // The box is 7 x 41 cells, its shadow 2 x 5, and its text blanks where blanks were.
+  EXPECT_EQ(model.glyphsWritten() - before, 7 * 41 + 2 * 5);
+  EXPECT_EQ(model.clears(), 1);
+  EXPECT_EQ(model.faults(), 0);
+  ExpectShows(model, screen, renderer.placement(), ColourDepth::kTrueColour);
+}
+
+TEST(FrameRendererTest, EveryGlyphIsDrawnAndNoControlByteSentRaw) {
+  ScreenFixture screen(16, 16);
+  for (int i = 0; i < 256; ++i) {
+    screen.Put(i / 16 + 1, i % 16 + 1, std::string(1, static_cast<char>(i)), 0x07);
+  }
+  FrameRenderer utf8(GlyphSet::kUtf8, ColourDepth::kAnsi16, {16, 16});
+  TerminalModel model = Terminal(16, 16);
+  model.Apply(utf8.Render(screen.View()));
+  EXPECT_EQ(model.faults(), 0);
+  ExpectShows(model, screen, utf8.placement(), ColourDepth::kAnsi16);
+
+  FrameRenderer ascii(GlyphSet::kAscii, ColourDepth::kAnsi16, {16, 16});
+  const std::string frame = ascii.Render(screen.View());
+  TerminalModel asciiModel = Terminal(16, 16);
+  asciiModel.Apply(frame);
+  EXPECT_EQ(asciiModel.faults(), 0);
+  for (int i = 0; i < 256; ++i) {
+    const std::string& glyph = asciiModel.At(i / 16 + 1, i % 16 + 1).glyph;
+    EXPECT_EQ(glyph, std::string(1, Cp437Ascii(static_cast<uint8_t>(i)))) << i;
+  }
+  for (const char c : frame) EXPECT_LT(static_cast<unsigned char>(c), 0x80);
+}
+
+TEST(FrameRendererTest, TextCursorFollowsTheConsole) {
+  ScreenFixture screen;
+  FrameRenderer renderer(GlyphSet::kUtf8, ColourDepth::kAnsi16, {25, 80});
+  TerminalModel model = Terminal(25, 80);
+  model.Apply(renderer.Render(screen.View()));
+  EXPECT_FALSE(model.cursorVisible());
+
+  screen.cursor = {5, 7, true};
+  EXPECT_EQ(renderer.Render(screen.View()), Framed("\x1b[5;7H\x1b[?25h"));
+  // After drawing elsewhere the cursor goes back to its place.
+  screen.Put(1, 1, "A", 0x07);
+  const std::string frame = renderer.Render(screen.View());
+  EXPECT_EQ(frame, Framed("\x1b[1;1HA\x1b[5;7H"));
+  screen.cursor.visible = false;
+  EXPECT_EQ(renderer.Render(screen.View()), Framed("\x1b[?25l"));
+  EXPECT_EQ(renderer.Render(screen.View()), "");
+}
+
+TEST(FrameRendererTest, MouseCursorInvertsItsCellWithoutTouchingTheScreen) {
+  ScreenFixture screen;
+  screen.Put(2, 3, "ab", 0x1E);
+  FrameRenderer renderer(GlyphSet::kUtf8, ColourDepth::kAnsi16, {25, 80});
+  TerminalModel model = Terminal(25, 80);
+  model.Apply(renderer.Render(screen.View()));
+
+  screen.mouse = {true, 2, 3};
+  // 1Eh (yellow on blue) inverted is 69h (light blue on brown): intensity stays.
+  EXPECT_EQ(renderer.Render(screen.View()), Framed("\x1b[2;3H\x1b[0;94;43ma"));
+  screen.mouse.column = 4;
+  model.Apply(renderer.Render(screen.View()));
+  EXPECT_EQ(model.At(2, 3).sgr, AttributeSgr(0x1E, ColourDepth::kAnsi16));
+  EXPECT_EQ(model.At(2, 4).sgr, AttributeSgr(0x1E ^ 0x77, ColourDepth::kAnsi16));
+  EXPECT_EQ(screen.Attribute(2, 4), 0x1E);
+  screen.mouse.visible = false;
+  model.Apply(renderer.Render(screen.View()));
+  ExpectShows(model, screen, renderer.placement(), ColourDepth::kAnsi16);
+}
+
+TEST(FrameRendererTest, MonochromeScreenIsDrawnWithoutColours) {
+  ScreenFixture screen;
+  screen.Put(1, 1, "u", 0x01);
+  screen.Put(1, 2, "r", 0x70);
+  FrameRenderer renderer(GlyphSet::kUtf8, ColourDepth::kTrueColour, {25, 80});
+  TerminalModel model = Terminal(25, 80);
+  model.Apply(renderer.Render(screen.View()));
+  EXPECT_EQ(model.At(1, 1).sgr, AttributeSgr(0x01, ColourDepth::kTrueColour));
+
+  // The adapter turns monochrome: everything is drawn again, in the monochrome look.
+  screen.monochrome = true;
+  model.Apply(renderer.Render(screen.View()));
+  EXPECT_EQ(model.clears(), 2);
+  ExpectShows(model, screen, renderer.placement(), ColourDepth::kMonochrome);
+}
+
+TEST(FrameRendererTest, SmallerTerminalShowsTheTopLeftClipped) {
+  ScreenFixture screen;
+  for (int r = 1; r <= 25; ++r) screen.Put(r, 1, std::string(80, static_cast<char>('A' + r)), 0x07);
+  screen.cursor = {12, 5, true};  // below the visible rows
+  FrameRenderer renderer(GlyphSet::kUtf8, ColourDepth::kAnsi16, {10, 30});
+  TerminalModel model = Terminal(10, 30);
+  model.Apply(renderer.Render(screen.View()));
+  EXPECT_EQ(model.faults(), 0);  // nothing written past an edge
+  EXPECT_EQ(model.glyphsWritten(), 10 * 30);
+  EXPECT_FALSE(model.cursorVisible());
+  ExpectShows(model, screen, renderer.placement(), ColourDepth::kAnsi16);
+}
+
+TEST(FrameRendererTest, LargerTerminalShowsTheScreenCentred) {
+  ScreenFixture screen;
+  screen.Put(1, 1, "T", 0x07);
+  screen.cursor = {1, 2, true};
+  FrameRenderer renderer(GlyphSet::kUtf8, ColourDepth::kAnsi16, {30, 100});
+  TerminalModel model = Terminal(30, 100);
+  model.Apply(renderer.Render(screen.View()));
+  EXPECT_EQ((ScreenPlacement{2, 10, 25, 80}), renderer.placement());
+  EXPECT_EQ(model.At(3, 11).glyph, "T");
+  EXPECT_EQ(model.At(1, 1).sgr, "\x1b[0m");  // the margin keeps the terminal's own colours
+  EXPECT_EQ(model.cursorRow(), 3);
+  EXPECT_EQ(model.cursorColumn(), 12);
+  ExpectShows(model, screen, renderer.placement(), ColourDepth::kAnsi16);
+}
+
+TEST(FrameRendererTest, ResizeAndInvalidateRedrawEverything) {
+  ScreenFixture screen;
+  screen.Put(5, 5, "resize", 0x2F);
+  FrameRenderer renderer(GlyphSet::kUtf8, ColourDepth::kAnsi16, {25, 80});
+  renderer.Render(screen.View());
+
+  renderer.Resize({20, 60});
+  TerminalModel small = Terminal(20, 60);
+  small.Apply(renderer.Render(screen.View()));
+  EXPECT_EQ(small.clears(), 1);
+  EXPECT_EQ(small.glyphsWritten(), 20 * 60);
+  ExpectShows(small, screen, renderer.placement(), ColourDepth::kAnsi16);
+
+  renderer.Invalidate();
+  TerminalModel again = Terminal(20, 60);
+  again.Apply(renderer.Render(screen.View()));
+  EXPECT_EQ(again.glyphsWritten(), 20 * 60);
+  ExpectShows(again, screen, renderer.placement(), ColourDepth::kAnsi16);
+}
+
+}  // namespace
+}  // namespace host

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include <sys/types.h>
+#include <termios.h>
+
+#include "tests/platform/host/terminal/terminal_model.h"
+
+namespace host::testing {
+
+// The modes of a terminal as `stty -g` prints them, for comparing and for readable failures.
+std::string SttyG(const termios& modes);
+
+// A child process that runs on a fresh pseudo-terminal of 25 x 80; the test reads what it
+// writes and types into it through the master side.
+class PtyChild {
+ public:
+  // Runs body(slave) in a child process, which ends when body returns (exit code 0).
+  // ownGroup puts the child in a process group of its own, so that it can be stopped.
+  explicit PtyChild(const std::function<void(int slaveFd)>& body, bool ownGroup = false);
+  ~PtyChild();
+  PtyChild(const PtyChild&) = delete;
+  PtyChild& operator=(const PtyChild&) = delete;
+
+  pid_t pid() const { return pid_; }
+  int slaveFd() const { return slave_; }
+  std::string SlaveModes() const;
+  bool SlaveRaw() const;
+
+  // Everything the child has written so far.
+  const std::string& output() const { return output_; }
+  // Reads until the output from `from` on contains the text; false after a few seconds.
+  bool WaitForOutput(std::string_view text, std::size_t from = 0);
+  // Reads until the screen, replayed from all the output, satisfies the check.
+  bool WaitForScreen(const std::function<bool(const TerminalModel&)>& check);
+  void Type(std::string_view bytes);
+
+  // Waits for the child to end or stop and returns its waitpid status.
+  int Wait(bool untilStopped = false);
+
+ private:
+  // Reads what is there, waiting up to the given milliseconds for something to come; false
+  // when nothing came.
+  bool ReadFor(int milliseconds);
+
+  int master_ = -1;
+  int slave_ = -1;
+  pid_t pid_ = -1;
+  bool ended_ = false;
+  std::string output_;
+};
+
+// The text of a row of the model's screen (its glyphs).
+std::string RowText(const TerminalModel& model, int row);
+
+}  // namespace host::testing

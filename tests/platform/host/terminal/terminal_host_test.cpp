@@ -1,0 +1,232 @@
+#include "platform/host/terminal/terminal_host.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "tests/platform/host/terminal/pty_child.h"
+#include "tests/platform/host/terminal/screen_fixture.h"
+
+namespace host {
+namespace {
+
+using std::chrono::milliseconds;
+using testing::PtyChild;
+using testing::RowText;
+using testing::ScreenFixture;
+using testing::TerminalModel;
+
+TerminalOptions OnFd(int fd) {
+  TerminalOptions options;
+  options.inputFd = fd;
+  options.outputFd = fd;
+  options.utf8 = true;
+  return options;
+}
+
+// Records what the host delivers, as a line of text: K<character>,<scan> for a key,
+// M<x>,<y> for a move and B<button><d|u> for a button.
+class LoggingSink final : public pc::InputSink {
+ public:
+  void OnKey(uint8_t character, uint8_t scan) override {
+    Add("K" + std::to_string(character) + "," + std::to_string(scan));
+    if (character == 'q') quit = true;
+  }
+  void OnMouseMove(int x, int y) override {
+    Add("M" + std::to_string(x) + "," + std::to_string(y));
+  }
+  void OnMouseButton(int button, bool down) override {
+    Add("B" + std::to_string(button) + (down ? "d" : "u"));
+  }
+
+  std::string log;
+  bool quit = false;
+
+ private:
+  void Add(const std::string& entry) { log += (log.empty() ? "" : " ") + entry; }
+};
+
+// The program of the children: shows READY on row 1 and the input log on row 2 until 'q'.
+void ShowInputUntilQuit(const TerminalOptions& options) {
+  auto host = OpenTerminalHost(options);
+  ScreenFixture screen;
+  screen.Put(1, 1, "READY", 0x1E);
+  LoggingSink sink;
+  while (!sink.quit) {
+    screen.Put(2, 1, sink.log.substr(0, 80), 0x07);
+    host->Present(screen.View(), pc::Presentation::kUpdate);
+    host->PollInput(sink, milliseconds(50));
+  }
+}
+
+std::string Screen(const std::string& output, int row) {
+  TerminalModel model(25, 80);
+  model.Apply(output);
+  return RowText(model, row);
+}
+
+bool RowStartsWith(const TerminalModel& model, int row, std::string_view text) {
+  return RowText(model, row).compare(0, text.size(), text) == 0;
+}
+
+TEST(TerminalHostTest, KeysAndMouseReportsReachTheSink) {
+  PtyChild child([](int fd) { ShowInputUntilQuit(OnFd(fd)); });
+  ASSERT_TRUE(child.WaitForOutput("READY"));
+  child.Type("a\r\x1b[A\x1b[1;5F\x1b[Z\xc3\xa9");
+  child.Type("\x1b[<0;11;4M\x1b[<0;13;4m\x1b[<2;1;1M");
+  const std::string expected =
+      "K97,30 K13,28 K0,72 K0,117 K0,15 K130,0 M80,24 B0d M96,24 B0u M0,0 B1d";
+  EXPECT_TRUE(child.WaitForScreen([&](const TerminalModel& model) {
+    return RowStartsWith(model, 2, expected);
+  })) << Screen(child.output(), 2);
+  child.Type("q");
+  const int status = child.Wait();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+TEST(TerminalHostTest, SuspendGivesTheTerminalBackAndResumeRedraws) {
+  PtyChild child([](int fd) { ShowInputUntilQuit(OnFd(fd)); }, /*ownGroup=*/true);
+  const std::string before = child.SlaveModes();
+  ASSERT_TRUE(child.WaitForOutput("READY"));
+  ASSERT_TRUE(child.SlaveRaw());
+
+  kill(child.pid(), SIGTSTP);
+  const int stopped = child.Wait(/*untilStopped=*/true);
+  ASSERT_TRUE(WIFSTOPPED(stopped)) << stopped;
+  EXPECT_EQ(child.SlaveModes(), before);
+  const std::size_t stop = child.output().find("READY");
+  EXPECT_NE(child.output().find("\x1b[?1049l", stop), std::string::npos);
+
+  const std::size_t resume = child.output().size();
+  kill(child.pid(), SIGCONT);
+  // Taken again: alternate screen, then everything redrawn.
+  EXPECT_TRUE(child.WaitForOutput("\x1b[?1049h", resume));
+  EXPECT_TRUE(child.WaitForOutput("\x1b[2J", resume));
+  EXPECT_TRUE(child.WaitForOutput("READY", resume));
+  EXPECT_TRUE(child.SlaveRaw());
+
+  child.Type("q");
+  const int status = child.Wait();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(child.SlaveModes(), before);
+}
+
+TEST(TerminalHostTest, ResizeRedrawsForTheNewSize) {
+  PtyChild child([](int fd) {
+    // As its controlling terminal, the pty signals the child when its size changes.
+    setsid();
+    ioctl(fd, TIOCSCTTY, 0);
+    ShowInputUntilQuit(OnFd(fd));
+  });
+  ASSERT_TRUE(child.WaitForOutput("READY"));
+  const std::size_t resize = child.output().size();
+  winsize size{};
+  size.ws_row = 30;
+  size.ws_col = 100;
+  ioctl(child.slaveFd(), TIOCSWINSZ, &size);
+  // Centred now: row 1 of the screen on terminal row 3, column 1 on column 11.
+  EXPECT_TRUE(child.WaitForOutput("\x1b[2J", resize));
+  EXPECT_TRUE(child.WaitForOutput("\x1b[3;11H", resize));
+  child.Type("q");
+  child.Wait();
+}
+
+TEST(TerminalHostTest, AnimationFramesAreEachShownWhileUpdatesCoalesce) {
+  PtyChild child([](int fd) {
+    auto host = OpenTerminalHost(OnFd(fd));
+    ScreenFixture screen;
+    for (char frame = '0'; frame <= '9'; ++frame) {
+      screen.Put(1, 1, std::string(1, frame), 0x07);
+      host->Present(screen.View(), pc::Presentation::kFrame);
+    }
+    host->Present(screen.View(), pc::Presentation::kIdle);
+    screen.Put(1, 1, "FRAMES", 0x07);
+    host->Present(screen.View(), pc::Presentation::kIdle);
+    for (char update = 'a'; update <= 'j'; ++update) {
+      screen.Put(1, 1, std::string(1, update), 0x07);
+      host->Present(screen.View(), pc::Presentation::kUpdate);
+    }
+    LoggingSink sink;
+    host->PollInput(sink, milliseconds(200));  // the held-back update is shown meanwhile
+    screen.Put(1, 1, "DONE", 0x07);
+    host->Present(screen.View(), pc::Presentation::kIdle);
+  });
+  ASSERT_EQ(child.Wait(), 0);
+  const std::string& out = child.output();
+  const std::size_t frames = out.find("FRAMES");
+  ASSERT_NE(frames, std::string::npos);
+  const auto countFrames = [&](std::size_t from, std::size_t to) {
+    int count = 0;
+    for (std::size_t at = out.find("\x1b[?2026h", from); at < to;
+         at = out.find("\x1b[?2026h", at + 1)) {
+      ++count;
+    }
+    return count;
+  };
+  // Each of the ten animation frames is a write of its own, and then FRAMES is one.
+  EXPECT_EQ(countFrames(0, frames), 11);
+  const std::size_t done = out.find("DONE");
+  const int updates = countFrames(frames, done) - 1;  // less the DONE frame
+  EXPECT_GE(updates, 1);
+  EXPECT_LE(updates, 3);
+  EXPECT_NE(out.find("j", frames), std::string::npos);  // the last update did show
+}
+
+TEST(TerminalHostTest, ControllingTerminalServesWhenStandardStreamsAreRedirected) {
+  PtyChild child([](int fd) {
+    setsid();
+    ioctl(fd, TIOCSCTTY, 0);
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) _exit(5);
+    TerminalOptions options;
+    options.controllingTerminal = true;
+    options.inputFd = open("/dev/null", O_RDONLY);
+    options.outputFd = pipeFds[1];
+    ShowInputUntilQuit(options);
+    fcntl(pipeFds[0], F_SETFL, O_NONBLOCK);
+    char byte;
+    if (read(pipeFds[0], &byte, 1) == 1) _exit(6);  // something went to the redirected output
+  });
+  ASSERT_TRUE(child.WaitForOutput("READY"));
+  child.Type("q");
+  const int status = child.Wait();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+TEST(TerminalHostTest, OutputThatIsNotATerminalGetsPlainLines) {
+  int pipeFds[2];
+  ASSERT_EQ(pipe(pipeFds), 0);
+  TerminalOptions options;
+  options.inputFd = open("/dev/null", O_RDONLY);
+  options.outputFd = pipeFds[1];
+  {
+    auto host = OpenTerminalHost(options);
+    ScreenFixture screen;
+    screen.Put(12, 30, "\xba Searching \xba", 0x1F);
+    host->Present(screen.View(), pc::Presentation::kFrame);
+    host->Bell();
+    LoggingSink sink;
+    host->PollInput(sink, milliseconds(1));  // the input is at its end: no keys, no spinning
+    EXPECT_EQ(sink.log, "");
+    screen.Fill(' ', 0x07);
+    screen.Put(12, 30, "Thank You", 0x1F);
+    host->Present(screen.View(), pc::Presentation::kIdle);
+  }
+  close(pipeFds[1]);
+  close(options.inputFd);
+  std::string out;
+  char buffer[256];
+  for (ssize_t count; (count = read(pipeFds[0], buffer, sizeof buffer)) > 0;) {
+    out.append(buffer, static_cast<std::size_t>(count));
+  }
+  close(pipeFds[0]);
+  EXPECT_EQ(out, "Searching\nThank You\n");
+}
+
+}  // namespace
+}  // namespace host

@@ -1,0 +1,47 @@
+#include "platform/host/terminal/terminal_options.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace host {
+namespace {
+
+TerminalOptions From(std::map<std::string, std::string, std::less<>> variables) {
+  return TerminalOptionsFromEnvironment([&](std::string_view name) {
+    const auto it = variables.find(name);
+    return it == variables.end() ? std::string() : it->second;
+  });
+}
+
+TEST(TerminalOptionsTest, NothingSetGivesTheDefaults) {
+  const TerminalOptions options = From({});
+  EXPECT_EQ(options.escDelay, std::chrono::milliseconds(25));
+  EXPECT_FALSE(options.trueColour);
+  EXPECT_FALSE(options.noColour);
+  EXPECT_FALSE(options.utf8);  // the C locale
+  EXPECT_FALSE(options.controllingTerminal);
+}
+
+TEST(TerminalOptionsTest, SettingsFromTheEnvironment) {
+  EXPECT_EQ(From({{"ESCDELAY", "100"}}).escDelay, std::chrono::milliseconds(100));
+  EXPECT_EQ(From({{"ESCDELAY", "0"}}).escDelay, std::chrono::milliseconds(0));
+  EXPECT_EQ(From({{"ESCDELAY", "fast"}}).escDelay, std::chrono::milliseconds(25));
+  EXPECT_EQ(From({{"ESCDELAY", "-5"}}).escDelay, std::chrono::milliseconds(25));
+  EXPECT_TRUE(From({{"COLORTERM", "truecolor"}}).trueColour);
+  EXPECT_TRUE(From({{"COLORTERM", "24bit"}}).trueColour);
+  EXPECT_FALSE(From({{"COLORTERM", "yes"}}).trueColour);
+  EXPECT_TRUE(From({{"NO_COLOR", "1"}}).noColour);
+  EXPECT_FALSE(From({{"NO_COLOR", ""}}).noColour);
+}
+
+TEST(TerminalOptionsTest, LocaleFromTheFirstSetVariable) {
+  EXPECT_TRUE(From({{"LANG", "en_GB.UTF-8"}}).utf8);
+  EXPECT_TRUE(From({{"LANG", "C.utf8"}}).utf8);
+  EXPECT_FALSE(From({{"LANG", "de_DE.ISO-8859-1"}}).utf8);
+  EXPECT_FALSE(From({{"LC_ALL", "C"}, {"LANG", "en_US.UTF-8"}}).utf8);
+  EXPECT_TRUE(From({{"LC_CTYPE", "en_US.UTF-8"}, {"LANG", "C"}}).utf8);
+}
+
+}  // namespace
+}  // namespace host
