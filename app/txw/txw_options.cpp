@@ -239,7 +239,8 @@ Options:
   --button-look N    0 shaded, 1 flat (default 0)
   --help             this text
 
-A bad option or value is reported on one line, with exit status 2.
+A bad option or value is reported on one line, with exit status 2; without a terminal
+to run on, the exit status is 3. TXW_MOUSE=0 runs without a mouse driver.
 )";
 }
 
