@@ -99,5 +99,36 @@ TEST_F(DirhuntEndToEndTest, BadDriveTableIsAOneLineErrorBeforeTheTerminalIsTouch
   }
 }
 
+struct Shell {
+  const char* name;
+  const char* functions;
+  const char* report;  // prints the function's status and the shell's directory
+};
+
+class ShellFunctionTest : public DirhuntEndToEndTest,
+                          public ::testing::WithParamInterface<Shell> {};
+
+TEST_P(ShellFunctionTest, LeavesTheShellInTheMailinDirectory) {
+  const Shell& shell = GetParam();
+  tree_.Dir("C");
+  tree_.Dir("D/mailin");
+  const std::string binaryFolder = std::filesystem::path(DIRHUNT_BINARY).parent_path().string();
+  const std::string script =
+      std::string("source ") + ShellQuote(std::string(SHELL_FUNCTIONS "/") + shell.functions) +
+      "; cd " + ShellQuote((tree_ / "C").string()) + "; dirhunt >/dev/null; " + shell.report;
+  const std::string output =
+      txwtest::ShellOutput("env -i HOME=\"$HOME\" PATH=" + ShellQuote(binaryFolder) +
+                           ":\"$PATH\" GTPATH=x TXW_DRIVES=" + ShellQuote(Drives()) + " " +
+                           shell.name + " -c " + ShellQuote(script) + " 2>&1");
+  EXPECT_EQ(output, "status=0 pwd=" + (tree_ / "D" / "mailin").string() + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shells, ShellFunctionTest,
+    ::testing::Values(Shell{"bash", "dirhunt.bash", "echo \"status=$? pwd=$PWD\""},
+                      Shell{"zsh", "dirhunt.zsh", "echo \"status=$? pwd=$PWD\""},
+                      Shell{"fish", "dirhunt.fish", "echo \"status=$status pwd=$PWD\""}),
+    [](const ::testing::TestParamInfo<Shell>& param) { return std::string(param.param.name); });
+
 }  // namespace
 }  // namespace dirhunt
