@@ -111,6 +111,23 @@ TEST(TtySessionTest, TerminalIsGivenBackExactlyOnEveryWayOut) {
   }
 }
 
+TEST(TtySessionTest, SignalsIgnoredBeforeStayIgnored) {
+  PtyChild child([](int fd) {
+    signal(SIGINT, SIG_IGN);  // as in a background job
+    TtySession session(fd, fd, false);
+    WriteAll(fd, "READY");
+    for (;;) pause();
+  });
+  const std::string before = child.SlaveModes();
+  ASSERT_TRUE(child.WaitForOutput("READY"));
+  kill(child.pid(), SIGINT);  // delivered before SIGTERM, which has the higher number
+  kill(child.pid(), SIGTERM);
+  const int status = child.Wait();
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  EXPECT_EQ(child.SlaveModes(), before);
+}
+
 TEST(TtySessionTest, RawModeKeepsSignalKeysAndReadsWithoutWaiting) {
   PtyChild child([](int fd) {
     TtySession session(fd, -1, false);
