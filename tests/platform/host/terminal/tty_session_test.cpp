@@ -83,7 +83,7 @@ TEST(TtySessionTest, TerminalIsGivenBackExactlyOnEveryWayOut) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     PtyChild child([&](int fd) { RunSession(fd, c.ending); });
-    const std::string before = child.SlaveModes();
+    const std::string& before = child.InitialModes();
     ASSERT_TRUE(child.WaitForOutput("READY"));
     if (c.ending == Ending::kSignal) {
       EXPECT_TRUE(child.SlaveRaw());
@@ -118,7 +118,7 @@ TEST(TtySessionTest, SignalsIgnoredBeforeStayIgnored) {
     WriteAll(fd, "READY");
     for (;;) pause();
   });
-  const std::string before = child.SlaveModes();
+  const std::string& before = child.InitialModes();
   ASSERT_TRUE(child.WaitForOutput("READY"));
   kill(child.pid(), SIGINT);  // delivered before SIGTERM, which has the higher number
   kill(child.pid(), SIGTERM);
