@@ -51,6 +51,11 @@ TEST_F(DirhuntEndToEndTest, FindsMailinAndHandsTheDirectoryToTheShell) {
       << session.Capture();
   const std::string searching = session.Capture();
   EXPECT_NE(searching.find("╔═════"), std::string::npos) << searching;
+  // The raised frame on light grey: bright white edges, the top-right corner in black.
+  const std::string coloured = session.Capture(true);
+  EXPECT_NE(coloured.find("47m╔═"), std::string::npos) << coloured;
+  EXPECT_NE(coloured.find("30m╗"), std::string::npos) << coloured;
+  EXPECT_NE(coloured.find("97m"), std::string::npos) << coloured;
   ASSERT_TRUE(session.WaitFor("Successfully Changed To D:\\MAILIN", kWindowTimeout))
       << session.Capture();
   ASSERT_TRUE(session.WaitFor("Thank You For Using Dirhunt", kWindowTimeout)) << session.Capture();
