@@ -62,7 +62,9 @@ void Machine::DirectConsoleOutput(uint8_t character) {
   console_.Write(std::string_view(reinterpret_cast<const char*>(&character), 1));
 }
 
-void Machine::ShowFrame() { host_.Present(View(), Presentation::kFrame); }
+void Machine::ShowFrame() {
+  host_.Present(View(), Presentation::kFrame);
+}
 
 void Machine::Exit(int code) {
   host_.Present(View(), Presentation::kIdle);
@@ -133,8 +135,12 @@ Machine& machine() {
   return *installed;
 }
 
-MachineScope::MachineScope(Machine& machine) : previous_(installed) { installed = &machine; }
+MachineScope::MachineScope(Machine& machine) : previous_(installed) {
+  installed = &machine;
+}
 
-MachineScope::~MachineScope() { installed = previous_; }
+MachineScope::~MachineScope() {
+  installed = previous_;
+}
 
 }  // namespace pc

@@ -7,19 +7,22 @@
 
 namespace pc {
 
-// The glyph of a code page 437 byte as a Unicode character; the control bytes 1-31 and 127
-// are their screen glyphs (smileys, arrows, the house), 0 is a blank.
-char32_t Cp437ToUnicode(uint8_t glyph);
+// The glyph of a code page 437 byte as UTF-8. Every byte has a printable glyph: the control
+// bytes 1-31 and 127 show their pictures (smileys, arrows, the house), 0 and 255 show blank.
+std::string_view GlyphUtf8(uint8_t character);
+
+// A readable one-column ASCII stand-in for a code page 437 byte, for terminals that cannot show
+// UTF-8: accented letters lose their accents, lines become - = | and +, shades and blocks #.
+char GlyphAscii(uint8_t character);
+
+// The code page 437 byte whose glyph is the Unicode code point, if there is one.
+std::optional<uint8_t> UnicodeToCp437(char32_t codePoint);
 
 // A code page 437 text as UTF-8, glyph by glyph.
 std::string Cp437ToUtf8(std::string_view text);
 
-// The code page 437 byte of a Unicode character: ASCII as itself, the upper half from the
-// code page's table; nothing for a character the code page lacks.
-std::optional<uint8_t> UnicodeToCp437(char32_t c);
-
-// A UTF-8 text in code page 437. A character the code page lacks, or a byte that is not valid
-// UTF-8, becomes the replacement byte and clears `exact`.
+// A UTF-8 text in code page 437. A character without a glyph in the code page, or a byte that
+// is not valid UTF-8, becomes the replacement byte and clears `exact`.
 std::string Utf8ToCp437(std::string_view utf8, char replacement, bool& exact);
 
 }  // namespace pc

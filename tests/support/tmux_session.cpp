@@ -55,8 +55,8 @@ TmuxSession::TmuxSession(const std::string& command,
   // The pane stays after the command ends so that its last screen can be read.
   const std::string script =
       env + " /bin/sh -c " + ShellQuote(command) + "; echo $? > " + ShellQuote(statusFile_);
-  Tmux("-f /dev/null new-session -d -x " + std::to_string(columns) + " -y " +
-       std::to_string(rows) + " " + ShellQuote("sh -c " + ShellQuote(script) + "; sleep 600"));
+  Tmux("-f /dev/null new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) +
+       " " + ShellQuote("sh -c " + ShellQuote(script) + "; sleep 600"));
 }
 
 TmuxSession::~TmuxSession() {

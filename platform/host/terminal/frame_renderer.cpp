@@ -1,6 +1,6 @@
 #include "platform/host/terminal/frame_renderer.h"
 
-#include "platform/host/terminal/cp437.h"
+#include "platform/video/code_page_437.h"
 
 namespace host {
 
@@ -100,9 +100,9 @@ void FrameRenderer::Draw(std::string& out, Cell cell, bool monochrome) {
     attribute_ = cell.attribute;
   }
   if (glyphs_ == GlyphSet::kUtf8) {
-    out += Cp437Utf8(cell.character);
+    out += pc::GlyphUtf8(cell.character);
   } else {
-    out += Cp437Ascii(cell.character);
+    out += pc::GlyphAscii(cell.character);
   }
   // Past the last column the terminal waits to wrap; where it then stands is not certain.
   if (++column_ > terminal_.columns) row_ = column_ = 0;

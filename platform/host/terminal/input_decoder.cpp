@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <ostream>
 
-#include "platform/host/terminal/cp437.h"
 #include "platform/host/terminal/pc_keys.h"
+#include "platform/video/code_page_437.h"
 
 namespace host {
 
@@ -269,7 +269,7 @@ std::size_t InputDecoder::DecodeUtf8(std::string_view bytes) {
     if ((next & 0xC0) != 0x80) return i;  // broken off: drop it, decode the byte anew
     codePoint = (codePoint << 6) | (next & 0x3F);
   }
-  if (const auto character = Cp437FromUnicode(codePoint); character && codePoint >= 0x80) {
+  if (const auto character = pc::UnicodeToCp437(codePoint); character && codePoint >= 0x80) {
     Key({*character, 0});
   }
   return length;

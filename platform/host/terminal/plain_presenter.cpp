@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/host/terminal/cp437.h"
+#include "platform/video/code_page_437.h"
 
 namespace host {
 
@@ -55,9 +55,9 @@ std::string PlainPresenter::RowText(const pc::ScreenView& view, int row) const {
       continue;
     }
     if (glyphs_ == GlyphSet::kUtf8) {
-      text += Cp437Utf8(character);
+      text += pc::GlyphUtf8(character);
     } else {
-      text += Cp437Ascii(character);
+      text += pc::GlyphAscii(character);
     }
     end = text.size();
   }

@@ -74,6 +74,15 @@ void SetHandler(int signal, void (*handler)(int), struct sigaction* previous) no
   sigaction(signal, &action, previous);
 }
 
+// Installs a handler, keeping a signal that the process was started to ignore ignored (a
+// background job's SIGINT and SIGQUIT, SIGTSTP under a shell without job control).
+void Install(int signal, void (*handler)(int), struct sigaction* previous) noexcept {
+  sigaction(signal, nullptr, previous);
+  if (!(previous->sa_flags & SA_SIGINFO) && previous->sa_handler == SIG_IGN) return;
+  SetHandler(signal, handler, nullptr);
+}
+
+// Handlers the program had before are not chained: the process ends here, as by default.
 void OnEndingSignal(int signal) {
   if (active) GiveBackTerminal();
   active = 0;
@@ -154,11 +163,11 @@ TtySession::TtySession(int inputFd, int outputFd, bool mouse) {
   sigset_t previousMask;
   sigprocmask(SIG_BLOCK, &handled, &previousMask);
   for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
-    SetHandler(kEndingSignals[i], OnEndingSignal, &state.previousEnding[i]);
+    Install(kEndingSignals[i], OnEndingSignal, &state.previousEnding[i]);
   }
-  SetHandler(SIGTSTP, OnStop, &state.previousStop);
-  SetHandler(SIGCONT, OnContinue, &state.previousContinue);
-  SetHandler(SIGWINCH, OnResize, &state.previousResize);
+  Install(SIGTSTP, OnStop, &state.previousStop);
+  Install(SIGCONT, OnContinue, &state.previousContinue);
+  Install(SIGWINCH, OnResize, &state.previousResize);
   if (!atExitInstalled) atExitInstalled = std::atexit(GiveBackAtExit) == 0;
   resized = 0;
   resumed = 0;

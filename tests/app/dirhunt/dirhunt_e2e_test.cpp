@@ -51,6 +51,11 @@ TEST_F(DirhuntEndToEndTest, FindsMailinAndHandsTheDirectoryToTheShell) {
       << session.Capture();
   const std::string searching = session.Capture();
   EXPECT_NE(searching.find("╔═════"), std::string::npos) << searching;
+  // The raised frame on light grey: bright white edges, the top-right corner in black.
+  const std::string coloured = session.Capture(true);
+  EXPECT_NE(coloured.find("47m╔═"), std::string::npos) << coloured;
+  EXPECT_NE(coloured.find("30m╗"), std::string::npos) << coloured;
+  EXPECT_NE(coloured.find("97m"), std::string::npos) << coloured;
   ASSERT_TRUE(session.WaitFor("Successfully Changed To D:\\MAILIN", kWindowTimeout))
       << session.Capture();
   ASSERT_TRUE(session.WaitFor("Thank You For Using Dirhunt", kWindowTimeout)) << session.Capture();
@@ -98,6 +103,37 @@ TEST_F(DirhuntEndToEndTest, BadDriveTableIsAOneLineErrorBeforeTheTerminalIsTouch
     EXPECT_NE(output.find("exit=2"), std::string::npos) << output;
   }
 }
+
+struct Shell {
+  const char* name;
+  const char* functions;
+  const char* report;  // prints the function's status and the shell's directory
+};
+
+class ShellFunctionTest : public DirhuntEndToEndTest,
+                          public ::testing::WithParamInterface<Shell> {};
+
+TEST_P(ShellFunctionTest, LeavesTheShellInTheMailinDirectory) {
+  const Shell& shell = GetParam();
+  tree_.Dir("C");
+  tree_.Dir("D/mailin");
+  const std::string binaryFolder = std::filesystem::path(DIRHUNT_BINARY).parent_path().string();
+  const std::string script =
+      std::string("source ") + ShellQuote(std::string(SHELL_FUNCTIONS "/") + shell.functions) +
+      "; cd " + ShellQuote((tree_ / "C").string()) + "; dirhunt >/dev/null; " + shell.report;
+  const std::string output =
+      txwtest::ShellOutput("env -i HOME=\"$HOME\" PATH=" + ShellQuote(binaryFolder) +
+                           ":\"$PATH\" GTPATH=x TXW_DRIVES=" + ShellQuote(Drives()) + " " +
+                           shell.name + " -c " + ShellQuote(script) + " 2>&1");
+  EXPECT_EQ(output, "status=0 pwd=" + (tree_ / "D" / "mailin").string() + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shells, ShellFunctionTest,
+    ::testing::Values(Shell{"bash", "dirhunt.bash", "echo \"status=$? pwd=$PWD\""},
+                      Shell{"zsh", "dirhunt.zsh", "echo \"status=$? pwd=$PWD\""},
+                      Shell{"fish", "dirhunt.fish", "echo \"status=$status pwd=$PWD\""}),
+    [](const ::testing::TestParamInfo<Shell>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace dirhunt

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/host/terminal/cp437.h"
+#include "platform/video/code_page_437.h"
 #include "tests/platform/host/terminal/screen_fixture.h"
 #include "tests/platform/host/terminal/terminal_model.h"
 
@@ -36,7 +36,7 @@ void ExpectShows(const TerminalModel& model, const ScreenFixture& screen, const 
       if (screen.mouse.visible && screen.mouse.row == r && screen.mouse.column == c) {
         attribute ^= mouseMask;
       }
-      ASSERT_EQ(cell.glyph, Cp437Utf8(screen.Character(r, c))) << r << "," << c;
+      ASSERT_EQ(cell.glyph, pc::GlyphUtf8(screen.Character(r, c))) << r << "," << c;
       ASSERT_EQ(cell.sgr, AttributeSgr(attribute, depth)) << r << "," << c;
     }
   }
@@ -130,7 +130,7 @@ TEST(FrameRendererTest, EveryGlyphIsDrawnAndNoControlByteSentRaw) {
   EXPECT_EQ(asciiModel.faults(), 0);
   for (int i = 0; i < 256; ++i) {
     const std::string& glyph = asciiModel.At(i / 16 + 1, i % 16 + 1).glyph;
-    EXPECT_EQ(glyph, std::string(1, Cp437Ascii(static_cast<uint8_t>(i)))) << i;
+    EXPECT_EQ(glyph, std::string(1, pc::GlyphAscii(static_cast<uint8_t>(i)))) << i;
   }
   for (const char c : frame) EXPECT_LT(static_cast<unsigned char>(c), 0x80);
 }

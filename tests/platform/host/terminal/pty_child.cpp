@@ -35,6 +35,7 @@ PtyChild::PtyChild(const std::function<void(int slaveFd)>& body, bool ownGroup) 
     std::perror("openpty");
     std::abort();
   }
+  initialModes_ = SlaveModes();
   pid_ = fork();
   if (pid_ == 0) {
     close(master_);

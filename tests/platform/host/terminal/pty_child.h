@@ -28,6 +28,8 @@ class PtyChild {
   pid_t pid() const { return pid_; }
   int slaveFd() const { return slave_; }
   std::string SlaveModes() const;
+  // The modes of the fresh pseudo-terminal, before the child ran.
+  const std::string& InitialModes() const { return initialModes_; }
   bool SlaveRaw() const;
 
   // Everything the child has written so far.
@@ -50,6 +52,7 @@ class PtyChild {
   int slave_ = -1;
   pid_t pid_ = -1;
   bool ended_ = false;
+  std::string initialModes_;
   std::string output_;
 };
 

@@ -91,7 +91,7 @@ TEST(TerminalHostTest, KeysAndMouseReportsReachTheSink) {
 
 TEST(TerminalHostTest, SuspendGivesTheTerminalBackAndResumeRedraws) {
   PtyChild child([](int fd) { ShowInputUntilQuit(OnFd(fd)); }, /*ownGroup=*/true);
-  const std::string before = child.SlaveModes();
+  const std::string& before = child.InitialModes();
   ASSERT_TRUE(child.WaitForOutput("READY"));
   ASSERT_TRUE(child.SlaveRaw());
 

@@ -83,7 +83,7 @@ TEST(TtySessionTest, TerminalIsGivenBackExactlyOnEveryWayOut) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     PtyChild child([&](int fd) { RunSession(fd, c.ending); });
-    const std::string before = child.SlaveModes();
+    const std::string& before = child.InitialModes();
     ASSERT_TRUE(child.WaitForOutput("READY"));
     if (c.ending == Ending::kSignal) {
       EXPECT_TRUE(child.SlaveRaw());
@@ -109,6 +109,23 @@ TEST(TtySessionTest, TerminalIsGivenBackExactlyOnEveryWayOut) {
     EXPECT_NE(after.find("\x1b[?25h"), std::string::npos);
     EXPECT_NE(after.find("\x1b[?1049l"), std::string::npos);
   }
+}
+
+TEST(TtySessionTest, SignalsIgnoredBeforeStayIgnored) {
+  PtyChild child([](int fd) {
+    signal(SIGINT, SIG_IGN);  // as in a background job
+    TtySession session(fd, fd, false);
+    WriteAll(fd, "READY");
+    for (;;) pause();
+  });
+  const std::string& before = child.InitialModes();
+  ASSERT_TRUE(child.WaitForOutput("READY"));
+  kill(child.pid(), SIGINT);  // delivered before SIGTERM, which has the higher number
+  kill(child.pid(), SIGTERM);
+  const int status = child.Wait();
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  EXPECT_EQ(child.SlaveModes(), before);
 }
 
 TEST(TtySessionTest, RawModeKeepsSignalKeysAndReadsWithoutWaiting) {

@@ -1,10 +1,10 @@
-#include "platform/host/terminal/cp437.h"
+#include "platform/video/code_page_437.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-namespace host {
+namespace pc {
 namespace {
 
 // The code point of a UTF-8 text that holds exactly one, or -1.
@@ -21,19 +21,19 @@ long SingleCodePoint(std::string_view text) {
   return codePoint;
 }
 
-TEST(Cp437Test, EveryByteHasOnePrintableGlyphOfItsOwn) {
+TEST(CodePage437Test, EveryByteHasOnePrintableGlyphOfItsOwn) {
   std::set<long> seen;
   for (int i = 0; i < 256; ++i) {
-    const long codePoint = SingleCodePoint(Cp437Utf8(static_cast<uint8_t>(i)));
+    const long codePoint = SingleCodePoint(GlyphUtf8(static_cast<uint8_t>(i)));
     ASSERT_GE(codePoint, 0x20) << i;                            // not a C0 control
     ASSERT_FALSE(codePoint >= 0x7F && codePoint <= 0x9F) << i;  // nor DEL or a C1 control
     if (i == 0) continue;                                       // NUL shows as the blank
     EXPECT_TRUE(seen.insert(codePoint).second) << i;
   }
-  EXPECT_EQ(Cp437Utf8(0), " ");
+  EXPECT_EQ(GlyphUtf8(0), " ");
 }
 
-TEST(Cp437Test, GlyphsOfTheControlBytesAndTheFrames) {
+TEST(CodePage437Test, GlyphsOfTheControlBytesAndTheFrames) {
   const std::pair<uint8_t, std::string_view> cases[] = {
       {1, "\u263A"},   {7, "\u2022"},   {13, "\u266A"},  {16, "\u25BA"},  {27, "\u2190"},
       {127, "\u2302"}, {130, "\u00E9"}, {176, "\u2591"}, {179, "\u2502"}, {186, "\u2551"},
@@ -41,21 +41,21 @@ TEST(Cp437Test, GlyphsOfTheControlBytesAndTheFrames) {
       {227, "\u03C0"}, {254, "\u25A0"}, {255, "\u00A0"}, {'A', "A"},
   };
   for (const auto& [character, glyph] : cases)
-    EXPECT_EQ(Cp437Utf8(character), glyph) << int(character);
+    EXPECT_EQ(GlyphUtf8(character), glyph) << int(character);
 }
 
-TEST(Cp437Test, UnicodeLooksUpTheByteOfItsGlyph) {
+TEST(CodePage437Test, UnicodeLooksUpTheByteOfItsGlyph) {
   for (int i = 1; i < 256; ++i) {
-    const long codePoint = SingleCodePoint(Cp437Utf8(static_cast<uint8_t>(i)));
-    EXPECT_EQ(Cp437FromUnicode(static_cast<char32_t>(codePoint)), i) << i;
+    const long codePoint = SingleCodePoint(GlyphUtf8(static_cast<uint8_t>(i)));
+    EXPECT_EQ(UnicodeToCp437(static_cast<char32_t>(codePoint)), i) << i;
   }
-  EXPECT_EQ(Cp437FromUnicode(U'\u20AC'), std::nullopt);  // the euro sign
-  EXPECT_EQ(Cp437FromUnicode(0), std::nullopt);
+  EXPECT_EQ(UnicodeToCp437(U'\u20AC'), std::nullopt);  // the euro sign
+  EXPECT_EQ(UnicodeToCp437(0), std::nullopt);
 }
 
-TEST(Cp437Test, AsciiStandInsAreReadable) {
+TEST(CodePage437Test, AsciiStandInsAreReadable) {
   for (int i = 0; i < 256; ++i) {
-    const char c = Cp437Ascii(static_cast<uint8_t>(i));
+    const char c = GlyphAscii(static_cast<uint8_t>(i));
     EXPECT_TRUE(c >= 0x20 && c < 0x7F) << i;
   }
   const std::pair<uint8_t, char> cases[] = {
@@ -63,9 +63,35 @@ TEST(Cp437Test, AsciiStandInsAreReadable) {
       {201, '+'}, {188, '+'}, {197, '+'}, {219, '#'}, {176, '.'}, {24, '^'},  {0, ' '},
   };
   for (const auto& [character, standIn] : cases) {
-    EXPECT_EQ(Cp437Ascii(character), standIn) << int(character);
+    EXPECT_EQ(GlyphAscii(character), standIn) << int(character);
   }
 }
 
+TEST(CodePage437Test, Utf8TextsBecomeCodePage437WithAVisibleSubstitute) {
+  struct Case {
+    std::string_view utf8;
+    std::string_view cp437;
+    bool exact;
+  };
+  const Case cases[] = {
+      {"MailIn", "MailIn", true},
+      {"caf\u00E9 \u00BD", "caf\x82 \xAB", true},
+      {"\u2554\u2550\u2557", "\xC9\xCD\xBB", true},
+      {"5 \u20AC", "5 ?", false},  // the euro sign is not in the code page
+      {"a\xFF"
+       "b",
+       "a?b", false},                    // not UTF-8 at all
+      {"\xC3", "?", false},              // a sequence cut short
+      {"\xE0\x80\xAF", "???", false},    // an overlong slash
+      {"tab\there", "tab?here", false},  // a control character has no glyph of its own
+  };
+  for (const Case& c : cases) {
+    bool exact = !c.exact;
+    EXPECT_EQ(Utf8ToCp437(c.utf8, '?', exact), c.cp437) << c.utf8;
+    EXPECT_EQ(exact, c.exact) << c.utf8;
+  }
+  EXPECT_EQ(Cp437ToUtf8("\xC9\xCD\x01"), "\u2554\u2550\u263A");
+}
+
 }  // namespace
-}  // namespace host
+}  // namespace pc

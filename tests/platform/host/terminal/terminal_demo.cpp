@@ -1,0 +1,69 @@
+// A tiny program on the terminal host for the end-to-end tests: a popup-like box with glyphs
+// and colours, the text cursor inside it, and the input it receives logged on row 20, until q.
+// With --linger it stays two seconds after giving the terminal back, so that the terminal's
+// modes can be read while the process still runs.
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "platform/host/terminal/terminal_host.h"
+#include "tests/platform/host/terminal/screen_fixture.h"
+
+namespace {
+
+class LoggingSink final : public pc::InputSink {
+ public:
+  void OnKey(uint8_t character, uint8_t scan) override {
+    Add("K" + std::to_string(character) + "," + std::to_string(scan));
+    if (character == 'q') quit = true;
+  }
+  void OnMouseMove(int x, int y) override {
+    Add("M" + std::to_string(x) + "," + std::to_string(y));
+  }
+  void OnMouseButton(int button, bool down) override {
+    Add("B" + std::to_string(button) + (down ? "d" : "u"));
+  }
+
+  std::string log;
+  bool quit = false;
+
+ private:
+  void Add(const std::string& entry) {
+    log += (log.empty() ? "" : " ") + entry;
+    if (log.size() > 78) log.erase(0, log.size() - 78);
+  }
+};
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const host::TerminalOptions options = host::TerminalOptionsFromEnvironment(
+      [](std::string_view name) { return Environment(std::string(name).c_str()); });
+  auto terminal = host::OpenTerminalHost(options);
+  host::testing::ScreenFixture screen(25, 80, 0x17);
+  screen.Put(5, 10, "\xc9" + std::string(39, '\xcd') + "\xbb", 0x1F);
+  for (int row = 6; row < 11; ++row)
+    screen.Put(row, 10, "\xba" + std::string(39, ' ') + "\xba", 0x1F);
+  screen.Put(11, 10, "\xc8" + std::string(39, '\xcd') + "\xbc", 0x1F);
+  screen.Put(5, 26, " Demo ", 0x1E);
+  screen.Put(7, 12, "Glyphs: \x01 \x82 \xb0 \xb2 \xdb \x03", 0x1E);
+  screen.cursor = {9, 12, true};
+  LoggingSink sink;
+  while (!sink.quit) {
+    screen.Put(20, 1, sink.log + std::string(80 - sink.log.size(), ' '), 0x07);
+    terminal->Present(screen.View(), pc::Presentation::kUpdate);
+    terminal->PollInput(sink, std::chrono::milliseconds(50));
+  }
+  terminal.reset();
+  if (argc > 1 && std::string_view(argv[1]) == "--linger") {
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+  }
+  return 0;
+}
