@@ -65,7 +65,8 @@ int main() {
   std::printf("%-8s %14s %14s %10s %14s\n", "files", "count ms", "list ms", "entries",
               "peak RSS KiB");
   for (const int files : {3000, 30000}) {
-    const std::string directory = "D" + std::to_string(files);
+    std::string directory(1, 'D');
+    directory += std::to_string(files);
     MakeFiles(top / directory, files);
     const std::string dosPattern = "C:\\" + directory + "\\*.*";
     int16_t counted = 0;

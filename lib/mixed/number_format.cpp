@@ -44,11 +44,11 @@ std::string FormatAmount(double value, int16_t decimals, int16_t commas, int16_t
   std::string text = FormatFixed(value, decimals);
   if (commas != 0) {
     // Position 1 then always holds a sign or a blank, so no comma comes right after it.
-    if (value >= 0) text.insert(0, " ");
+    if (value >= 0) text.insert(text.begin(), ' ');
     const std::size_t point = std::min(text.find('.'), text.size());
     // Positions counted from 1: a comma goes in front of the characters q - 3, q - 6, ...
     const auto q = static_cast<int>(point) + 1;
-    for (int i = q - 3; i >= 3; i -= 3) text.insert(static_cast<std::size_t>(i - 1), ",");
+    for (int i = q - 3; i >= 3; i -= 3) text.insert(static_cast<std::size_t>(i - 1), 1, ',');
   }
   text = Trim(text);
   if (!prefix.empty()) {

@@ -51,12 +51,13 @@ AliasBasis BasisOf(std::string_view hostName) {
     basis.name = LegalUpper(std::string_view(text).substr(0, point));
     basis.extension = LegalUpper(std::string_view(text).substr(point + 1)).substr(0, 3);
   }
-  if (basis.name.empty()) basis.name = "_";
+  if (basis.name.empty()) basis.name.assign(1, '_');
   return basis;
 }
 
 std::string Alias(const AliasBasis& basis, int number) {
-  const std::string tail = "~" + std::to_string(number);
+  std::string tail(1, '~');
+  tail += std::to_string(number);
   std::string alias = basis.name.substr(0, 8 - tail.size()) + tail;
   if (!basis.extension.empty()) alias += "." + basis.extension;
   return alias;
