@@ -1,5 +1,6 @@
 #include "lib/numbers/read_number.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -41,6 +42,17 @@ std::size_t SkipDigits(std::string_view text, std::size_t i) {
   return i;
 }
 
+// Whether a number that does not fit a 64-bit float is too large rather than too small: its
+// first significant digit stands before the point once the exponent is applied. The mantissa
+// has digits and at most one point, and is not all zeros.
+bool IsTooLarge(std::string_view mantissa, int64_t exponent) {
+  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+  const std::size_t first = mantissa.find_first_not_of("0.");
+  const int64_t power = first < point ? static_cast<int64_t>(point - first) - 1
+                                      : -static_cast<int64_t>(first - point);
+  return power + exponent > 0;
+}
+
 // A decimal number at the start of the text, without its sign.
 double ReadDecimal(std::string_view text) {
   std::size_t end = SkipDigits(text, 0);
@@ -54,6 +66,9 @@ double ReadDecimal(std::string_view text) {
   // A standard form for from_chars, which knows neither D nor a '+' in front.
   std::string number(text.substr(0, end));
   bool negativeExponent = false;
+  // Saturates far beyond any exponent a 64-bit float can take.
+  constexpr int64_t kExponentCeiling = 1'000'000'000;
+  int64_t exponent = 0;
   if (end < text.size() &&
       (text[end] == 'E' || text[end] == 'e' || text[end] == 'D' || text[end] == 'd')) {
     std::size_t i = end + 1;
@@ -65,12 +80,15 @@ double ReadDecimal(std::string_view text) {
     if (exponentEnd > i) {
       number += negativeExponent ? "e-" : "e";
       number += text.substr(i, exponentEnd - i);
+      for (std::size_t d = i; d < exponentEnd; ++d)
+        exponent = std::min(exponent * 10 + (text[d] - '0'), kExponentCeiling);
+      if (negativeExponent) exponent = -exponent;
     }
   }
   double value = 0;
   const auto [ptr, error] = std::from_chars(number.data(), number.data() + number.size(), value);
   if (error == std::errc::result_out_of_range) {
-    return negativeExponent ? 0.0 : std::numeric_limits<double>::max();
+    return IsTooLarge(text.substr(0, end), exponent) ? std::numeric_limits<double>::max() : 0.0;
   }
   return value;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 namespace txw {
 namespace {
@@ -67,6 +68,14 @@ TEST(ReadNumberTest, OutOfRangeExponentsSaturateOrVanish) {
   EXPECT_EQ(ReadNumber("1E999"), std::numeric_limits<double>::max());
   EXPECT_EQ(ReadNumber("-1E999"), -std::numeric_limits<double>::max());
   EXPECT_EQ(ReadNumber("1E-999"), 0);
+  // Too many digits for a 64-bit float, without an exponent or despite one.
+  const std::string zeros(400, '0');
+  EXPECT_EQ(ReadNumber("1" + zeros), std::numeric_limits<double>::max());
+  EXPECT_EQ(ReadNumber("." + zeros + "1"), 0);
+  EXPECT_EQ(ReadNumber("-0." + zeros + "1"), 0);
+  EXPECT_EQ(ReadNumber("." + zeros + "1E9"), 0);
+  EXPECT_EQ(ReadNumber("." + zeros + "1E999"), std::numeric_limits<double>::max());
+  EXPECT_EQ(ReadNumber("1" + zeros + "E-999"), 0);
 }
 
 }  // namespace
