@@ -257,6 +257,27 @@ TEST_F(PopWindowTest, GreyShadowIsLightGreyOnBlackOverTheSameCharacters) {
   EXPECT_EQ(Attr(5, 31), 0x9E);
 }
 
+// A monochrome adapter: the text screen is at B000h.
+class PopWindowMonochromeTest : public PopWindowTest {
+ protected:
+  pc::MachineConfig MakeConfig() override {
+    pc::MachineConfig config;
+    config.adapter = pc::Adapter::kMonochrome;
+    return config;
+  }
+};
+
+TEST_F(PopWindowMonochromeTest, ShadowsOfAttributesFindTheMonochromeScreen) {
+  for (const int16_t kind : {16, 17}) {
+    FillAttributes(0x0F);
+    Args a;
+    a.shadow = kind;
+    a.Pop();
+    EXPECT_EQ(Attr(6, 31), 0x07) << kind;
+    EXPECT_EQ(Attr(11, 32), 0x07) << kind;
+  }
+}
+
 TEST_F(PopWindowTest, DarkenedShadowDropsIntensityAndBackground) {
   struct Case {
     uint8_t under, after;
