@@ -103,6 +103,16 @@ TEST_F(DirhuntFlowTest, NoDriveWithMailinReportsAndWaitsOnEveryLetter) {
   EXPECT_EQ(Machine().dos().CurrentDrive(), 'C' - 'A');
 }
 
+TEST_F(DirhuntFlowTest, DosBefore310TestsEveryLetter) {
+  // DriveInfo reports status -2 for every drive; the scan tests each one all the same.
+  tree_.Dir("F/mailin");
+  Machine().dos().SetVersion(3 | 0 << 8);
+  EXPECT_EQ(RunProgram(), 0);
+  EXPECT_EQ(Machine().dos().CurrentDrive(), 'F' - 'A');
+  EXPECT_EQ(DirectoryOf('F'), "MAILIN");
+  EXPECT_EQ(host_.Sleeps().size(), 1u + 3 + 2);  // C:, D: and E: fail before F:
+}
+
 TEST_F(DirhuntFlowTest, WithoutGtpathWarnsInRedAndSearchesNothing) {
   tree_.Dir("C/mailin");
   Machine().environment().Set("GTPATH", "");

@@ -244,6 +244,40 @@ TEST_F(PopWindowTest, SolidShadowCoversTheCellsBelowAndRight) {
   EXPECT_EQ(Char(12, 20), ' ');
 }
 
+TEST_F(PopWindowTest, GreyShadowIsLightGreyOnBlackOverTheSameCharacters) {
+  FillAttributes(0x9E);
+  Args a;  // rows 5 to 10, columns 10 to 30
+  a.shadow = 16;
+  a.Pop();
+  for (const auto& [row, column] : {std::pair{6, 31}, {10, 32}, {11, 12}, {11, 32}}) {
+    EXPECT_EQ(Attr(row, column), 0x07) << row << "," << column;
+    EXPECT_EQ(Char(row, column), '.') << row << "," << column;
+  }
+  EXPECT_EQ(Attr(11, 11), 0x9E);
+  EXPECT_EQ(Attr(5, 31), 0x9E);
+}
+
+// A monochrome adapter: the text screen is at B000h.
+class PopWindowMonochromeTest : public PopWindowTest {
+ protected:
+  pc::MachineConfig MakeConfig() override {
+    pc::MachineConfig config;
+    config.adapter = pc::Adapter::kMonochrome;
+    return config;
+  }
+};
+
+TEST_F(PopWindowMonochromeTest, ShadowsOfAttributesFindTheMonochromeScreen) {
+  for (const int16_t kind : {16, 17}) {
+    FillAttributes(0x0F);
+    Args a;
+    a.shadow = kind;
+    a.Pop();
+    EXPECT_EQ(Attr(6, 31), 0x07) << kind;
+    EXPECT_EQ(Attr(11, 32), 0x07) << kind;
+  }
+}
+
 TEST_F(PopWindowTest, DarkenedShadowDropsIntensityAndBackground) {
   struct Case {
     uint8_t under, after;
@@ -327,6 +361,29 @@ TEST_F(PopWindowTest, OpeningOutlinesGrowFromTheCentre) {
     EXPECT_EQ(at(7, cx1), 192) << k;
     EXPECT_EQ(at(7, cx2), 217) << k;
     EXPECT_EQ(at(6, cx1), 179) << k;
+  }
+}
+
+TEST_F(PopWindowTest, OpeningEffectsWidenByTheirStep) {
+  // Rows 5 to 7, columns 10 to 40: W = 30, the centre column 25; effect 1 steps W / 2 = 15.
+  struct Case {
+    int16_t effect;
+    std::size_t outlines;
+    int firstLeft, firstRight;
+  };
+  for (const Case c : {Case{1, 1, 10, 40}, Case{2, 5, 22, 28}, Case{3, 14, 24, 26}}) {
+    Machine().console().Clear();
+    const std::size_t before = host_.Frames().size();
+    Args a = Box(5, 10, 7, 40);
+    a.effect = c.effect;
+    a.Pop();
+    const auto& frames = host_.Frames();
+    ASSERT_EQ(frames.size() - before, c.outlines) << c.effect;
+    auto at = [&](int row, int column) {
+      return frames[before][((row - 1) * 80 + column - 1) * 2];
+    };
+    EXPECT_EQ(at(5, c.firstLeft), 218) << c.effect;
+    EXPECT_EQ(at(7, c.firstRight), 217) << c.effect;
   }
 }
 
