@@ -237,6 +237,23 @@ TEST_F(ButtonDialogTest, CorrectionsOfPopWindowReachTheCallerAndTheDrawing) {
   EXPECT_EQ(a.lines, (std::vector<std::string>{"Delete the file?"}));
 }
 
+TEST_F(ButtonDialogTest, LinesAndButtonsKeepToTheBoxAsGivenNotAsPopWindowMovesIt) {
+  // PopWindow draws this box from column 1, row 1; the dialog still counts from column 0,
+  // row 0.
+  DialogArgs a;
+  a.left = 0;
+  a.top = 0;
+  a.right = 30;
+  a.bottom = 8;
+  a.lines = {"Sure?"};
+  host_.Key(13);
+  EXPECT_EQ(Ask(a), 1);
+  EXPECT_EQ(RowText(1, 1, 31), "┌────────────────────────────┐ ");
+  EXPECT_EQ(RowText(2, 1, 9), "│ Sure?  ");
+  EXPECT_EQ(RowText(5, 1, 23), "│┌────────┐ ┌────────┐ ");
+  EXPECT_EQ(RowText(6, 1, 23), "││   OK   │ │ Cancel │ ");
+}
+
 TEST_F(ButtonDialogTest, MessageLinesArePlacedAsJustifySays) {
   struct Case {
     int16_t justify;
