@@ -4,11 +4,11 @@
 
 namespace pc {
 
+// The buttons held stay held: a reset clears the driver's counts, not the hardware's state.
 void MouseDriver::Reset() {
   showCounter_ = -1;
   x_ = kWidth / 2;
   y_ = (kHeight / 2) / 8 * 8;
-  down_ = {};
   records_ = {};
 }
 

@@ -62,6 +62,16 @@ TEST(MouseDriverTest, PressAndReleaseCountersResetWhenRead) {
   EXPECT_EQ(Call(driver, {5, 1, 0, 0}).bx, 0);
 }
 
+TEST(MouseDriverTest, ButtonHeldThroughAResetIsStillDownAndItsReleaseCounts) {
+  MouseDriver driver(true);
+  driver.Button(0, true);
+  Call(driver, {0, 0, 0, 0});
+  EXPECT_EQ(Call(driver, {3, 0, 0, 0}).bx, 0b001);
+  EXPECT_EQ(Call(driver, {5, 0, 0, 0}).bx, 0);  // the press came before the reset
+  driver.Button(0, false);
+  EXPECT_EQ(Call(driver, {6, 0, 0, 0}).bx, 1);
+}
+
 TEST(MouseDriverTest, RepeatedStateIsNotCountedTwice) {
   MouseDriver driver(true);
   driver.Button(2, true);
