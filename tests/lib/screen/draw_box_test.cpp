@@ -48,6 +48,7 @@ TEST_F(DrawBoxTest, FramesByStyle) {
     tk::WriteAt(1, 1, std::string(80 * 5, 'x'), 7);
     DrawBox(2, 3, 3, 4, c.style, 31);
     EXPECT_EQ(Picture(2, 3, 4, 6), c.picture) << c.style;
+    EXPECT_EQ(AttrMap(2, 3, 4, 6, 31, 127), "....\n....\n....") << c.style;
     // The cells around the box are untouched.
     EXPECT_EQ(Picture(1, 2, 1, 7) + Picture(5, 2, 5, 7), "xxxxxxxxxxxx") << c.style;
     EXPECT_EQ(Picture(2, 2, 4, 2) + Picture(2, 7, 4, 7), "x\nx\nxx\nx\nx") << c.style;
@@ -101,6 +102,19 @@ TEST_F(DrawBoxTest, HeightTwoHasNoMiddleRowsButKeepsItsCorners) {
   EXPECT_EQ(AttrMap(3, 3, 4, 7, 112, 127), "####.\n#....");
   EXPECT_EQ(Char(5, 3), ' ');
   EXPECT_EQ(Attr(5, 3), 0x07);
+}
+
+TEST_F(DrawBoxTest, LinesStartClampedToTheScreenAndRunOnUnclipped) {
+  DrawBox(2, 78, 3, 5, 1, 31);
+  EXPECT_EQ(RowText(2, 78, 80), "┌──");
+  EXPECT_EQ(RowText(3, 1, 2), "─┐");  // the top line runs on, then the middle line over it
+  EXPECT_EQ(RowText(3, 78, 80), "│  ");
+  EXPECT_EQ(RowText(4, 1, 2), " │");
+  EXPECT_EQ(RowText(4, 78, 80), "└──");
+  EXPECT_EQ(RowText(5, 1, 3), "─┘ ");
+
+  DrawBox(1, -4, 3, 3, 2, 31);  // every line starts at column 1
+  EXPECT_EQ(Picture(1, 1, 3, 3), "╔═╗\n║ ║\n╚═╝");
 }
 
 TEST_F(DrawBoxTest, TooSmallOrNegativeStyleDrawsNothing) {
