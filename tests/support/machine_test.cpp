@@ -51,4 +51,10 @@ uint8_t MachineTest::Char(int row, int column) const {
   return machine_->video().Character(row, column);
 }
 
+std::string MachineTest::DirectoryOf(char letter) {
+  std::string directory = "?";
+  machine_->dos().CurrentDirectory(static_cast<uint8_t>(letter - 'A' + 1), directory);
+  return directory;
+}
+
 }  // namespace txwtest

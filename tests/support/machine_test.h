@@ -27,6 +27,8 @@ class MachineTest : public ::testing::Test {
   // A rectangle of the screen as UTF-8 rows joined by newlines.
   std::string Picture(int top, int left, int bottom, int right) const;
   uint8_t Attr(int row, int column) const;
+  // The current directory of a drive as DOS reports it ("?" when DOS refuses the drive).
+  std::string DirectoryOf(char letter);
   // The same for a screen recorded by the headless host.
   static std::string RowText(const std::vector<uint8_t>& cells, int row, int from = 1, int to = 80);
   static uint8_t Attr(const std::vector<uint8_t>& cells, int row, int column);

@@ -40,13 +40,6 @@ class DirhuntFlowTest : public txwtest::MachineTest {
     return -1;
   }
 
-  // The current directory of a drive (1 = A) as DOS reports it.
-  std::string DirectoryOf(char letter) {
-    std::string directory;
-    Machine().dos().CurrentDirectory(static_cast<uint8_t>(letter - 'A' + 1), directory);
-    return directory;
-  }
-
   txwtest::TempTree tree_;
 };
 

@@ -21,12 +21,6 @@ class ChangeToDirTest : public txwtest::MachineTest {
     return config;
   }
 
-  std::string DirectoryOf(char letter) {
-    std::string directory = "?";
-    Machine().dos().CurrentDirectory(static_cast<uint8_t>(letter - 'A' + 1), directory);
-    return directory;
-  }
-
   txwtest::TempTree tree_;
 };
 
