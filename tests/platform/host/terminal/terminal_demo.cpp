@@ -2,6 +2,7 @@
 // and colours, the text cursor inside it, and the input it receives logged on row 20, until q.
 // With --linger it stays two seconds after giving the terminal back, so that the terminal's
 // modes can be read while the process still runs.
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -9,32 +10,10 @@
 #include <thread>
 
 #include "platform/host/terminal/terminal_host.h"
+#include "tests/platform/host/terminal/logging_sink.h"
 #include "tests/platform/host/terminal/screen_fixture.h"
 
 namespace {
-
-class LoggingSink final : public pc::InputSink {
- public:
-  void OnKey(uint8_t character, uint8_t scan) override {
-    Add("K" + std::to_string(character) + "," + std::to_string(scan));
-    if (character == 'q') quit = true;
-  }
-  void OnMouseMove(int x, int y) override {
-    Add("M" + std::to_string(x) + "," + std::to_string(y));
-  }
-  void OnMouseButton(int button, bool down) override {
-    Add("B" + std::to_string(button) + (down ? "d" : "u"));
-  }
-
-  std::string log;
-  bool quit = false;
-
- private:
-  void Add(const std::string& entry) {
-    log += (log.empty() ? "" : " ") + entry;
-    if (log.size() > 78) log.erase(0, log.size() - 78);
-  }
-};
 
 std::string Environment(const char* name) {
   const char* value = std::getenv(name);
@@ -55,9 +34,11 @@ int main(int argc, char** argv) {
   screen.Put(5, 26, " Demo ", 0x1E);
   screen.Put(7, 12, "Glyphs: \x01 \x82 \xb0 \xb2 \xdb \x03", 0x1E);
   screen.cursor = {9, 12, true};
-  LoggingSink sink;
+  host::LoggingSink sink;
   while (!sink.quit) {
-    screen.Put(20, 1, sink.log + std::string(80 - sink.log.size(), ' '), 0x07);
+    const std::size_t shown = std::min<std::size_t>(sink.log.size(), 78);
+    screen.Put(20, 1, sink.log.substr(sink.log.size() - shown) + std::string(80 - shown, ' '),
+               0x07);
     terminal->Present(screen.View(), pc::Presentation::kUpdate);
     terminal->PollInput(sink, std::chrono::milliseconds(50));
   }

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/platform/host/terminal/logging_sink.h"
 #include "tests/platform/host/terminal/pty_child.h"
 #include "tests/platform/host/terminal/screen_fixture.h"
 
@@ -28,28 +29,6 @@ TerminalOptions OnFd(int fd) {
   options.utf8 = true;
   return options;
 }
-
-// Records what the host delivers, as a line of text: K<character>,<scan> for a key,
-// M<x>,<y> for a move and B<button><d|u> for a button.
-class LoggingSink final : public pc::InputSink {
- public:
-  void OnKey(uint8_t character, uint8_t scan) override {
-    Add("K" + std::to_string(character) + "," + std::to_string(scan));
-    if (character == 'q') quit = true;
-  }
-  void OnMouseMove(int x, int y) override {
-    Add("M" + std::to_string(x) + "," + std::to_string(y));
-  }
-  void OnMouseButton(int button, bool down) override {
-    Add("B" + std::to_string(button) + (down ? "d" : "u"));
-  }
-
-  std::string log;
-  bool quit = false;
-
- private:
-  void Add(const std::string& entry) { log += (log.empty() ? "" : " ") + entry; }
-};
 
 // The program of the children: shows READY on row 1 and the input log on row 2 until 'q'.
 void ShowInputUntilQuit(const TerminalOptions& options) {
