@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <iomanip>
+#include <ostream>
 #include <span>
 
 namespace pc {
@@ -15,6 +17,17 @@ struct LocalDateTime {
   int minute = 0;
   int second = 0;
   int microsecond = 0;
+
+  friend bool operator==(const LocalDateTime&, const LocalDateTime&) = default;
+  // Writes "2026-12-22 09:30:00.000000", for logs and test failures.
+  friend std::ostream& operator<<(std::ostream& out, const LocalDateTime& t) {
+    const char fill = out.fill('0');
+    out << t.year << '-' << std::setw(2) << t.month << '-' << std::setw(2) << t.day << ' '
+        << std::setw(2) << t.hour << ':' << std::setw(2) << t.minute << ':' << std::setw(2)
+        << t.second << '.' << std::setw(6) << t.microsecond;
+    out.fill(fill);
+    return out;
+  }
 };
 
 // Where the text cursor is and whether it shows. Rows and columns are 1-based.

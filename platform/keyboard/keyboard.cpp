@@ -2,6 +2,14 @@
 
 namespace pc {
 
+std::ostream& operator<<(std::ostream& out, const KeyStroke& key) {
+  if (key.Extended()) return out << "ext/" << int{key.scan};
+  if (key.character >= 32 && key.character < 127) {
+    return out << '\'' << static_cast<char>(key.character) << "'/" << int{key.scan};
+  }
+  return out << int{key.character} << '/' << int{key.scan};
+}
+
 std::string KeyText(const KeyStroke& key) {
   if (key.Extended()) return std::string{'\0', static_cast<char>(key.scan)};
   return std::string(1, static_cast<char>(key.character));

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace pc {
@@ -40,6 +41,9 @@ inline constexpr uint8_t kF11 = 133;
 inline constexpr uint8_t kF12 = 134;
 inline constexpr uint8_t kCtrlEnd = 117;
 }  // namespace scan
+
+// Writes a stroke as "'a'/30" or "ext/72", for logs and test failures.
+std::ostream& operator<<(std::ostream& out, const KeyStroke& key);
 
 // The key text of a stroke: one character for an ordinary key, NUL and the scan code for an
 // extended one.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace pc {
 namespace {
 
@@ -16,13 +18,24 @@ TEST(KeyboardTest, KeyTextAndCodeOfOrdinaryAndExtendedKeys) {
       {{13, scan::kEnter}, "\r", 13},
       {{27, scan::kEsc}, "\x1b", 27},
       {{0, scan::kUp}, std::string{'\0', 72}, -72},
-      {{0, scan::kTab}, std::string{'\0', 15}, -15},        // Shift-Tab
+      {{0, scan::kTab}, std::string{'\0', 15}, -15},           // Shift-Tab
       {{0xE0, scan::kCtrlEnd}, std::string{'\0', 117}, -117},  // grey key of an enhanced keyboard
   };
   for (const Case& c : cases) {
     EXPECT_EQ(KeyText(c.key), c.text) << int(c.key.scan);
     EXPECT_EQ(KeyCode(c.key), c.code) << int(c.key.scan);
   }
+}
+
+TEST(KeyboardTest, StrokesPrintReadably) {
+  const auto text = [](const KeyStroke& key) {
+    std::ostringstream out;
+    out << key;
+    return out.str();
+  };
+  EXPECT_EQ(text({'a', 30}), "'a'/30");
+  EXPECT_EQ(text({13, scan::kEnter}), "13/28");
+  EXPECT_EQ(text({0, scan::kUp}), "ext/72");
 }
 
 TEST(KeyboardTest, BufferKeepsOrderAndHoldsFifteenStrokes) {

@@ -62,13 +62,7 @@ TEST(HeadlessHostTest, WaitingWithTheScriptUsedUpFails) {
 TEST(HeadlessHostTest, SleepsAdvanceTheVirtualClockAcrossMidnight) {
   HeadlessHost host({2026, 12, 31, 23, 59, 59, 500000});
   host.Sleep(milliseconds(700));
-  const pc::LocalDateTime now = host.Now();
-  EXPECT_EQ(now.year, 2027);
-  EXPECT_EQ(now.month, 1);
-  EXPECT_EQ(now.day, 1);
-  EXPECT_EQ(now.hour, 0);
-  EXPECT_EQ(now.second, 0);
-  EXPECT_EQ(now.microsecond, 200000);
+  EXPECT_EQ(host.Now(), (pc::LocalDateTime{2027, 1, 1, 0, 0, 0, 200000}));
   EXPECT_EQ(host.Sleeps(), (std::vector<std::chrono::nanoseconds>{milliseconds(700)}));
 }
 
