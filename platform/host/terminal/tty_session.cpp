@@ -23,8 +23,12 @@ constexpr char kMouseOff[] = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
 // An interrupted frame may have left synchronized update on and a colour set.
 constexpr char kLeaveScreen[] = "\x1b[?2026l\x1b[0m\x1b[?25h\x1b[?1049l";
 
-constexpr std::array<int, 10> kEndingSignals = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGABRT,
-                                                SIGSEGV, SIGBUS,  SIGFPE, SIGILL,  SIGTRAP};
+// Every signal whose default action ends the process: the interrupt keys, kill and hang-up,
+// the faults, and the rest (a closed pipe, timers, user signals, resource limits).
+constexpr std::array<int, 22> kEndingSignals = {
+    SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGABRT, SIGSEGV,  SIGBUS,  SIGFPE,
+    SIGILL,  SIGTRAP, SIGSYS,  SIGPIPE, SIGALRM, SIGUSR1,  SIGUSR2, SIGVTALRM,
+    SIGPROF, SIGXCPU, SIGXFSZ, SIGPOLL, SIGPWR,  SIGSTKFLT};
 
 // The one session's state, for the signal handlers: plain data, set up before `active`.
 struct State {

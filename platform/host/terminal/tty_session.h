@@ -10,8 +10,9 @@ namespace host {
 // act as in any program); the output terminal, when there is one, switches to the alternate
 // screen with the cursor hidden and, when asked, SGR mouse reporting of presses, releases and
 // moves with a button held. All of it is undone by the destructor, at exit(), and by the
-// handlers of SIGINT, SIGTERM, SIGHUP, SIGQUIT and the fatal signals, which then let the signal
-// take its default course. Ctrl-Z (SIGTSTP) gives the terminal back before the process stops
+// handlers of SIGINT, SIGTERM, SIGHUP, SIGQUIT, the fatal signals and every other signal that
+// ends a process by default (SIGPIPE, SIGALRM, SIGUSR1, ...), which then let the signal take its
+// default course. Ctrl-Z (SIGTSTP) gives the terminal back before the process stops
 // and takes it again on SIGCONT; Resumed() then says that the screen must be redrawn.
 //
 // One session at a time: a second one while the first lives throws std::logic_error.

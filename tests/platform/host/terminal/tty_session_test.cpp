@@ -78,6 +78,12 @@ TEST(TtySessionTest, TerminalIsGivenBackExactlyOnEveryWayOut) {
       {"SIGTERM", Ending::kSignal, SIGTERM, -1, SIGTERM},
       {"SIGHUP", Ending::kSignal, SIGHUP, -1, SIGHUP},
       {"SIGQUIT", Ending::kSignal, SIGQUIT, -1, SIGQUIT},
+      // `dirhunt | head -1`: the reader goes away while the keyboard is in raw mode.
+      {"SIGPIPE", Ending::kSignal, SIGPIPE, -1, SIGPIPE},
+      {"SIGALRM", Ending::kSignal, SIGALRM, -1, SIGALRM},
+      {"SIGUSR1", Ending::kSignal, SIGUSR1, -1, SIGUSR1},
+      {"SIGXCPU (CPU time limit)", Ending::kSignal, SIGXCPU, -1, SIGXCPU},
+      {"SIGSYS", Ending::kSignal, SIGSYS, -1, SIGSYS},
       {"fatal signal (SIGSEGV)", Ending::kFatalSignal, 0, -1, SIGSEGV},
   };
   for (const Case& c : cases) {
