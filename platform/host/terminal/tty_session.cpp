@@ -151,7 +151,8 @@ TtySession::TtySession(int inputFd, int outputFd, bool mouse) {
     state.raw = state.saved;
     state.raw.c_iflag &=
         ~tcflag_t(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
-    state.raw.c_oflag &= ~tcflag_t(OPOST);
+    // Output processing stays for a terminal that shows no screen: others write lines there.
+    if (outputFd >= 0) state.raw.c_oflag &= ~tcflag_t(OPOST);
     state.raw.c_lflag &= ~tcflag_t(ECHO | ECHONL | ICANON | IEXTEN);
     state.raw.c_cflag &= ~tcflag_t(CSIZE | PARENB);
     state.raw.c_cflag |= CS8;

@@ -7,13 +7,13 @@ namespace host {
 // The terminal taken over for the run, and given back exactly as found on every way out.
 //
 // The input terminal goes into raw mode, keeping the signal keys (Ctrl-C, Ctrl-\ and Ctrl-Z
-// act as in any program); the output terminal, when there is one, switches to the alternate
-// screen with the cursor hidden and, when asked, SGR mouse reporting of presses, releases and
-// moves with a button held. All of it is undone by the destructor, at exit(), and by the
-// handlers of SIGINT, SIGTERM, SIGHUP, SIGQUIT, the fatal signals and every other signal that
-// ends a process by default (SIGPIPE, SIGALRM, SIGUSR1, ...), which then let the signal take its
-// default course. Ctrl-Z (SIGTSTP) gives the terminal back before the process stops
-// and takes it again on SIGCONT; Resumed() then says that the screen must be redrawn.
+// act as in any program), and its output processing when there is no screen; the output terminal,
+// when there is one, switches to the alternate screen with the cursor hidden and, when asked, SGR
+// mouse reporting of presses, releases and moves with a button held. All of it is undone by the
+// destructor, at exit(), and by the handlers of SIGINT, SIGTERM, SIGHUP, SIGQUIT, the fatal signals
+// and every other signal that ends a process by default (SIGPIPE, SIGALRM, SIGUSR1, ...), which
+// then let the signal take its default course. Ctrl-Z (SIGTSTP) gives the terminal back before the
+// process stops and takes it again on SIGCONT; Resumed() then says that the screen must be redrawn.
 //
 // One session at a time: a second one while the first lives throws std::logic_error.
 class TtySession {

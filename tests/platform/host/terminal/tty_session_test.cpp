@@ -148,6 +148,8 @@ TEST(TtySessionTest, RawModeKeepsSignalKeysAndReadsWithoutWaiting) {
   EXPECT_EQ(modes.c_iflag & (ICRNL | IXON), 0u);
   EXPECT_EQ(modes.c_cc[VMIN], 0);
   EXPECT_EQ(modes.c_cc[VTIME], 0);
+  // With nothing drawn on it, what others write there (`dirhunt | cat`) still gets its CR LF.
+  EXPECT_NE(modes.c_oflag & OPOST, 0u);
   // No screen: nothing but the program's own output was written.
   EXPECT_EQ(child.output(), "READY");
 }
