@@ -284,6 +284,11 @@ std::unique_ptr<pc::Host> OpenTerminalHost(const TerminalOptions& options) {
   if (options.controllingTerminal) {
     ownedFd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (ownedFd >= 0) inputFd = outputFd = ownedFd;
+  } else if (isatty(outputFd) == 1 && isatty(inputFd) != 1) {
+    // A screen on a terminal takes its keys from there too, whatever the input is: read as a
+    // file it would get none, and the terminal would echo typing over the screen.
+    ownedFd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (ownedFd >= 0) inputFd = ownedFd;
   }
   try {
     return std::make_unique<TerminalHost>(options, inputFd, outputFd, ownedFd);

@@ -19,7 +19,8 @@ namespace host {
 // When the output is not a terminal, nothing but the screen's texts reaches it, as plain lines
 // (PlainPresenter), and the bell is silent.
 //
-// Keys come from the input, in raw mode when it is a terminal; mouse reports when input and
+// Keys come from the input, in raw mode when it is a terminal, or from the controlling terminal
+// when the screen is drawn on a terminal and the input is not one; mouse reports when input and
 // output are both terminals, with moves delivered before presses and releases. A poll that
 // finds nothing waits on the input for up to its limit, and arriving input ends the wait.
 std::unique_ptr<pc::Host> OpenTerminalHost(const TerminalOptions& options);

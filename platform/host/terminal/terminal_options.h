@@ -11,6 +11,8 @@ namespace host {
 struct TerminalOptions {
   // Draw on and read from the controlling terminal (/dev/tty), as dialog(1) does, even when the
   // standard streams are redirected. When there is none, the descriptors below are used.
+  // Without it, keys still come from the controlling terminal when the output is a terminal and
+  // the input is not.
   bool controllingTerminal = false;
   int inputFd = 0;
   int outputFd = 1;

@@ -177,6 +177,27 @@ TEST(TerminalHostTest, ControllingTerminalServesWhenStandardStreamsAreRedirected
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
+TEST(TerminalHostTest, KeysComeFromTheControllingTerminalWhenInputIsRedirected) {
+  PtyChild child([](int fd) {
+    setsid();
+    ioctl(fd, TIOCSCTTY, 0);
+    TerminalOptions options = OnFd(fd);
+    options.inputFd = open("/dev/null", O_RDONLY);
+    ShowInputUntilQuit(options);
+  });
+  const std::string& before = child.InitialModes();
+  ASSERT_TRUE(child.WaitForOutput("READY"));
+  EXPECT_TRUE(child.SlaveRaw());  // typing is not echoed over the screen
+  child.Type("x");
+  EXPECT_TRUE(child.WaitForScreen([](const TerminalModel& model) {
+    return RowStartsWith(model, 2, "K120,45");
+  })) << Screen(child.output(), 2);
+  child.Type("q");
+  const int status = child.Wait();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(child.SlaveModes(), before);
+}
+
 TEST(TerminalHostTest, OutputThatIsNotATerminalGetsPlainLines) {
   int pipeFds[2];
   ASSERT_EQ(pipe(pipeFds), 0);
