@@ -126,7 +126,10 @@ void TerminalHost::Sleep(nanoseconds span) {
   const nanoseconds until = Monotonic() + span;
   while (Monotonic() < until) {
     CatchUp();
-    WaitUntil(until, false);
+    // Input is read as it comes, so that a key sequence split by the pause is timed by its
+    // arrival; its keys wait for the next poll.
+    ReadInput();
+    WaitUntil(until, true);
   }
 }
 

@@ -22,7 +22,8 @@ namespace host {
 // Keys come from the input, in raw mode when it is a terminal, or from the controlling terminal
 // when the screen is drawn on a terminal and the input is not one; mouse reports when input and
 // output are both terminals, with moves delivered before presses and releases. A poll that
-// finds nothing waits on the input for up to its limit, and arriving input ends the wait.
+// finds nothing waits on the input for up to its limit, and arriving input ends the wait. A
+// pause reads the input that arrives meanwhile, for the next poll to deliver.
 std::unique_ptr<pc::Host> OpenTerminalHost(const TerminalOptions& options);
 
 }  // namespace host

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/host/terminal/fd_io.h"
 #include "tests/platform/host/terminal/logging_sink.h"
 #include "tests/platform/host/terminal/pty_child.h"
 #include "tests/platform/host/terminal/screen_fixture.h"
@@ -154,6 +156,30 @@ TEST(TerminalHostTest, AnimationFramesAreEachShownWhileUpdatesCoalesce) {
   EXPECT_GE(updates, 1);
   EXPECT_LE(updates, 3);
   EXPECT_NE(out.find("j", frames), std::string::npos);  // the last update did show
+}
+
+TEST(TerminalHostTest, ASequenceSplitAcrossAPauseIsOneKey) {
+  PtyChild child([](int fd) {
+    TerminalOptions options = OnFd(fd);
+    options.escDelay = milliseconds(500);  // wide margins for the test's timing
+    auto host = OpenTerminalHost(options);
+    LoggingSink sink;
+    WriteAll(fd, "GO");
+    // The Esc is read by a busy loop of polls; its tail arrives while the program sleeps.
+    const auto pollUntil = std::chrono::steady_clock::now() + milliseconds(200);
+    while (std::chrono::steady_clock::now() < pollUntil) host->PollInput(sink, milliseconds(0));
+    host->Sleep(milliseconds(1000));
+    for (int i = 0; i < 20; ++i) host->PollInput(sink, milliseconds(50));
+    host.reset();
+    WriteAll(fd, "LOG[" + sink.log + "]");
+  });
+  ASSERT_TRUE(child.WaitForOutput("GO"));
+  child.Type("\x1b");
+  std::this_thread::sleep_for(milliseconds(400));
+  child.Type("[A");
+  ASSERT_TRUE(child.WaitForOutput("]"));
+  const std::string& out = child.output();
+  EXPECT_EQ(out.substr(out.find("LOG[")), "LOG[K0,72]");
 }
 
 TEST(TerminalHostTest, ControllingTerminalServesWhenStandardStreamsAreRedirected) {
