@@ -12,6 +12,9 @@ Machine* installed = nullptr;
 
 // A poll that follows the previous one this closely belongs to a busy loop.
 constexpr std::chrono::nanoseconds kTightGap = std::chrono::milliseconds(1);
+// A short run of polls (a press animation, a few driver queries) never waits; a loop that goes
+// on past these starts waiting.
+constexpr int kPollsBeforeWaiting = 8;
 constexpr std::chrono::nanoseconds kFirstPollWait = std::chrono::milliseconds(1);
 constexpr std::chrono::nanoseconds kLongestPollWait = std::chrono::milliseconds(50);
 
@@ -36,7 +39,8 @@ Machine::Machine(Host& host, MachineConfig config)
 
 void Machine::PollInput() {
   const auto start = host_.Monotonic();
-  if (start - lastPollEnd_ < kTightGap) {
+  if (start - lastPollEnd_ >= kTightGap) tightPolls_ = 0;
+  if (++tightPolls_ > kPollsBeforeWaiting) {
     pollWait_ = std::clamp(pollWait_ * 2, kFirstPollWait, kLongestPollWait);
   } else {
     pollWait_ = std::chrono::nanoseconds::zero();
@@ -44,13 +48,21 @@ void Machine::PollInput() {
   host_.Present(View(), Presentation::kUpdate);
   inputArrived_ = false;
   host_.PollInput(*this, pollWait_);
-  if (inputArrived_) pollWait_ = std::chrono::nanoseconds::zero();
+  if (inputArrived_) {
+    pollWait_ = std::chrono::nanoseconds::zero();
+    tightPolls_ = 0;
+  }
   lastPollEnd_ = host_.Monotonic();
 }
 
 void Machine::Sleep(std::chrono::nanoseconds span) {
   host_.Present(View(), Presentation::kIdle);
-  if (span > std::chrono::nanoseconds::zero()) host_.Sleep(span);
+  if (span > std::chrono::nanoseconds::zero()) {
+    host_.Sleep(span);
+    // A program that pauses between polls is not spinning: its next polls need not wait.
+    tightPolls_ = 0;
+    pollWait_ = std::chrono::nanoseconds::zero();
+  }
   lastPollEnd_ = host_.Monotonic();
 }
 

@@ -119,6 +119,7 @@ class Machine final : private InputSink {
 
   std::chrono::nanoseconds lastPollEnd_{};
   std::chrono::nanoseconds pollWait_{};
+  int tightPolls_ = 0;  // polls in a row that followed the previous one closely
   bool inputArrived_ = false;
 };
 

@@ -13,13 +13,23 @@ class MachineServicesTest : public txwtest::MachineTest {};
 
 TEST_F(MachineServicesTest, BusyPollLoopWaitsLongerEachTimeUpToACeiling) {
   // A loop of empty polls costs virtual time only through the waits the machine asks for:
-  // 1, 2, 4, ... ms, never more than 50 ms; input ends the wait and starts it over.
+  // none for the first 8, then 1, 2, 4, ... ms, never more than 50 ms; input starts it over.
   host_.Key('k');
   EXPECT_TRUE(Machine().ReadKey().has_value());
-  const auto start = host_.Elapsed();
-  for (int i = 0; i < 20; ++i) EXPECT_FALSE(Machine().ReadKey().has_value());
-  const auto spent = host_.Elapsed() - start;
-  EXPECT_EQ(spent, milliseconds(1 + 2 + 4 + 8 + 16 + 32 + 50 * 14));
+  auto start = host_.Elapsed();
+  for (int i = 0; i < 8; ++i) EXPECT_FALSE(Machine().ReadKey().has_value());
+  EXPECT_EQ(host_.Elapsed() - start, milliseconds(0));
+  for (int i = 0; i < 12; ++i) EXPECT_FALSE(Machine().ReadKey().has_value());
+  EXPECT_EQ(host_.Elapsed() - start, milliseconds(1 + 2 + 4 + 8 + 16 + 32 + 50 * 6));
+
+  // A pause between polls is not spinning: the count starts again. A pause of 0 is.
+  Machine().Sleep(milliseconds(5));
+  start = host_.Elapsed();
+  for (int i = 0; i < 8; ++i) EXPECT_FALSE(Machine().ReadKey().has_value());
+  EXPECT_EQ(host_.Elapsed() - start, milliseconds(0));
+  Machine().Sleep(milliseconds(0));
+  EXPECT_FALSE(Machine().ReadKey().has_value());
+  EXPECT_EQ(host_.Elapsed() - start, milliseconds(1));
 }
 
 TEST_F(MachineServicesTest, InputAfterAWaitIsTakenAtOnce) {
