@@ -9,7 +9,8 @@ namespace host {
 // The input terminal goes into raw mode, keeping the signal keys (Ctrl-C, Ctrl-\ and Ctrl-Z
 // act as in any program), and its output processing when there is no screen; the output terminal,
 // when there is one, switches to the alternate screen with the cursor hidden and, when asked, SGR
-// mouse reporting of presses, releases and moves with a button held. All of it is undone by the
+// mouse reporting of presses, releases and every move, so that the mouse cursor follows the
+// pointer as on DOS. All of it is undone by the
 // destructor, at exit(), and by the handlers of SIGINT, SIGTERM, SIGHUP, SIGQUIT, the fatal signals
 // and every other signal that ends a process by default (SIGPIPE, SIGALRM, SIGUSR1, ...), which
 // then let the signal take its default course. Ctrl-Z (SIGTSTP) gives the terminal back before the

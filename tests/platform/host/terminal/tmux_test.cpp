@@ -70,7 +70,7 @@ TEST_F(TmuxTest, DrawsTheScreenCentredWithItsGlyphs) {
   const std::string screen = Capture();
   EXPECT_NE(screen.find(std::string(14, ' ') + "\u2554\u2550\u2550"), std::string::npos);
   EXPECT_NE(screen.find("\u2550 Demo \u2550"), std::string::npos);
-  EXPECT_EQ(Format("#{alternate_on} #{mouse_sgr_flag} #{mouse_button_flag}"), "1 1 1");
+  EXPECT_EQ(Format("#{alternate_on} #{mouse_sgr_flag} #{mouse_all_flag}"), "1 1 1");
   EXPECT_EQ(Format("#{cursor_flag} #{cursor_y} #{cursor_x}"), "1 10 16");
 }
 

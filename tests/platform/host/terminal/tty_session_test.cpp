@@ -18,8 +18,8 @@ namespace {
 
 using testing::PtyChild;
 
-constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
-constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
+constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1003h\x1b[?1006h";
+constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1003l\x1b[?1000l";
 
 enum class Ending { kReturn, kCaughtException, kUncaughtException, kExit, kSignal, kFatalSignal };
 
