@@ -53,24 +53,26 @@ void Label(int16_t x1, int16_t y1, int16_t x2, int16_t fore, int16_t back, std::
   WriteHidden(y1 + 1, x1 + ((x2 - x1) - length) / 2 + 1, label);
 }
 
+// The frame in its raised or sunken look; the flat look draws both alike.
+void LookedFrame(int16_t btnStyle, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t fore,
+                 int16_t back, int16_t btnLook, bool raised) {
+  if (btnLook == kFlat) {
+    Frame(btnStyle, x1, y1, x2, y2, back, fore, fore);
+  } else {
+    Frame(btnStyle, x1, y1, x2, y2, back, raised ? kBright : kBlack, raised ? kBlack : kBright);
+  }
+}
+
 }  // namespace
 
 void ButtonFrame(int16_t btnStyle, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t fore,
                  int16_t back, int16_t btnLook) {
-  if (btnLook == kFlat) {
-    Frame(btnStyle, x1, y1, x2, y2, back, fore, fore);
-  } else {
-    Frame(btnStyle, x1, y1, x2, y2, back, kBright, kBlack);
-  }
+  LookedFrame(btnStyle, x1, y1, x2, y2, fore, back, btnLook, true);
 }
 
 void ButtonFrameDown(int16_t btnStyle, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t fore,
                      int16_t back, int16_t btnLook) {
-  if (btnLook == kFlat) {
-    Frame(btnStyle, x1, y1, x2, y2, back, fore, fore);
-  } else {
-    Frame(btnStyle, x1, y1, x2, y2, back, kBlack, kBright);
-  }
+  LookedFrame(btnStyle, x1, y1, x2, y2, fore, back, btnLook, false);
 }
 
 void DrawButton(int16_t btnStyle, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t fore,
