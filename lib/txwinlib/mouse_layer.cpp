@@ -65,6 +65,17 @@ void MousePosition(int16_t& x, int16_t& y) {
   y = dx;
 }
 
+HeldButtons PollHeldButtons() {
+  int16_t ax = kState, bx = 0, cx = 0, dx = 0;
+  MouseCall(ax, bx, cx, dx);
+  HeldButtons held;
+  held.leftDown = (bx & 1) != 0 ? 1 : 0;
+  held.rightDown = (bx & 2) != 0 ? 1 : 0;
+  held.column = PixelToCell(cx);
+  held.row = PixelToCell(dx);
+  return held;
+}
+
 void MousePressInfo(int16_t button, int16_t& presses, int16_t& x, int16_t& y) {
   ButtonEvents(kPresses, button, presses, x, y);
 }

@@ -25,6 +25,16 @@ void MouseButtons(int16_t& leftDown, int16_t& rightDown, int16_t& middleDown);
 // The cursor position in pixels (function 3).
 void MousePosition(int16_t& x, int16_t& y);
 
+// One look at the buttons for a loop that acts once per look while a button is held:
+// MouseButtons and MousePosition answered by a single driver call, with the position as a
+// screen cell. While a button stays held the machine paces these looks like key repeat
+// (a short delay, then about 20 a second), so the loop repeats at a steady rate.
+struct HeldButtons {
+  int16_t leftDown = 0, rightDown = 0;  // 1 when down, else 0
+  int16_t row = 0, column = 0;          // the cell under the mouse cursor
+};
+HeldButtons PollHeldButtons();
+
 // For button 0 (left), 1 (right) or 2 (middle): the presses (function 5) or releases
 // (function 6) since the previous such call, which the driver then forgets, and the pixel
 // position of the last one.

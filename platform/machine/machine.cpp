@@ -101,7 +101,20 @@ KeyStroke Machine::WaitKey() {
 
 void Machine::MouseInterrupt(uint16_t& ax, uint16_t& bx, uint16_t& cx, uint16_t& dx) {
   PollInput();
+  if (ax == 3 && mouse_.Installed()) PaceButtonReport();
   mouse_.Call(ax, bx, cx, dx);
+}
+
+void Machine::PaceButtonReport() {
+  for (;;) {
+    const auto due = buttonRepeat_.Due(mouse_.ButtonBits(), mouse_.ButtonChanges());
+    const auto now = host_.Monotonic();
+    if (now >= due) break;
+    host_.Present(View(), Presentation::kUpdate);
+    host_.PollInput(*this, due - now);
+  }
+  buttonRepeat_.Reported(host_.Monotonic(), mouse_.ButtonBits(), mouse_.ButtonChanges());
+  lastPollEnd_ = host_.Monotonic();
 }
 
 uint8_t Machine::Peek(uint16_t segment, uint16_t offset) {

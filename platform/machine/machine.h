@@ -14,6 +14,7 @@
 #include "platform/host/host.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/memory/memory.h"
+#include "platform/mouse/button_repeat.h"
 #include "platform/mouse/mouse_driver.h"
 #include "platform/video/video.h"
 
@@ -88,7 +89,9 @@ class Machine final : private InputSink {
   bool KeyWaiting();
   KeyStroke WaitKey();
 
-  // Interrupt 33h, after taking in the host's input.
+  // Interrupt 33h, after taking in the host's input. A report of the buttons (function 3)
+  // while one is held is paced like key repeat (ButtonRepeat): the call waits for its turn,
+  // taking in input meanwhile, and a press or release ends the wait at once.
   void MouseInterrupt(uint16_t& ax, uint16_t& bx, uint16_t& cx, uint16_t& dx);
 
   // Reads a byte of memory as a program would: the tick counter is brought up to the clock.
@@ -100,6 +103,7 @@ class Machine final : private InputSink {
   ScreenView View() const;
 
  private:
+  void PaceButtonReport();
   void OnKey(uint8_t character, uint8_t scan) override;
   void OnMouseMove(int x, int y) override;
   void OnMouseButton(int button, bool down) override;
@@ -116,6 +120,7 @@ class Machine final : private InputSink {
   CommAreaStore commArea_;
   Environment environment_;
   ToolkitState toolkit_;
+  ButtonRepeat buttonRepeat_;
 
   std::chrono::nanoseconds lastPollEnd_{};
   std::chrono::nanoseconds pollWait_{};

@@ -73,6 +73,7 @@ void MouseDriver::Move(int x, int y) {
 void MouseDriver::Button(int button, bool down) {
   if (button < 0 || button >= kButtons || down_[button] == down) return;
   down_[button] = down;
+  ++buttonChanges_;
   ButtonRecord& record = records_[button];
   if (down) {
     ++record.presses;

@@ -29,6 +29,10 @@ class MouseDriver {
   bool CursorShown() const { return installed_ && showCounter_ == 0; }
   int X() const { return x_; }
   int Y() const { return y_; }
+  // Bits 0, 1 and 2 for the left, right and middle buttons down now.
+  uint16_t ButtonBits() const;
+  // Presses and releases since the driver was made, for pacing reports of held buttons.
+  uint32_t ButtonChanges() const { return buttonChanges_; }
 
  private:
   struct ButtonRecord {
@@ -39,13 +43,13 @@ class MouseDriver {
   };
 
   void Reset();
-  uint16_t ButtonBits() const;
 
   bool installed_;
   int showCounter_ = -1;
   int x_ = 0, y_ = 0;
   std::array<bool, kButtons> down_{};
   std::array<ButtonRecord, kButtons> records_{};
+  uint32_t buttonChanges_ = 0;
 };
 
 }  // namespace pc

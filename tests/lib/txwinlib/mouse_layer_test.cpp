@@ -48,6 +48,18 @@ TEST_F(MouseLayerTest, ButtonsAndPositionAreThoseOfNow) {
   EXPECT_EQ(left, 0);
 }
 
+TEST_F(MouseLayerTest, HeldButtonsGiveTheButtonsAndTheCellInOneLook) {
+  PressAt(1, 80, 40);
+  HeldButtons held = PollHeldButtons();
+  EXPECT_EQ(held.leftDown, 0);
+  EXPECT_EQ(held.rightDown, 1);
+  EXPECT_EQ(held.row, 6);
+  EXPECT_EQ(held.column, 11);
+  Release(1);
+  held = PollHeldButtons();
+  EXPECT_EQ(held.rightDown, 0);
+}
+
 TEST_F(MouseLayerTest, PressAndReleaseCountsAreForgottenOnceRead) {
   PressAt(0, 8, 16);
   Release(0);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/support/machine_test.h"
 
 namespace pc {
@@ -37,6 +39,24 @@ TEST_F(MachineServicesTest, InputAfterAWaitIsTakenAtOnce) {
   const KeyStroke key = Machine().WaitKey();
   EXPECT_EQ(key.character, 'q');
   EXPECT_EQ(host_.Elapsed(), milliseconds(500));
+}
+
+TEST_F(MachineServicesTest, ReportsOfAHeldButtonArePacedLikeKeyRepeat) {
+  // A loop that looks at the buttons as fast as it can sees a held button once at the press,
+  // again 400 ms later, then every 50 ms; the release is seen as soon as it comes.
+  host_.MouseDown(0).Wait(milliseconds(1000)).MouseUp(0);
+  std::vector<milliseconds> held;
+  for (;;) {
+    uint16_t ax = 3, bx = 0, cx = 0, dx = 0;
+    Machine().MouseInterrupt(ax, bx, cx, dx);
+    if (bx == 0 && !held.empty()) break;
+    if (bx != 0) held.push_back(std::chrono::duration_cast<milliseconds>(host_.Elapsed()));
+  }
+  const milliseconds pressed = held.front();
+  EXPECT_EQ(host_.Elapsed() - pressed, milliseconds(1000)) << "the release ends the wait";
+  std::vector<milliseconds> expected{pressed};
+  for (int ms = 400; ms < 1000; ms += 50) expected.push_back(pressed + milliseconds(ms));
+  EXPECT_EQ(held, expected);
 }
 
 TEST_F(MachineServicesTest, TickCounterInMemoryFollowsTheClock) {
