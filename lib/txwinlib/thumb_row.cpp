@@ -1,0 +1,16 @@
+#include "lib/txwinlib/thumb_row.h"
+
+#include "lib/numbers/int16_rounding.h"
+
+namespace txw {
+
+int16_t ThumbRow(int16_t span, int16_t trackLen, int16_t position) {
+  const float quotient = static_cast<float>(position) / static_cast<float>(span);
+  const float place = quotient * static_cast<float>(trackLen);
+  int16_t row = RndInt16(place);
+  if (row < 1) row = 1;
+  if (row > trackLen) row = trackLen;
+  return row;
+}
+
+}  // namespace txw

@@ -1,0 +1,98 @@
+#include "lib/txwinlib/scroll_bar.h"
+
+#include <gtest/gtest.h>
+
+#include "lib/txwinlib/poke_text.h"
+#include "lib/txwinlib/thumb_row.h"
+#include "platform/toolkit/screen_ops.h"
+#include "tests/support/machine_test.h"
+
+namespace txw {
+namespace {
+
+TEST(ThumbRowTest, QuotientAndProductAreFloatsRoundedHalfToEven) {
+  struct Case {
+    int16_t span, trackLen, position, row;
+  };
+  const Case cases[] = {
+      {100, 10, 1, 1},  // 0.1 rounds to 0, raised to 1
+      {4, 10, 1, 2},    // 2.5 to even
+      {4, 10, 3, 8},    // 7.5 to even
+      {4, 6, 3, 4},     // 4.5 to even
+      {100, 10, 100, 10},
+      {10, 5, 7, 4},   // 0.7f * 5 is exactly 3.5f: to even; in doubles it would be 3
+      {10, 4, 20, 4},  // past the end, lowered to the track
+      {10, 0, 5, 0},   // no track at all
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ThumbRow(c.span, c.trackLen, c.position), c.row)
+        << c.span << ", " << c.trackLen << ", " << c.position;
+  }
+}
+
+TEST(HitScrollBarTest, ArrowsTrackAndThumb) {
+  const ScrollBar bar{5, 12, 40};  // track rows 6 to 11
+  struct Case {
+    int row, column;
+    ScrollHit hit;
+  };
+  const int16_t thumb = 3;  // on row 8
+  const Case cases[] = {
+      {5, 40, ScrollHit::kUp},        {12, 40, ScrollHit::kDown}, {6, 40, ScrollHit::kPageUp},
+      {7, 40, ScrollHit::kPageUp},    {8, 40, ScrollHit::kThumb}, {9, 40, ScrollHit::kPageDown},
+      {11, 40, ScrollHit::kPageDown}, {4, 40, ScrollHit::kNone},  {13, 40, ScrollHit::kNone},
+      {8, 39, ScrollHit::kNone},      {8, 41, ScrollHit::kNone},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(HitScrollBar(bar, thumb, c.row, c.column), c.hit) << c.row << ", " << c.column;
+  EXPECT_EQ(HitScrollBar({5, 6, 40}, 0, 5, 40), ScrollHit::kUp) << "two rows: arrows only";
+}
+
+class ScrollBarDrawingTest : public txwtest::MachineTest {};
+
+TEST_F(ScrollBarDrawingTest, DrawsArrowsTrackAndThumbAndMovesTheThumb) {
+  const ScrollBar bar{3, 8, 20};
+  DrawScrollBar(bar, 1, 14, 1);
+  EXPECT_EQ(Picture(3, 20, 8, 20), "▲\n█\n▒\n▒\n▒\n▼");
+  for (int row = 3; row <= 8; ++row) EXPECT_EQ(Attr(row, 20), 0x1E) << row;
+  EXPECT_FALSE(Machine().console().Cursor().visible);
+
+  MoveThumb(bar, 4, 14, 1);
+  EXPECT_EQ(Picture(3, 20, 8, 20), "▲\n▒\n▒\n▒\n█\n▼");
+}
+
+TEST_F(ScrollBarDrawingTest, ABarOfTwoRowsShowsNoThumb) {
+  DrawScrollBar({3, 4, 20}, 0, 7, 0);
+  EXPECT_EQ(Picture(3, 20, 4, 20), "▲\n▼");
+}
+
+TEST_F(ScrollBarDrawingTest, PokeTextStoresBlinkingColoursAndLeavesTheCursor) {
+  Machine().console().Locate(2, 2);
+  int16_t fore = 20;
+  PokeText("Hi", 10, 79, fore, 1);
+  EXPECT_EQ(RowText(10, 79, 80), "Hi");
+  EXPECT_EQ(Attr(10, 79), 148) << "1 * 16 + 4, plus 128 for blinking";
+  EXPECT_EQ(fore, 20);
+  PokeText("abc", 10, 80, 7, 0);
+  EXPECT_EQ(RowText(11, 1, 2), "bc") << "not clipped: it runs on into the next row";
+  EXPECT_EQ(Machine().console().Cursor().row, 2);
+  EXPECT_EQ(Machine().console().Cursor().column, 2);
+}
+
+class MonochromePokeTextTest : public txwtest::MachineTest {
+ protected:
+  pc::MachineConfig MakeConfig() override {
+    pc::MachineConfig config;
+    config.adapter = pc::Adapter::kMonochrome;
+    return config;
+  }
+};
+
+TEST_F(MonochromePokeTextTest, WritesTheMonochromeScreen) {
+  PokeText("M", 1, 1, 15, 0);
+  EXPECT_EQ(Machine().memory().Peek(pc::kMonoTextSegment, 0), 'M');
+  EXPECT_EQ(Machine().memory().Peek(pc::kMonoTextSegment, 1), 15);
+}
+
+}  // namespace
+}  // namespace txw
