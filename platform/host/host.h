@@ -6,6 +6,8 @@
 #include <ostream>
 #include <span>
 
+#include "platform/music/music_note.h"
+
 namespace pc {
 
 // A moment of local wall-clock time, as the BIOS clock and the DOS date see it.
@@ -98,6 +100,10 @@ class Host {
 
   // Sounds the console bell once.
   virtual void Bell() = 0;
+
+  // Sounds the notes of one tune in turn, after what it is still sounding, and returns at
+  // once; the machine keeps the time.
+  virtual void Play(std::span<const MusicNote> notes) = 0;
 };
 
 }  // namespace pc

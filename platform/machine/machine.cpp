@@ -74,6 +74,18 @@ void Machine::DirectConsoleOutput(uint8_t character) {
   console_.Write(std::string_view(reinterpret_cast<const char*>(&character), 1));
 }
 
+std::optional<MusicError> Machine::PlayMusic(std::string_view tune) {
+  ParsedTune parsed = ParseMusic(tune, musicSettings_);
+  if (parsed.error) return parsed.error;
+  musicSettings_ = parsed.settings;
+  const auto now = host_.Monotonic();
+  musicEnd_ = std::max(musicEnd_, now);
+  for (const MusicNote& note : parsed.notes) musicEnd_ += note.duration;
+  if (!parsed.notes.empty()) host_.Play(parsed.notes);
+  if (!musicSettings_.background) Sleep(musicEnd_ - now);
+  return std::nullopt;
+}
+
 void Machine::ShowFrame() {
   host_.Present(View(), Presentation::kFrame);
 }

@@ -16,6 +16,7 @@
 #include "platform/memory/memory.h"
 #include "platform/mouse/button_repeat.h"
 #include "platform/mouse/mouse_driver.h"
+#include "platform/music/music_macro.h"
 #include "platform/video/video.h"
 
 namespace pc {
@@ -94,6 +95,13 @@ class Machine final : private InputSink {
   // taking in input meanwhile, and a press or release ends the wait at once.
   void MouseInterrupt(uint16_t& ax, uint16_t& bx, uint16_t& cx, uint16_t& dx);
 
+  // The music service: plays a tune in the music macro language (ParseMusic) after any tune
+  // still playing in the background, with the settings the previous tune left. In the
+  // foreground (MF, the default) it returns once the tune has played, on the machine's clock;
+  // in the background (MB) at once. A malformed tune plays nothing, changes no setting and
+  // comes back as the error.
+  std::optional<MusicError> PlayMusic(std::string_view tune);
+
   // Reads a byte of memory as a program would: the tick counter is brought up to the clock.
   uint8_t Peek(uint16_t segment, uint16_t offset);
   void Poke(uint16_t segment, uint16_t offset, uint8_t value) {
@@ -121,6 +129,8 @@ class Machine final : private InputSink {
   Environment environment_;
   ToolkitState toolkit_;
   ButtonRepeat buttonRepeat_;
+  MusicSettings musicSettings_;
+  std::chrono::nanoseconds musicEnd_{};  // when the tunes played so far end
 
   std::chrono::nanoseconds lastPollEnd_{};
   std::chrono::nanoseconds pollWait_{};

@@ -47,6 +47,8 @@ class HeadlessHost final : public pc::Host {
   // Observations.
   std::chrono::nanoseconds Elapsed() const { return now_; }
   int Bells() const { return bells_; }
+  // The notes of the tunes played, in order.
+  const std::vector<pc::MusicNote>& Notes() const { return notes_; }
   // Screens shown as animation frames, each the cells of the page.
   const std::vector<std::vector<uint8_t>>& Frames() const { return frames_; }
   // Screens shown before each pause and at the end, each the cells of the page.
@@ -60,6 +62,9 @@ class HeadlessHost final : public pc::Host {
   void PollInput(pc::InputSink& sink, std::chrono::nanoseconds maxWait) override;
   void Present(const pc::ScreenView& view, pc::Presentation how) override;
   void Bell() override { ++bells_; }
+  void Play(std::span<const pc::MusicNote> notes) override {
+    notes_.insert(notes_.end(), notes.begin(), notes.end());
+  }
 
  private:
   struct Event {
@@ -77,6 +82,7 @@ class HeadlessHost final : public pc::Host {
   std::optional<std::chrono::nanoseconds> drainedAt_;  // first poll with the script used up
   std::deque<Event> script_;
   int bells_ = 0;
+  std::vector<pc::MusicNote> notes_;
   std::vector<std::vector<uint8_t>> frames_;
   std::vector<std::vector<uint8_t>> idleScreens_;
   std::vector<std::chrono::nanoseconds> sleeps_;

@@ -45,6 +45,7 @@ class TerminalHost final : public pc::Host {
   void PollInput(pc::InputSink& sink, nanoseconds maxWait) override;
   void Present(const pc::ScreenView& view, pc::Presentation how) override;
   void Bell() override;
+  void Play(std::span<const pc::MusicNote> notes) override;
 
   ~TerminalHost() override;
 
@@ -186,6 +187,12 @@ void TerminalHost::Present(const pc::ScreenView& view, pc::Presentation how) {
 
 void TerminalHost::Bell() {
   if (renderer_) Write("\a");
+}
+
+void TerminalHost::Play(std::span<const pc::MusicNote> notes) {
+  for (const pc::MusicNote& note : notes) {
+    if (note.sounding.count() > 0) return Bell();
+  }
 }
 
 void TerminalHost::Keep(const pc::ScreenView& view) {

@@ -59,6 +59,28 @@ TEST_F(MachineServicesTest, ReportsOfAHeldButtonArePacedLikeKeyRepeat) {
   EXPECT_EQ(held, expected);
 }
 
+TEST_F(MachineServicesTest, MusicPlaysOnTheMachinesClock) {
+  // Foreground: the call returns when the tune has played.
+  EXPECT_FALSE(Machine().PlayMusic("L60 N1 N0 N1"));
+  EXPECT_EQ(host_.Elapsed(), milliseconds(100));
+  ASSERT_EQ(host_.Notes().size(), 3u);
+
+  // Background: at once; a foreground tune after it waits for it too. The length of 1/60 that
+  // the first tune set lasts until a tune sets another.
+  EXPECT_FALSE(Machine().PlayMusic("MB L4 C C"));
+  EXPECT_EQ(host_.Elapsed(), milliseconds(100));
+  EXPECT_FALSE(Machine().PlayMusic("MF C"));
+  EXPECT_EQ(host_.Elapsed(), milliseconds(100 + 3 * 500));
+  EXPECT_EQ(host_.Notes().size(), 6u);
+
+  // A malformed tune plays nothing and keeps nobody waiting.
+  const auto error = Machine().PlayMusic("C D Q");
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->position, 5u);
+  EXPECT_EQ(host_.Notes().size(), 6u);
+  EXPECT_EQ(host_.Elapsed(), milliseconds(1600));
+}
+
 TEST_F(MachineServicesTest, TickCounterInMemoryFollowsTheClock) {
   const uint32_t before = Machine().Peek(kBiosDataSegment, bda::kTicks) |
                           Machine().Peek(kBiosDataSegment, bda::kTicks + 1) << 8;
