@@ -11,6 +11,10 @@ namespace host {
 namespace {
 
 constexpr char kEsc = '\x1b';
+constexpr char kBel = '\a';
+// The second bytes of Esc forms that open a control string (OSC, DCS, SOS, PM, APC), which
+// runs to BEL or ESC \ and carries no keys: a terminal's answer to a query, say.
+constexpr std::string_view kControlStringStarts = "]PX^_";
 // Longer than any sequence a terminal sends; what grows beyond it is noise.
 constexpr std::size_t kLongestSequence = 64;
 
@@ -109,22 +113,38 @@ void InputDecoder::Feed(std::string_view bytes, std::chrono::nanoseconds now) {
   lastByteAt_ = now;
   std::size_t start = 0;
   while (start < pending_.size()) {
-    const std::size_t used = DecodeUnit(std::string_view(pending_).substr(start));
-    if (used == 0) break;
+    const Skipping was = skipping_;
+    const std::string_view rest = std::string_view(pending_).substr(start);
+    const std::size_t used = was == Skipping::kNothing ? DecodeUnit(rest) : Skip(rest);
+    if (used == 0 && skipping_ == was) break;
     start += used;
   }
   pending_.erase(0, start);
-  if (pending_.size() > kLongestSequence) pending_.clear();
+  // Only an unfinished CSI or SS3 sequence grows this long: the rest of it goes too.
+  if (pending_.size() > kLongestSequence) {
+    pending_.clear();
+    skipping_ = Skipping::kToFinalByte;
+  }
 }
 
 void InputDecoder::Advance(std::chrono::nanoseconds now) {
-  if (pending_.empty() || now - lastByteAt_ < escDelay_) return;
-  if (pending_.size() == 1 && pending_[0] == kEsc) Key(AsciiKeyStroke(27));
+  if ((pending_.empty() && skipping_ == Skipping::kNothing) || now - lastByteAt_ < escDelay_) {
+    return;
+  }
+  if (skipping_ == Skipping::kNothing && !pending_.empty() && pending_[0] == kEsc) {
+    if (pending_.size() == 1) {
+      Key(AsciiKeyStroke(27));
+    } else if (pending_.size() == 2) {
+      // Alt with a key whose Esc form also starts a longer sequence (Alt+[, Alt+O, Alt+P, ...).
+      if (const auto alt = AltKeyStroke(static_cast<uint8_t>(pending_[1]))) Key(*alt);
+    }
+  }
   pending_.clear();
+  skipping_ = Skipping::kNothing;
 }
 
 std::optional<std::chrono::nanoseconds> InputDecoder::Deadline() const {
-  if (pending_.empty()) return std::nullopt;
+  if (pending_.empty() && skipping_ == Skipping::kNothing) return std::nullopt;
   return lastByteAt_ + escDelay_;
 }
 
@@ -142,11 +162,49 @@ std::size_t InputDecoder::DecodeUnit(std::string_view bytes) {
     return 1;
   }
   if (bytes.size() < 2) return 0;
-  if (bytes[1] == '[') return DecodeCsi(bytes);
-  if (bytes[1] == 'O') return DecodeSs3(bytes);
+  const char second = bytes[1];
+  if (second == '[') return DecodeCsi(bytes);
+  if (second == 'O') return DecodeSs3(bytes);
+  if (kControlStringStarts.find(second) != std::string_view::npos) {
+    // Esc and the letter alone, when nothing follows within the delay, are an Alt key.
+    if (bytes.size() < 3) return 0;
+    skipping_ = Skipping::kControlString;
+    return 2;
+  }
+  // Esc and a key within the delay is that key with Alt, as a terminal sends it.
+  if (const auto alt = AltKeyStroke(static_cast<uint8_t>(second))) {
+    Key(*alt);
+    return 2;
+  }
+  // Alt with a character the PC keyboard lacks: the character alone.
+  if (static_cast<uint8_t>(second) >= 0x80) return 1;
   // Esc followed by anything else is the Esc key; the next byte is a key of its own.
   Key(AsciiKeyStroke(27));
   return 1;
+}
+
+std::size_t InputDecoder::Skip(std::string_view bytes) {
+  if (skipping_ == Skipping::kToFinalByte) {
+    std::size_t i = 0;
+    while (i < bytes.size() && (IsParameterByte(bytes[i]) || IsIntermediateByte(bytes[i]))) ++i;
+    if (i == bytes.size()) return i;
+    skipping_ = Skipping::kNothing;
+    // A final byte ends the sequence; any other byte breaks it off and is decoded anew.
+    return IsFinalByte(bytes[i]) ? i + 1 : i;
+  }
+  // A control string: everything up to BEL or the string terminator ESC \.
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == kBel) {
+      skipping_ = Skipping::kNothing;
+      return i + 1;
+    }
+    if (bytes[i] != kEsc) continue;
+    if (i + 1 == bytes.size()) return i;  // the Esc waits for its next byte
+    skipping_ = Skipping::kNothing;
+    // Any other Esc ends the string too and starts a sequence of its own.
+    return bytes[i + 1] == '\\' ? i + 2 : i;
+  }
+  return bytes.size();
 }
 
 std::size_t InputDecoder::DecodeCsi(std::string_view bytes) {
@@ -155,9 +213,8 @@ std::size_t InputDecoder::DecodeCsi(std::string_view bytes) {
   if (bytes[i] == '[') {  // the Linux console's F1-F5: CSI [ A to CSI [ E
     if (i + 1 == bytes.size()) return 0;
     const char final = bytes[i + 1];
-    if (final >= 'A' && final <= 'E') {
-      Key(NamedKeyStroke(static_cast<NamedKey>(static_cast<int>(NamedKey::kF1) + final - 'A'), 0));
-    }
+    if (final < 'A' || final > 'E') return i + 1;  // not one of them: decode the byte anew
+    Key(NamedKeyStroke(static_cast<NamedKey>(static_cast<int>(NamedKey::kF1) + final - 'A'), 0));
     return i + 2;
   }
   char prefix = 0;
@@ -168,9 +225,13 @@ std::size_t InputDecoder::DecodeCsi(std::string_view bytes) {
   const std::string_view parameterText = bytes.substr(parametersStart, i - parametersStart);
   // rxvt ends shifted keys in '$', which would otherwise start the intermediate bytes.
   if (bytes[i] != '$') {
-    while (i < bytes.size() && IsIntermediateByte(bytes[i])) ++i;
+    const std::size_t intermediatesStart = i;
+    // Parameter bytes after intermediate ones are malformed, but the sequence still runs to
+    // its final byte.
+    while (i < bytes.size() && (IsIntermediateByte(bytes[i]) || IsParameterByte(bytes[i]))) ++i;
     if (i == bytes.size()) return 0;
-    if (!IsFinalByte(bytes[i])) return i;  // broken off: drop it, decode the byte anew
+    if (!IsFinalByte(bytes[i])) return i;       // broken off: drop it, decode the byte anew
+    if (i != intermediatesStart) return i + 1;  // no key has intermediate bytes
   }
   const char final = bytes[i];
   if (final == 'M' && prefix == 0 && parameterText.empty()) {  // X10 mouse: three raw bytes
@@ -268,6 +329,12 @@ std::size_t InputDecoder::DecodeUtf8(std::string_view bytes) {
     const auto next = static_cast<uint8_t>(bytes[i]);
     if ((next & 0xC0) != 0x80) return i;  // broken off: drop it, decode the byte anew
     codePoint = (codePoint << 6) | (next & 0x3F);
+  }
+  // Overlong forms and surrogates are not characters: the whole form is dropped.
+  constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (codePoint < kSmallest[length] || codePoint > 0x10FFFF ||
+      (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
+    return length;
   }
   if (const auto character = pc::UnicodeToCp437(codePoint); character && codePoint >= 0x80) {
     Key({*character, 0});

@@ -44,9 +44,13 @@ std::ostream& operator<<(std::ostream& out, const InputEvent& event);
 // is Shift-Tab. Mouse: SGR reports (and the older X10 form) become a move to the reported cell,
 // followed by the press or release; wheel reports are dropped.
 //
-// Esc alone is the Esc key once the Esc delay has passed with no byte after it. A sequence split
-// across reads is decoded whole when its tail comes within the delay; one that stays unfinished
-// is dropped, and so is any sequence the decoder does not know: none of it leaks as keys.
+// Esc and a key within the delay is Alt with that key (NUL and the Alt scan code); Esc alone is
+// the Esc key once the Esc delay has passed with no byte after it. Control strings (OSC, DCS,
+// SOS, PM, APC, such as a terminal's reply to a query) are skipped up to BEL or ESC \, however
+// long. A sequence split across reads is decoded whole when its tail comes within the delay;
+// one that stays unfinished is dropped, and so is any sequence the decoder does not know, a
+// malformed one and one too long to be a key, each up to its final byte: none of it leaks as
+// keys. Overlong and surrogate UTF-8 forms are dropped.
 class InputDecoder {
  public:
   explicit InputDecoder(std::chrono::milliseconds escDelay);
@@ -67,6 +71,8 @@ class InputDecoder {
   std::size_t DecodeCsi(std::string_view bytes);
   std::size_t DecodeSs3(std::string_view bytes);
   std::size_t DecodeUtf8(std::string_view bytes);
+  // Drops the bytes of what is being skipped; leaves skipping_ when it ends.
+  std::size_t Skip(std::string_view bytes);
 
   void CsiKey(char prefix, const std::vector<int>& parameters, char final);
   void SgrMouse(const std::vector<int>& parameters, bool release);
@@ -74,7 +80,15 @@ class InputDecoder {
   void Key(pc::KeyStroke key) { events_.push_back(InputEvent::Key(key)); }
 
   std::chrono::nanoseconds escDelay_;
+  // What arriving bytes belong to, when it is not the start of a unit.
+  enum class Skipping : uint8_t {
+    kNothing,
+    kToFinalByte,    // a sequence too long to be a key, up to its final byte
+    kControlString,  // up to BEL or the terminator ESC \ (ST)
+  };
+
   std::string pending_;  // the start of a unit whose end has not arrived
+  Skipping skipping_ = Skipping::kNothing;
   std::chrono::nanoseconds lastByteAt_{};
   int heldButton_ = 0;  // the X10 form does not say which button it releases
   std::vector<InputEvent> events_;

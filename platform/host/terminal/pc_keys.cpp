@@ -105,4 +105,26 @@ pc::KeyStroke AsciiKeyStroke(uint8_t byte) {
   return {byte, 0};
 }
 
+std::optional<pc::KeyStroke> AltKeyStroke(uint8_t byte) {
+  switch (byte) {
+    case 8:
+    case 127:
+      return pc::KeyStroke{0, pc::scan::kBackspace};
+    case 9:
+      return pc::KeyStroke{0, 165};  // Alt-Tab
+    case 13:
+      return pc::KeyStroke{0, pc::scan::kEnter};
+    case ' ':
+      return AsciiKeyStroke(byte);
+    default:
+      break;
+  }
+  if (byte < 32 || byte >= 127) return std::nullopt;
+  const uint8_t scan = kAsciiScans[byte];
+  // The digit row's Alt codes (1 to =) are 120 to 131; the other keys keep their scan code.
+  constexpr uint8_t kDigitRowAlt = 120 - 2;
+  if (scan >= 2 && scan <= 13) return pc::KeyStroke{0, static_cast<uint8_t>(scan + kDigitRowAlt)};
+  return pc::KeyStroke{0, scan};
+}
+
 }  // namespace host

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/keyboard/keyboard.h"
 
@@ -47,5 +48,11 @@ pc::KeyStroke NamedKeyStroke(NamedKey key, int modifiers);
 // control bytes as Ctrl with a letter (Backspace for both 8 and 127, Enter for 13, Ctrl-Enter
 // for 10, Tab for 9, Esc for 27).
 pc::KeyStroke AsciiKeyStroke(uint8_t byte);
+
+// The stroke of Alt held with the key that types the byte on a US keyboard, as the enhanced
+// BIOS gives it: character 0 and the key's Alt scan code (Alt+X is 0, 45; Alt+1 is 0, 120;
+// Shift makes no difference). Backspace, Tab and Enter have Alt codes too; Alt with the space
+// bar is the space. Nothing for a byte whose key has no Alt code.
+std::optional<pc::KeyStroke> AltKeyStroke(uint8_t byte);
 
 }  // namespace host

@@ -64,7 +64,7 @@ TEST(InputDecoderTest, KeysAsAPcKeyboardGivesThem) {
       {"Ctrl-@ sends NUL", {Chunk{std::string(1, '\0')}}, 0, {X(3)}},
       {"Esc alone, once ESCDELAY has passed", {{"\x1b", 0}}, 25, {K(27, 1)}},
       {"Esc alone, ESCDELAY not over yet", {{"\x1b", 0}}, 24, {}},
-      {"Esc then a letter within the delay: both keys", {{"\x1bx"}}, 0, {K(27, 1), K('x', 45)}},
+      {"Esc then Ctrl-A within the delay: both keys", {{"\x1b\x01"}}, 0, {K(27, 1), K(1, 30)}},
       {"Esc Esc", {{"\x1b\x1b", 0}}, 30, {K(27, 1), K(27, 1)}},
       {"Esc, then an arrow long after the delay",
        {{"\x1b", 0}, {"\x1b[A", 100}},
@@ -121,6 +121,118 @@ TEST(InputDecoderTest, ExtendedKeysInTheFormsTerminalsSend) {
   for (const Case& c : cases) EXPECT_EQ(Decode(c), c.expected) << c.what;
 }
 
+TEST(InputDecoderTest, AltKeysAreExtendedKeys) {
+  const Case cases[] = {
+      {"Alt+X (Esc x) is NUL and the Alt scan code, not Esc", {{"\x1bx"}}, 0, {X(45)}},
+      {"Alt+Shift+Q is Alt+Q", {{"\x1bQ"}}, 0, {X(16)}},
+      {"Alt+Shift+X is Alt+X once the delay has passed (Esc X also opens a string)",
+       {{"\x1bX", 0}},
+       25,
+       {X(45)}},
+      {"Alt with letters of each row",
+       {{"\x1bq\x1bp\x1b"
+         "a\x1bl\x1bz\x1bm"}},
+       0,
+       {X(16), X(25), X(30), X(38), X(44), X(50)}},
+      {"Alt+1, Alt+9, Alt+0, Alt+-, Alt+=",
+       {{"\x1b"
+         "1\x1b"
+         "9\x1b"
+         "0\x1b-\x1b="}},
+       0,
+       {X(120), X(128), X(129), X(130), X(131)}},
+      {"Alt+! is Alt+1 (Shift makes no difference)", {{"\x1b!"}}, 0, {X(120)}},
+      {"Alt with punctuation keys",
+       {{"\x1b;\x1b'\x1b`\x1b\\\x1b,\x1b.\x1b/"}},
+       0,
+       {X(39), X(40), X(41), X(43), X(51), X(52), X(53)}},
+      {"Alt+Backspace, Alt+Tab, Alt+Enter", {{"\x1b\x7f\x1b\t\x1b\r"}}, 0, {X(14), X(165), X(28)}},
+      {"Alt+Space is the space", {{"\x1b "}}, 0, {K(' ', 57)}},
+      {"Alt+[ alone once the delay has passed", {{"\x1b[", 0}}, 25, {X(26)}},
+      {"Alt+O alone once the delay has passed", {{"\x1bO", 0}}, 25, {X(24)}},
+      {"Alt+P and Alt+] alone once the delay has passed",
+       {{"\x1bP", 0}, {"\x1b]", 30}},
+       60,
+       {X(25), X(27)}},
+      {"Alt with a character the PC keyboard lacks gives the character",
+       {{"\x1b\xc3\xa9"}},
+       0,
+       {K(130, 0)}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Decode(c), c.expected) << c.what;
+}
+
+TEST(InputDecoderTest, ModifiedFunctionKeysHaveTheirDosScanCodes) {
+  struct Row {
+    std::string_view key;
+    std::string_view number;  // xterm's CSI number; "1" with a letter for F1-F4
+    char final;
+    int shift, ctrl, alt;  // the BIOS scan codes
+  };
+  const Row rows[] = {
+      {"F1", "1", 'P', 84, 94, 104},     {"F2", "1", 'Q', 85, 95, 105},
+      {"F3", "1", 'R', 86, 96, 106},     {"F4", "1", 'S', 87, 97, 107},
+      {"F5", "15", '~', 88, 98, 108},    {"F6", "17", '~', 89, 99, 109},
+      {"F7", "18", '~', 90, 100, 110},   {"F8", "19", '~', 91, 101, 111},
+      {"F9", "20", '~', 92, 102, 112},   {"F10", "21", '~', 93, 103, 113},
+      {"F11", "23", '~', 135, 137, 139}, {"F12", "24", '~', 136, 138, 140},
+  };
+  for (const Row& row : rows) {
+    const struct {
+      std::string_view name;
+      char parameter;  // xterm's modifier parameter
+      int scan;
+    } modifiers[] = {{"Shift", '2', row.shift}, {"Ctrl", '5', row.ctrl}, {"Alt", '3', row.alt}};
+    for (const auto& m : modifiers) {
+      const std::string bytes = "\x1b[" + std::string(row.number) + ";" + m.parameter + row.final;
+      const Case c{"", {{bytes}}, 0, {}};
+      EXPECT_EQ(Decode(c), std::vector<InputEvent>{X(static_cast<uint8_t>(m.scan))})
+          << m.name << "-" << row.key;
+    }
+  }
+}
+
+TEST(InputDecoderTest, TerminalRepliesAndMalformedInputNeverLeakAsKeys) {
+  const std::string longOsc = "\x1b]" + std::string(200, 'a') + "\a";
+  const std::string overlongCsi = "\x1b[=4; " + std::string(64, ' ');
+  const std::string overlongTail = std::string(9, ' ') + "3~";
+  const Case cases[] = {
+      {"OSC colour reply ended by BEL: not Esc",
+       {{"\x1b]11;rgb:0000/0000/0000\ay"}},
+       0,
+       {K('y', 21)}},
+      {"OSC ended by ESC \\", {{"\x1b]11;rgb:ffff/ffff/ffff\x1b\\y"}}, 0, {K('y', 21)}},
+      {"DCS reply", {{"\x1bP1$r0m\x1b\\q"}}, 0, {K('q', 16)}},
+      {"APC, PM and SOS strings", {{"\x1b_a\x1b\\\x1b^b\x1b\\\x1bXc\x1b\\z"}}, 0, {K('z', 44)}},
+      {"OSC split across reads, its terminator too",
+       {{"\x1b]11;rgb:00", 0}, {"00/0000\x1b", 5}, {"\\n", 10}},
+       10,
+       {K('n', 49)}},
+      {"OSC longer than any key sequence", {{longOsc + "b"}}, 0, {K('b', 48)}},
+      {"OSC broken off by another sequence", {{"\x1b]0;title\x1b[A"}}, 0, {X(72)}},
+      {"OSC left unfinished is dropped when the delay passes",
+       {{"\x1b]0;ti", 0}, {"x", 50}},
+       50,
+       {K('x', 45)}},
+      {"overlong CSI split: discarded up to its final byte",
+       {{overlongCsi, 0}, {overlongTail + "a", 1}},
+       1,
+       {K('a', 30)}},
+      {"overlong CSI whole: discarded up to its final byte",
+       {{overlongCsi + overlongTail + "a"}},
+       0,
+       {K('a', 30)}},
+      {"parameter bytes after intermediates: dropped up to the final byte",
+       {{"\x1b[1 2~a"}},
+       0,
+       {K('a', 30)}},
+      {"a sequence with intermediate bytes is no key", {{"\x1b[1 A"}}, 0, {}},
+      {"CSI [ then Esc: the Esc starts a new sequence", {{"\x1b[[\x1b[A"}}, 0, {X(72)}},
+      {"CSI [ then a letter outside A-E: the letter is a key", {{"\x1b[[x"}}, 0, {K('x', 45)}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Decode(c), c.expected) << c.what;
+}
+
 TEST(InputDecoderTest, SplitAndUnknownSequencesNeverLeakAsKeys) {
   const Case cases[] = {
       {"arrow split after Esc, tail within the delay", {{"\x1b", 0}, {"[A", 10}}, 40, {X(72)}},
@@ -168,6 +280,26 @@ TEST(InputDecoderTest, Utf8CharactersBecomeTheirCodePage437Byte) {
        0,
        {K('d', 32)}},
       {"unfinished character dropped after the delay", {{"\xe2\x96", 0}}, 30, {}},
+      {"overlong three-byte form of C-cedilla refused",
+       {{"\xe0\x83\x87"
+         "a"}},
+       0,
+       {K('a', 30)}},
+      {"overlong two-byte NUL refused",
+       {{"\xc0\x80"
+         "a"}},
+       0,
+       {K('a', 30)}},
+      {"overlong four-byte form of the euro sign refused",
+       {{"\xf0\x82\x82\xac"
+         "a"}},
+       0,
+       {K('a', 30)}},
+      {"surrogate refused",
+       {{"\xed\xa0\x80"
+         "a"}},
+       0,
+       {K('a', 30)}},
   };
   for (const Case& c : cases) EXPECT_EQ(Decode(c), c.expected) << c.what;
 }
