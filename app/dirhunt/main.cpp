@@ -26,10 +26,8 @@ constexpr const char* kUsage =
     "TXW_CWD_FILE (file that receives the final directory), NO_COLOR, ESCDELAY.\n";
 
 // Runs the program on the terminal; gives its exit code and the host directory it left.
-int RunOnTerminal(pc::MachineConfig config, const pc::Environment& environment,
+int RunOnTerminal(pc::MachineConfig config, host::TerminalOptions options,
                   std::filesystem::path& finalDirectory) {
-  host::TerminalOptions options = host::TerminalOptionsFromEnvironment(
-      [&](std::string_view name) { return environment.Get(name); });
   options.mouse = false;  // the program reads no input
   const std::unique_ptr<pc::Host> terminal = host::OpenTerminalHost(options);
   pc::Machine machine(*terminal, std::move(config));
@@ -60,9 +58,15 @@ int main(int argc, char** argv) {
   std::error_code noDirectory;
   const std::filesystem::path workingDirectory = std::filesystem::current_path(noDirectory);
   pc::MachineConfig config;
+  host::TerminalOptions terminalOptions;
   try {
     config = pc::ConfigFromEnvironment(environment, workingDirectory);
+    terminalOptions = host::TerminalOptionsFromEnvironment(
+        [&](std::string_view name) { return environment.Get(name); });
   } catch (const pc::ConfigError& error) {
+    std::fprintf(stderr, "dirhunt: %s\n", error.what());
+    return 2;
+  } catch (const host::TerminalOptionsError& error) {
     std::fprintf(stderr, "dirhunt: %s\n", error.what());
     return 2;
   }
@@ -70,7 +74,7 @@ int main(int argc, char** argv) {
   std::filesystem::path finalDirectory;
   int code = 0;
   try {
-    code = RunOnTerminal(std::move(config), environment, finalDirectory);
+    code = RunOnTerminal(std::move(config), terminalOptions, finalDirectory);
   } catch (const std::exception& error) {
     // The terminal has been given back by now.
     std::fprintf(stderr, "dirhunt: %s\n", error.what());

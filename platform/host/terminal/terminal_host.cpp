@@ -90,7 +90,7 @@ TerminalHost::TerminalHost(const TerminalOptions& options, int inputFd, int outp
                          : nanoseconds::zero()),
       decoder_(options.escDelay) {
   const bool keys = isatty(inputFd) == 1;
-  const bool drawing = isatty(outputFd) == 1;
+  const bool drawing = isatty(outputFd) == 1 && !options.dumbTerminal;
   if (keys || drawing)
     session_.emplace(keys ? inputFd : -1, drawing ? outputFd : -1, options.mouse);
   const GlyphSet glyphs = options.utf8 ? GlyphSet::kUtf8 : GlyphSet::kAscii;
@@ -294,7 +294,7 @@ std::unique_ptr<pc::Host> OpenTerminalHost(const TerminalOptions& options) {
   if (options.controllingTerminal) {
     ownedFd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (ownedFd >= 0) inputFd = outputFd = ownedFd;
-  } else if (isatty(outputFd) == 1 && isatty(inputFd) != 1) {
+  } else if (isatty(outputFd) == 1 && !options.dumbTerminal && isatty(inputFd) != 1) {
     // A screen on a terminal takes its keys from there too, whatever the input is: read as a
     // file it would get none, and the terminal would echo typing over the screen.
     ownedFd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);

@@ -16,8 +16,8 @@ namespace host {
 // once a slot, the last one as soon as its slot comes; an idle screen is shown at once. A
 // resize or a resumption redraws everything. The bell is a BEL of its own.
 //
-// When the output is not a terminal, nothing but the screen's texts reaches it, as plain lines
-// (PlainPresenter), and the bell is silent.
+// When the output is not a terminal, or is a dumb one (TerminalOptions::dumbTerminal), nothing
+// but the screen's texts reaches it, as plain lines (PlainPresenter), and the bell is silent.
 //
 // Keys come from the input, in raw mode when it is a terminal, or from the controlling terminal
 // when the screen is drawn on a terminal and the input is not one; mouse reports when input and

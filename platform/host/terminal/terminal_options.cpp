@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <string>
 
 namespace host {
 
@@ -14,14 +15,17 @@ std::string Lower(std::string text) {
   return text;
 }
 
-// A whole number of milliseconds, or nothing for a text that is not one.
+constexpr int kLongestEscDelay = 10000;
+
+// A whole number of milliseconds up to kLongestEscDelay, or nothing for a text that is not one.
 std::optional<int> Milliseconds(const std::string& text) {
-  if (text.empty() || text.size() > 6) return std::nullopt;
+  if (text.empty() || text.size() > 5) return std::nullopt;
   int value = 0;
   for (const char c : text) {
     if (c < '0' || c > '9') return std::nullopt;
     value = value * 10 + (c - '0');
   }
+  if (value > kLongestEscDelay) return std::nullopt;
   return value;
 }
 
@@ -29,9 +33,16 @@ std::optional<int> Milliseconds(const std::string& text) {
 
 TerminalOptions TerminalOptionsFromEnvironment(const EnvironmentLookup& lookup) {
   TerminalOptions options;
-  if (const auto delay = Milliseconds(lookup("ESCDELAY"))) {
+  if (const std::string escDelay = lookup("ESCDELAY"); !escDelay.empty()) {
+    const std::optional<int> delay = Milliseconds(escDelay);
+    if (!delay) {
+      throw TerminalOptionsError("ESCDELAY: expected whole milliseconds from 0 to " +
+                                 std::to_string(kLongestEscDelay) + ", got \"" + escDelay + "\"");
+    }
     options.escDelay = std::chrono::milliseconds(*delay);
   }
+  const std::string term = lookup("TERM");
+  options.dumbTerminal = term.empty() || term == "dumb";
   const std::string colorTerm = Lower(lookup("COLORTERM"));
   options.trueColour = colorTerm == "truecolor" || colorTerm == "24bit";
   options.noColour = !lookup("NO_COLOR").empty();

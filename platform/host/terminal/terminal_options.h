@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -18,20 +19,30 @@ struct TerminalOptions {
   int outputFd = 1;
   // Milliseconds after a lone Esc before it counts as the Esc key.
   std::chrono::milliseconds escDelay{25};
-  bool trueColour = false;   // the terminal shows 24-bit colour: draw the exact VGA palette
-  bool noColour = false;     // draw without colours, as on a monochrome screen
-  bool utf8 = true;          // the locale is UTF-8; otherwise glyphs become ASCII stand-ins
-  bool mouse = true;         // ask the terminal for mouse reports
+  bool trueColour = false;  // the terminal shows 24-bit colour: draw the exact VGA palette
+  bool noColour = false;    // draw without colours, as on a monochrome screen
+  bool utf8 = true;         // the locale is UTF-8; otherwise glyphs become ASCII stand-ins
+  bool mouse = true;        // ask the terminal for mouse reports
+  // The terminal takes no escape sequences (TERM unset, empty or "dumb"): the screen's texts
+  // reach it as plain lines, as when the output is not a terminal.
+  bool dumbTerminal = false;
   int framesPerSecond = 60;  // the pace of animation frames
 };
 
 // The value of an environment variable, empty when it is not set.
 using EnvironmentLookup = std::function<std::string(std::string_view name)>;
 
-// Options from the environment: ESCDELAY (milliseconds, default 25), COLORTERM ("truecolor" or
-// "24bit"), NO_COLOR (set and non-empty), and the locale's character set from the first set
-// one of LC_ALL, LC_CTYPE and LANG (UTF-8 when it names "UTF-8" or "utf8"; without any, the C
-// locale, which is not). The rest keep their defaults.
+// A setting that cannot be used; what() names it and its value, on one line.
+class TerminalOptionsError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Options from the environment: ESCDELAY (whole milliseconds up to 10000, default 25), TERM
+// (see dumbTerminal), COLORTERM ("truecolor" or "24bit"), NO_COLOR (set and non-empty), and the
+// locale's character set from the first set one of LC_ALL, LC_CTYPE and LANG (UTF-8 when it
+// names "UTF-8" or "utf8"; without any, the C locale, which is not). The rest keep their
+// defaults. Throws TerminalOptionsError for an ESCDELAY that is set but not such a number.
 TerminalOptions TerminalOptionsFromEnvironment(const EnvironmentLookup& lookup);
 
 }  // namespace host

@@ -92,16 +92,41 @@ TEST_F(DirhuntEndToEndTest, PlainOutputWithoutATerminalHasNoEscapes) {
   EXPECT_NE(output.find("exit=0"), std::string::npos) << output;
 }
 
-TEST_F(DirhuntEndToEndTest, BadDriveTableIsAOneLineErrorBeforeTheTerminalIsTouched) {
-  for (const std::string table : {"1=/srv", "C=relative", "C=/a;C=/b"}) {
+TEST_F(DirhuntEndToEndTest, BadSettingIsAOneLineErrorBeforeTheTerminalIsTouched) {
+  const struct {
+    std::string name, value;
+  } settings[] = {{"TXW_DRIVES", "1=/srv"},
+                  {"TXW_DRIVES", "C=relative"},
+                  {"TXW_DRIVES", "C=/a;C=/b"},
+                  {"ESCDELAY", "abc"},
+                  {"ESCDELAY", "-5"}};
+  for (const auto& setting : settings) {
     const std::string output =
-        txwtest::ShellOutput("env -i TXW_DRIVES=" + ShellQuote(table) + " " +
+        txwtest::ShellOutput("env -i " + setting.name + "=" + ShellQuote(setting.value) + " " +
                              ShellQuote(DIRHUNT_BINARY) + " 2>&1 >/dev/null; echo \"exit=$?\"");
     EXPECT_EQ(output.find('\x1b'), std::string::npos) << output;
-    EXPECT_NE(output.find("TXW_DRIVES"), std::string::npos) << output;
+    EXPECT_EQ(output.rfind("dirhunt: " + setting.name + ": ", 0), 0u) << output;
     EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 2) << output;
     EXPECT_NE(output.find("exit=2"), std::string::npos) << output;
   }
+}
+
+TEST_F(DirhuntEndToEndTest, DumbTerminalGetsPlainLines) {
+  tree_.Dir("C/mailin");
+  txwtest::TmuxSession session(
+      Command(),
+      {{"GTPATH", "x"}, {"TXW_DRIVES", "C=" + (tree_ / "C").string()}, {"TERM", "dumb"}});
+  EXPECT_EQ(session.WaitForExit(kRunTimeout), 0);
+  // Drawn with escape sequences, the screen would have gone with the alternate screen; plain
+  // lines stay where they were written, from the top, without the windows' frames.
+  const std::string screen = session.Capture();
+  EXPECT_EQ(screen.rfind("Searching for \\Mailin Directory\n"
+                         "Successfully Changed To C:\\MAILIN\n"
+                         "Thank You For Using Dirhunt\n",
+                         0),
+            0u)
+      << screen;
+  EXPECT_EQ(screen.find("═"), std::string::npos) << screen;
 }
 
 struct Shell {

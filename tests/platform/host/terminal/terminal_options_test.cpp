@@ -26,13 +26,33 @@ TEST(TerminalOptionsTest, NothingSetGivesTheDefaults) {
 TEST(TerminalOptionsTest, SettingsFromTheEnvironment) {
   EXPECT_EQ(From({{"ESCDELAY", "100"}}).escDelay, std::chrono::milliseconds(100));
   EXPECT_EQ(From({{"ESCDELAY", "0"}}).escDelay, std::chrono::milliseconds(0));
-  EXPECT_EQ(From({{"ESCDELAY", "fast"}}).escDelay, std::chrono::milliseconds(25));
-  EXPECT_EQ(From({{"ESCDELAY", "-5"}}).escDelay, std::chrono::milliseconds(25));
+  EXPECT_EQ(From({{"ESCDELAY", "10000"}}).escDelay, std::chrono::milliseconds(10000));
   EXPECT_TRUE(From({{"COLORTERM", "truecolor"}}).trueColour);
   EXPECT_TRUE(From({{"COLORTERM", "24bit"}}).trueColour);
   EXPECT_FALSE(From({{"COLORTERM", "yes"}}).trueColour);
   EXPECT_TRUE(From({{"NO_COLOR", "1"}}).noColour);
   EXPECT_FALSE(From({{"NO_COLOR", ""}}).noColour);
+}
+
+TEST(TerminalOptionsTest, AnEscDelayThatIsNoWholeNumberOfMillisecondsIsRefused) {
+  for (const char* bad : {"abc", "-5", "2.5", " 25", "25ms", "10001", "99999999999"}) {
+    try {
+      From({{"ESCDELAY", bad}});
+      ADD_FAILURE() << "accepted ESCDELAY=" << bad;
+    } catch (const TerminalOptionsError& error) {
+      EXPECT_EQ(error.what(), "ESCDELAY: expected whole milliseconds from 0 to 10000, got \"" +
+                                  std::string(bad) + "\"");
+    }
+  }
+}
+
+TEST(TerminalOptionsTest, TermUnsetEmptyOrDumbTakesNoEscapeSequences) {
+  EXPECT_TRUE(From({}).dumbTerminal);
+  EXPECT_TRUE(From({{"TERM", ""}}).dumbTerminal);
+  EXPECT_TRUE(From({{"TERM", "dumb"}}).dumbTerminal);
+  for (const char* term : {"xterm-256color", "screen", "tmux-256color", "linux", "vt100"}) {
+    EXPECT_FALSE(From({{"TERM", term}}).dumbTerminal) << term;
+  }
 }
 
 TEST(TerminalOptionsTest, LocaleFromTheFirstSetVariable) {
