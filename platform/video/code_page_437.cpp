@@ -126,6 +126,30 @@ std::optional<char32_t> TakeUtf8(std::string_view& text) {
   return value;
 }
 
+// Stand-ins for typographic characters that code page 437 lacks, sorted by code point.
+struct StandIn {
+  char32_t codePoint;
+  std::string_view text;
+};
+constexpr StandIn kStandIns[] = {
+    {0x00A9, "(C)"}, {0x00AE, "(R)"}, {0x00B4, "'"},   {0x00D7, "x"},  {0x02BC, "'"},
+    {0x02C6, "^"},   {0x02DC, "~"},   {0x2002, " "},   {0x2003, " "},  {0x2004, " "},
+    {0x2005, " "},   {0x2006, " "},   {0x2007, " "},   {0x2008, " "},  {0x2009, " "},
+    {0x200A, " "},   {0x2010, "-"},   {0x2011, "-"},   {0x2012, "-"},  {0x2013, "-"},
+    {0x2014, "-"},   {0x2015, "-"},   {0x2018, "'"},   {0x2019, "'"},  {0x201A, ","},
+    {0x201B, "'"},   {0x201C, "\""},  {0x201D, "\""},  {0x201E, "\""}, {0x201F, "\""},
+    {0x2026, "..."}, {0x202F, " "},   {0x2032, "'"},   {0x2033, "\""}, {0x2039, "<"},
+    {0x203A, ">"},   {0x205F, " "},   {0x20AC, "EUR"}, {0x2122, "TM"}, {0x2212, "-"},
+};
+
+std::optional<std::string_view> StandInFor(char32_t codePoint) {
+  const auto it = std::lower_bound(
+      std::begin(kStandIns), std::end(kStandIns), codePoint,
+      [](const StandIn& standIn, char32_t value) { return standIn.codePoint < value; });
+  if (it == std::end(kStandIns) || it->codePoint != codePoint) return std::nullopt;
+  return it->text;
+}
+
 }  // namespace
 
 std::string_view GlyphUtf8(uint8_t character) {
@@ -167,6 +191,24 @@ std::string Utf8ToCp437(std::string_view utf8, char replacement, bool& exact) {
     } else {
       text.push_back(replacement);
       exact = false;
+    }
+  }
+  return text;
+}
+
+std::string Utf8ToScreenText(std::string_view utf8, char replacement) {
+  std::string text;
+  text.reserve(utf8.size());
+  while (!utf8.empty()) {
+    const std::optional<char32_t> character = TakeUtf8(utf8);
+    if (!character) {
+      text.push_back(replacement);
+    } else if (const std::optional<uint8_t> byte = UnicodeToCp437(*character)) {
+      text.push_back(static_cast<char>(*byte));
+    } else if (const std::optional<std::string_view> standIn = StandInFor(*character)) {
+      text += *standIn;
+    } else {
+      text.push_back(replacement);
     }
   }
   return text;

@@ -25,4 +25,10 @@ std::string Cp437ToUtf8(std::string_view text);
 // is not valid UTF-8, becomes the replacement byte and clears `exact`.
 std::string Utf8ToCp437(std::string_view utf8, char replacement, bool& exact);
 
+// A UTF-8 text to show on the screen, in code page 437: as Utf8ToCp437, except that the common
+// typographic characters the code page lacks get their nearest stand-ins (curly quotes become
+// ' and ", dashes -, the ellipsis ..., the typographic spaces a blank, the euro sign EUR).
+// Control characters have no glyph: they become the replacement too.
+std::string Utf8ToScreenText(std::string_view utf8, char replacement);
+
 }  // namespace pc

@@ -93,5 +93,28 @@ TEST(CodePage437Test, Utf8TextsBecomeCodePage437WithAVisibleSubstitute) {
   EXPECT_EQ(Cp437ToUtf8("\xC9\xCD\x01"), "\u2554\u2550\u263A");
 }
 
+TEST(CodePage437Test, ScreenTextsKeepEveryGlyphAndStandInForTypography) {
+  struct Case {
+    std::string_view what, utf8, cp437;
+  };
+  const Case cases[] = {
+      {"the pictures at the control positions",
+       "\u263A\u263B\u2665\u2666\u2663\u2660\u2022\u25D8\u25CB\u25D9\u2642\u2640\u266A\u266B"
+       "\u263C\u25BA\u25C4\u2195\u203C\u00B6\u00A7\u25AC\u21A8\u2191\u2193\u2192\u2190"
+       "\u221F\u2194\u25B2\u25BC\u2302",
+       "\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A\x0B\x0C\x0D\x0E\x0F\x10\x11\x12\x13\x14"
+       "\x15\x16\x17\x18\x19\x1A\x1B\x1C\x1D\x1E\x1F\x7F"},
+      {"curly quotes", "\u2018a\u2019 \u201Cb\u201D \u201Ec\u201C", "'a' \"b\" \"c\""},
+      {"dashes and the minus sign", "1\u20132 a\u2014b \u22125", "1-2 a-b -5"},
+      {"ellipsis", "wait\u2026", "wait..."},
+      {"typographic spaces", "a\u2009b\u202Fc", "a b c"},
+      {"euro and trade mark signs", "5\u20AC x\u2122", "5EUR xTM"},
+      {"a character with neither glyph nor stand-in", "\u4E2D", "?"},
+      {"control characters have no glyph", "tab\there\x7F", "tab?here?"},
+      {"bytes that are not UTF-8", "a\xFF", "a?"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Utf8ToScreenText(c.utf8, '?'), c.cp437) << c.what;
+}
+
 }  // namespace
 }  // namespace pc
