@@ -66,6 +66,7 @@ class TerminalHost final : public pc::Host {
   int inputFd_;
   int outputFd_;
   int ownedFd_;
+  bool inputIsTerminal_ = false;
   bool inputEnded_ = false;
   nanoseconds frameInterval_;
   InputDecoder decoder_;
@@ -90,6 +91,7 @@ TerminalHost::TerminalHost(const TerminalOptions& options, int inputFd, int outp
                          : nanoseconds::zero()),
       decoder_(options.escDelay) {
   const bool keys = isatty(inputFd) == 1;
+  inputIsTerminal_ = keys;
   const bool drawing = isatty(outputFd) == 1 && !options.dumbTerminal;
   if (keys || drawing)
     session_.emplace(keys ? inputFd : -1, drawing ? outputFd : -1, options.mouse);
@@ -231,7 +233,9 @@ void TerminalHost::Show() {
 }
 
 void TerminalHost::Write(const std::string& bytes) {
-  if (!bytes.empty()) WriteAll(outputFd_, bytes);
+  if (bytes.empty()) return;
+  // A terminal that refuses output has gone away: waiting on it would be forever.
+  if (!WriteAll(outputFd_, bytes) && renderer_) TtySession::EndAsHungUp();
 }
 
 void TerminalHost::ReadInput() {
@@ -246,9 +250,14 @@ void TerminalHost::ReadInput() {
       if (static_cast<std::size_t>(count) < sizeof buffer) return;
     } else if (count < 0 && (errno == EINTR || errno == EAGAIN)) {
       return;
-    } else {
-      inputEnded_ = true;  // end of file, or the terminal hung up
+    } else if (!inputIsTerminal_) {
+      inputEnded_ = true;  // the end of a file or pipe: no more keys
       return;
+    } else if (count < 0 || (ready.revents & POLLHUP) != 0) {
+      // The terminal hung up or fails: nobody is left to answer.
+      TtySession::EndAsHungUp();
+    } else {
+      return;  // nothing waiting after all
     }
   }
 }

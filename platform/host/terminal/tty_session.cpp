@@ -211,6 +211,20 @@ bool TtySession::Resized() {
   return was;
 }
 
+void TtySession::EndAsHungUp() {
+  const sigset_t handled = HandledSignals();
+  sigprocmask(SIG_BLOCK, &handled, nullptr);
+  if (active) GiveBackTerminal();
+  active = 0;
+  SetHandler(SIGHUP, SIG_DFL, nullptr);
+  raise(SIGHUP);  // pending until unblocked below
+  sigset_t hangUp;
+  sigemptyset(&hangUp);
+  sigaddset(&hangUp, SIGHUP);
+  sigprocmask(SIG_UNBLOCK, &hangUp, nullptr);
+  _exit(128 + SIGHUP);  // not reached
+}
+
 bool TtySession::Resumed() {
   const bool was = resumed != 0;
   resumed = 0;

@@ -32,6 +32,10 @@ class TtySession {
   // Whether the terminal was resized, or the process resumed, since the last call.
   static bool Resized();
   static bool Resumed();
+
+  // Ends the process as a hang-up of the terminal does, even when the program ignores SIGHUP:
+  // the terminal is given back as far as it still exists, then SIGHUP takes its default course.
+  [[noreturn]] static void EndAsHungUp();
 };
 
 }  // namespace host

@@ -51,7 +51,7 @@ PtyChild::~PtyChild() {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
   }
-  close(master_);
+  if (master_ >= 0) close(master_);
   close(slave_);
 }
 
@@ -68,6 +68,10 @@ bool PtyChild::SlaveRaw() const {
 }
 
 bool PtyChild::ReadFor(int milliseconds) {
+  if (master_ < 0) {
+    poll(nullptr, 0, milliseconds);
+    return false;
+  }
   pollfd ready{master_, POLLIN, 0};
   if (poll(&ready, 1, milliseconds) <= 0) return false;
   char buffer[8192];
@@ -101,6 +105,11 @@ void PtyChild::Type(std::string_view bytes) {
   if (write(master_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
     std::perror("typing into the pty");
   }
+}
+
+void PtyChild::HangUp() {
+  close(master_);
+  master_ = -1;
 }
 
 int PtyChild::Wait(bool untilStopped) {

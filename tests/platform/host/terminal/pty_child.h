@@ -39,6 +39,8 @@ class PtyChild {
   // Reads until the screen, replayed from all the output, satisfies the check.
   bool WaitForScreen(const std::function<bool(const TerminalModel&)>& check);
   void Type(std::string_view bytes);
+  // Closes the master side, as a terminal emulator does when its window closes.
+  void HangUp();
 
   // Waits for the child to end or stop and returns its waitpid status.
   int Wait(bool untilStopped = false);

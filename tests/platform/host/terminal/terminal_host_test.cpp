@@ -97,6 +97,17 @@ TEST(TerminalHostTest, SuspendGivesTheTerminalBackAndResumeRedraws) {
   EXPECT_EQ(child.SlaveModes(), before);
 }
 
+TEST(TerminalHostTest, AHangUpEndsTheProgramEvenWithSighupIgnored) {
+  PtyChild child([](int fd) {
+    signal(SIGHUP, SIG_IGN);
+    ShowInputUntilQuit(OnFd(fd));
+  });
+  ASSERT_TRUE(child.WaitForOutput("READY"));
+  child.HangUp();
+  const int status = child.Wait();
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGHUP) << status;
+}
+
 TEST(TerminalHostTest, ResizeRedrawsForTheNewSize) {
   PtyChild child([](int fd) {
     // As its controlling terminal, the pty signals the child when its size changes.

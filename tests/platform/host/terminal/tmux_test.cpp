@@ -4,7 +4,9 @@
 
 #include <array>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -99,6 +101,26 @@ TEST_F(TmuxTest, ResizeClipsAndTheEndRestoresThePane) {
   EXPECT_EQ(Format("#{pane_dead}"), "0");
   EXPECT_EQ(Format("#{alternate_on} #{mouse_sgr_flag} #{mouse_button_flag} #{cursor_flag}"),
             "0 0 0 1");
+}
+
+TEST_F(TmuxTest, ClosingThePaneEndsTheProgramEvenWithSighupIgnored) {
+  const std::string stem = ::testing::TempDir() + "hangup-" + std::to_string(getpid());
+  const std::string script = stem + ".sh", status = stem + ".status";
+  std::remove(status.c_str());
+  // The shell ignores SIGHUP, so the demo does too; the shell outlives the pane to tell how
+  // the demo ended.
+  std::ofstream(script) << "trap '' HUP\n" TERMINAL_DEMO "\necho $? > " << status << "\n";
+  Shell(tmux_ + "new-window -d -t demo -n hx 'sh " + script + "'");
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  Shell(tmux_ + "kill-pane -t demo:hx");
+  std::string code;
+  for (int attempt = 0; attempt < 100 && code.empty(); ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    code = Shell("cat " + status + " 2>/dev/null");
+  }
+  std::remove(status.c_str());
+  std::remove(script.c_str());
+  EXPECT_EQ(code, std::to_string(128 + SIGHUP) + "\n");
 }
 
 }  // namespace
