@@ -78,6 +78,8 @@ class TerminalHost final : public pc::Host {
   std::vector<uint8_t> cells_;
   pc::ScreenView view_;
   bool haveView_ = false;
+  // The mouse cursor is drawn only once the terminal has said where the mouse is.
+  bool mouseReported_ = false;
   bool heldBack_ = false;
   nanoseconds lastShown_ = nanoseconds::min() / 2;
 };
@@ -201,6 +203,7 @@ void TerminalHost::Keep(const pc::ScreenView& view) {
   cells_.assign(view.cells.begin(), view.cells.end());
   view_ = view;
   view_.cells = cells_;
+  if (!mouseReported_) view_.mouse.visible = false;
   haveView_ = true;
 }
 
@@ -270,6 +273,7 @@ void TerminalHost::Deliver(pc::InputSink& sink, const std::vector<InputEvent>& e
         break;
       case InputEvent::Kind::kMouseMove: {
         if (!renderer_) break;
+        mouseReported_ = true;
         const ScreenPlacement& placement = renderer_->placement();
         sink.OnMouseMove(8 * (placement.ScreenColumn(event.column) - 1),
                          8 * (placement.ScreenRow(event.row) - 1));

@@ -21,9 +21,10 @@ namespace host {
 //
 // Keys come from the input, in raw mode when it is a terminal, or from the controlling terminal
 // when the screen is drawn on a terminal and the input is not one; mouse reports when input and
-// output are both terminals, with moves delivered before presses and releases. A poll that
-// finds nothing waits on the input for up to its limit, and arriving input ends the wait. A
-// pause reads the input that arrives meanwhile, for the next poll to deliver.
+// output are both terminals, with moves delivered before presses and releases; the mouse
+// cursor is drawn from the first report on, since where the mouse is was not known before. A
+// poll that finds nothing waits on the input for up to its limit, and arriving input ends the
+// wait. A pause reads the input that arrives meanwhile, for the next poll to deliver.
 std::unique_ptr<pc::Host> OpenTerminalHost(const TerminalOptions& options);
 
 }  // namespace host

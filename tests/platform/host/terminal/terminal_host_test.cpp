@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/host/terminal/attribute_style.h"
 #include "platform/host/terminal/fd_io.h"
 #include "tests/platform/host/terminal/logging_sink.h"
 #include "tests/platform/host/terminal/pty_child.h"
@@ -106,6 +107,31 @@ TEST(TerminalHostTest, AHangUpEndsTheProgramEvenWithSighupIgnored) {
   child.HangUp();
   const int status = child.Wait();
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGHUP) << status;
+}
+
+TEST(TerminalHostTest, TheMouseCursorShowsOnceTheTerminalHasReportedTheMouse) {
+  // The driver's cursor starts in the middle of the screen, where the mouse may well not be.
+  PtyChild child([](int fd) {
+    auto host = OpenTerminalHost(OnFd(fd));
+    ScreenFixture screen;
+    screen.Put(1, 1, "READY", 0x07);
+    screen.mouse = {true, 13, 41};
+    LoggingSink sink;
+    while (!sink.quit) {
+      screen.Put(2, 1, sink.log.substr(0, 80), 0x07);
+      host->Present(screen.View(), pc::Presentation::kUpdate);
+      host->PollInput(sink, milliseconds(50));
+    }
+  });
+  const std::string inverted = AttributeSgr(0x07 ^ 0x77, ColourDepth::kAnsi16);
+  ASSERT_TRUE(child.WaitForOutput("READY"));
+  child.Type("x");
+  ASSERT_TRUE(child.WaitForOutput("K120,45"));
+  EXPECT_EQ(child.output().find(inverted), std::string::npos);
+  child.Type("\x1b[<35;41;13M");
+  EXPECT_TRUE(child.WaitForOutput(inverted));
+  child.Type("q");
+  child.Wait();
 }
 
 TEST(TerminalHostTest, ResizeRedrawsForTheNewSize) {
