@@ -1,5 +1,7 @@
 #include "platform/host/terminal/frame_renderer.h"
 
+#include <algorithm>
+
 #include "platform/video/code_page_437.h"
 
 namespace host {
@@ -38,8 +40,15 @@ void FrameRenderer::Invalidate() {
 
 std::string FrameRenderer::Render(const pc::ScreenView& view) {
   const bool monochrome = view.monochrome || colours_ == ColourDepth::kMonochrome;
-  const ScreenPlacement placement = ScreenPlacement::For(terminal_, view.rows, view.columns);
-  if (placement != placement_ || monochrome != monochromeShown_) redrawAll_ = true;
+  const ViewFollower::View inView = follower_.Follow(view, terminal_);
+  if (inView.needed) return TooSmall(*inView.needed);
+  ScreenPlacement placement = ScreenPlacement::For(terminal_, view.rows, view.columns);
+  placement.firstRow = inView.firstRow;
+  placement.firstColumn = inView.firstColumn;
+  if (placement != placement_ || monochrome != monochromeShown_ || !tooSmallShown_.empty()) {
+    redrawAll_ = true;
+  }
+  tooSmallShown_.clear();
   placement_ = placement;
   monochromeShown_ = monochrome;
 
@@ -53,10 +62,11 @@ std::string FrameRenderer::Render(const pc::ScreenView& view) {
   const bool mouseOn = view.mouse.visible;
   for (int r = 0; r < placement.rows; ++r) {
     for (int c = 0; c < placement.columns; ++c) {
-      const std::size_t at = static_cast<std::size_t>(r * view.columns + c) * 2;
+      const int row = placement.firstRow + r, column = placement.firstColumn + c;
+      const std::size_t at = static_cast<std::size_t>(row * view.columns + column) * 2;
       Cell cell;
       if (at + 1 < view.cells.size()) cell = {view.cells[at], view.cells[at + 1]};
-      if (mouseOn && view.mouse.row == r + 1 && view.mouse.column == c + 1) {
+      if (mouseOn && view.mouse.row == row + 1 && view.mouse.column == column + 1) {
         cell.attribute ^= kMouseCursorMask;
       }
       Cell& shown = shown_[static_cast<std::size_t>(r * placement.columns + c)];
@@ -68,11 +78,12 @@ std::string FrameRenderer::Render(const pc::ScreenView& view) {
   }
   redrawAll_ = false;
 
-  const pc::TextCursor& cursor = view.cursor;
-  const bool cursorOn = cursor.visible && cursor.row >= 1 && cursor.row <= placement.rows &&
-                        cursor.column >= 1 && cursor.column <= placement.columns;
+  const int cursorRow = view.cursor.row - placement.firstRow;
+  const int cursorColumn = view.cursor.column - placement.firstColumn;
+  const bool cursorOn = view.cursor.visible && cursorRow >= 1 && cursorRow <= placement.rows &&
+                        cursorColumn >= 1 && cursorColumn <= placement.columns;
   if (cursorOn) {
-    MoveTo(out, placement.top + cursor.row, placement.left + cursor.column);
+    MoveTo(out, placement.top + cursorRow, placement.left + cursorColumn);
     if (!cursorShown_) out += kShowCursor;
   } else if (cursorShown_) {
     out += kHideCursor;
@@ -80,6 +91,24 @@ std::string FrameRenderer::Render(const pc::ScreenView& view) {
   cursorShown_ = cursorOn;
 
   if (out.empty()) return out;
+  return std::string(kBeginUpdate) + out + std::string(kEndUpdate);
+}
+
+std::string FrameRenderer::TooSmall(TerminalSize needed) {
+  const std::string size = std::to_string(needed.columns) + "x" + std::to_string(needed.rows);
+  std::string line = "Terminal too small, needs " + size;
+  if (line.size() > static_cast<std::size_t>(terminal_.columns)) line = "Needs " + size;
+  line.resize(std::min(line.size(), static_cast<std::size_t>(std::max(terminal_.columns, 0))));
+  if (line == tooSmallShown_ && !redrawAll_) return "";
+  tooSmallShown_ = line;
+  std::string out(kResetAndClear);
+  out += "\x1b[1;1H";
+  out += line;
+  if (cursorShown_) out += kHideCursor;
+  cursorShown_ = false;
+  redrawAll_ = false;  // the screen is drawn in full when it fits again
+  row_ = column_ = 0;
+  attribute_ = -1;
   return std::string(kBeginUpdate) + out + std::string(kEndUpdate);
 }
 

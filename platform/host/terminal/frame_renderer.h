@@ -8,6 +8,7 @@
 #include "platform/host/host.h"
 #include "platform/host/terminal/attribute_style.h"
 #include "platform/host/terminal/screen_placement.h"
+#include "platform/host/terminal/view_follower.h"
 
 namespace host {
 
@@ -21,7 +22,9 @@ enum class GlyphSet {
 // only the cells that changed, with as few moves and colour changes as the order of the cells
 // allows, the text cursor shown or hidden as the screen's console says, and the mouse cursor
 // drawn as the text-mode mouse driver draws it (the cell's colours inverted). A frame is framed
-// by the synchronized-update markers so that the terminal shows it at once.
+// by the synchronized-update markers so that the terminal shows it at once. On a terminal
+// smaller than the screen, the part in view follows what the program draws (ViewFollower);
+// when the terminal cannot hold even that, it shows one line that says which size it needs.
 class FrameRenderer {
  public:
   // The terminal starts with unknown contents and a hidden cursor.
@@ -47,6 +50,8 @@ class FrameRenderer {
     friend bool operator==(const Cell&, const Cell&) = default;
   };
 
+  // The frame that says the terminal is too small; empty when it already says so.
+  std::string TooSmall(TerminalSize needed);
   void MoveTo(std::string& out, int row, int column);
   void Draw(std::string& out, Cell cell, bool monochrome);
 
@@ -54,6 +59,8 @@ class FrameRenderer {
   ColourDepth colours_;
   TerminalSize terminal_;
   ScreenPlacement placement_;
+  ViewFollower follower_;
+  std::string tooSmallShown_;  // the line the terminal shows instead of the screen, if any
   std::array<std::string, 256> colourSgr_;
   std::array<std::string, 256> monochromeSgr_;
 

@@ -14,11 +14,11 @@ ScreenPlacement ScreenPlacement::For(TerminalSize terminal, int screenRows, int 
 }
 
 int ScreenPlacement::ScreenRow(int terminalRow) const {
-  return std::clamp(terminalRow - top, 1, std::max(rows, 1));
+  return std::clamp(terminalRow - top, 1, std::max(rows, 1)) + firstRow;
 }
 
 int ScreenPlacement::ScreenColumn(int terminalColumn) const {
-  return std::clamp(terminalColumn - left, 1, std::max(columns, 1));
+  return std::clamp(terminalColumn - left, 1, std::max(columns, 1)) + firstColumn;
 }
 
 }  // namespace host

@@ -26,17 +26,24 @@ TerminalModel Terminal(int rows, int columns) {
   return model;
 }
 
+std::string Row(const TerminalModel& model, int row) {
+  std::string text;
+  for (int c = 1; c <= model.columns(); ++c) text += model.At(row, c).glyph;
+  return text;
+}
+
 // Every shown screen cell has its glyph and colours at its place on the terminal.
 void ExpectShows(const TerminalModel& model, const ScreenFixture& screen, const ScreenPlacement& p,
                  ColourDepth depth, uint8_t mouseMask = 0) {
   for (int r = 1; r <= p.rows; ++r) {
     for (int c = 1; c <= p.columns; ++c) {
       const TerminalModel::Cell& cell = model.At(p.top + r, p.left + c);
-      uint8_t attribute = screen.Attribute(r, c);
-      if (screen.mouse.visible && screen.mouse.row == r && screen.mouse.column == c) {
+      const int row = p.firstRow + r, column = p.firstColumn + c;
+      uint8_t attribute = screen.Attribute(row, column);
+      if (screen.mouse.visible && screen.mouse.row == row && screen.mouse.column == column) {
         attribute ^= mouseMask;
       }
-      ASSERT_EQ(cell.glyph, pc::GlyphUtf8(screen.Character(r, c))) << r << "," << c;
+      ASSERT_EQ(cell.glyph, pc::GlyphUtf8(screen.Character(row, column))) << r << "," << c;
       ASSERT_EQ(cell.sgr, AttributeSgr(attribute, depth)) << r << "," << c;
     }
   }
@@ -189,17 +196,48 @@ TEST(FrameRendererTest, MonochromeScreenIsDrawnWithoutColours) {
   ExpectShows(model, screen, renderer.placement(), ColourDepth::kMonochrome);
 }
 
-TEST(FrameRendererTest, SmallerTerminalShowsTheTopLeftClipped) {
+TEST(FrameRendererTest, SmallerTerminalShowsTheWindowBeingDrawn) {
   ScreenFixture screen;
-  for (int r = 1; r <= 25; ++r) screen.Put(r, 1, std::string(80, static_cast<char>('A' + r)), 0x07);
-  screen.cursor = {12, 5, true};  // below the visible rows
-  FrameRenderer renderer(GlyphSet::kUtf8, ColourDepth::kAnsi16, {10, 30});
-  TerminalModel model = Terminal(10, 30);
+  for (int r = 1; r <= 25; ++r) screen.Put(r, 1, std::string(80, '\xb0'), 0x07);
+  FrameRenderer renderer(GlyphSet::kUtf8, ColourDepth::kAnsi16, {10, 40});
+  TerminalModel model = Terminal(10, 40);
+  model.Apply(renderer.Render(screen.View()));
+
+  DrawBox(screen, 12, 23, 16, 57);
+  screen.cursor = {14, 30, true};
   model.Apply(renderer.Render(screen.View()));
   EXPECT_EQ(model.faults(), 0);  // nothing written past an edge
-  EXPECT_EQ(model.glyphsWritten(), 10 * 30);
-  EXPECT_FALSE(model.cursorVisible());
+  // Moved just enough to take in the box: screen rows 7 to 16, columns 18 to 57.
+  EXPECT_EQ((ScreenPlacement{0, 0, 10, 40, 6, 17}), renderer.placement());
   ExpectShows(model, screen, renderer.placement(), ColourDepth::kAnsi16);
+  EXPECT_TRUE(model.cursorVisible());
+  EXPECT_EQ(model.cursorRow(), 8);
+  EXPECT_EQ(model.cursorColumn(), 13);
+}
+
+TEST(FrameRendererTest, TerminalTooSmallForTheWindowSaysWhichSizeItNeeds) {
+  ScreenFixture screen;
+  DrawBox(screen, 8, 10, 14, 70);
+  screen.cursor = {10, 12, true};
+  FrameRenderer renderer(GlyphSet::kUtf8, ColourDepth::kAnsi16, {10, 40});
+  TerminalModel model = Terminal(10, 40);
+  model.Apply(renderer.Render(screen.View()));
+  EXPECT_EQ(Row(model, 1), "Terminal too small, needs 61x7" + std::string(10, ' '));
+  EXPECT_EQ(model.glyphsWritten(), 30);
+  EXPECT_FALSE(model.cursorVisible());
+  EXPECT_EQ(renderer.Render(screen.View()), "");  // said once
+
+  renderer.Resize({10, 20});
+  model = Terminal(10, 20);
+  model.Apply(renderer.Render(screen.View()));
+  EXPECT_EQ(Row(model, 1), "Needs 61x7" + std::string(10, ' '));
+
+  renderer.Resize({10, 61});
+  model = Terminal(10, 61);
+  model.Apply(renderer.Render(screen.View()));
+  EXPECT_EQ(model.clears(), 1);
+  ExpectShows(model, screen, renderer.placement(), ColourDepth::kAnsi16);
+  EXPECT_EQ(renderer.placement().firstColumn, 9);
 }
 
 TEST(FrameRendererTest, LargerTerminalShowsTheScreenCentred) {

@@ -88,13 +88,16 @@ TEST_F(TmuxTest, KeysArriveAsPcKeyStrokes) {
 
 TEST_F(TmuxTest, ResizeClipsAndTheEndRestoresThePane) {
   ASSERT_TRUE(Eventually(Shows("Demo")));
-  Shell(tmux_ + "resize-window -t demo -x 40 -y 10");
-  // 40 x 10 shows the top-left of the screen: the box's top edge on row 5 from column 10.
+  Shell(tmux_ + "resize-window -t demo -x 60 -y 12");
+  // 60 x 12 holds the box where it is: its top edge on row 5 from column 10.
   EXPECT_TRUE(Eventually([](const std::string& screen) {
     std::size_t line = 0;
     for (int row = 1; row < 5; ++row) line = screen.find('\n', line) + 1;
     return screen.compare(line, 12, std::string(9, ' ') + "\u2554") == 0;
   }));
+  // 40 columns cannot hold the box's 41.
+  Shell(tmux_ + "resize-window -t demo -x 40 -y 10");
+  EXPECT_TRUE(Eventually(Shows("Terminal too small, needs 41x7")));
   SendKeys("q");
   // The demo lingers after giving the terminal back: a dead pane would not say.
   EXPECT_TRUE(Eventually([&](const std::string&) { return Format("#{alternate_on}") == "0"; }));
