@@ -17,6 +17,7 @@
 
 #include "tests/platform/host/terminal/terminal_model.h"
 #include "tests/support/temp_tree.h"
+#include "tests/support/tmux_session.h"
 
 namespace txwcmd {
 namespace {
@@ -217,6 +218,29 @@ TEST_F(TxwEndToEndTest, ABadOptionIsOneLineOnStderrAndLeavesTheTerminalAlone) {
   EXPECT_EQ(txw.ExitStatus(), 2);
   EXPECT_EQ(txw.Stderr(), "txw: --frame: expected a whole number from 0 to 9, got \"12\"\n");
   EXPECT_EQ(txw.terminalOutput(), "");
+}
+
+TEST(TxwSmallTerminalTest, TheWholeDialogIsInViewOn40x10And80x24) {
+  const struct {
+    std::string_view what;
+    std::string arguments;
+    int columns, rows;
+  } cases[] = {
+      {"40x10, the default box", "yesno 'Delete the file?'", 40, 10},
+      {"80x24, a box down to row 25", "yesno --box 10,18,50,25 'Delete the file?'", 80, 24},
+  };
+  for (const auto& c : cases) {
+    txwtest::TmuxSession session(txwtest::ShellQuote(TXW_BINARY) + " " + c.arguments, {}, c.columns,
+                                 c.rows);
+    ASSERT_TRUE(session.WaitFor("Delete the file?", kPatience)) << c.what << session.Capture();
+    // Both corners of the frame and both buttons are on the terminal.
+    const std::string screen = session.Capture();
+    for (const char* part : {"\u2554", "\u255D", "OK", "Cancel"}) {
+      EXPECT_NE(screen.find(part), std::string::npos) << c.what << ": " << part << "\n" << screen;
+    }
+    session.SendKeys("Enter");
+    EXPECT_EQ(session.WaitForExit(kPatience), 0) << c.what;
+  }
 }
 
 }  // namespace
