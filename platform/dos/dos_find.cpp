@@ -87,11 +87,15 @@ DosError Dos::FindFirst(std::string_view pattern, uint16_t searchAttributes) {
     // "." and ".." come first in every directory but the root.
     DirectoryEntry self;
     self.hostName = self.dosName = ".";
-    if (Matches(wanted, self.dosName)) take(self, DescribeDirectory(host, self));
+    if (Matches(wanted, self.dosName)) {
+      const bool described = DescribeDirectory(host, self);  // fills self before it is taken
+      take(std::move(self), described);
+    }
     DirectoryEntry parent;
     parent.hostName = parent.dosName = "..";
     if (Matches(wanted, parent.dosName)) {
-      take(parent, DescribeDirectory(host.parent_path(), parent));
+      const bool described = DescribeDirectory(host.parent_path(), parent);
+      take(std::move(parent), described);
     }
   }
   for (DirectoryEntry& entry : *entries) {
