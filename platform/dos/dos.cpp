@@ -1,5 +1,8 @@
 #include "platform/dos/dos.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "platform/dos/host_volume.h"
@@ -115,6 +118,10 @@ DosError Dos::ChangeDirectory(std::string_view path) {
   Place place;
   if (const DosError error = Walk(parsed, parsed.names.size(), place); error != DosError::kNone) {
     return error;
+  }
+  // A directory the process could not make its working directory is none to change to.
+  if (faccessat(AT_FDCWD, HostPath(place).c_str(), X_OK, AT_EACCESS) != 0) {
+    return DosError::kPathNotFound;
   }
   directories_[static_cast<std::size_t>(place.drive)] = std::move(place.steps);
   return DosError::kNone;

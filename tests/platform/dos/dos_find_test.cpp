@@ -10,6 +10,7 @@
 
 #include "platform/dos/dos.h"
 #include "tests/support/temp_tree.h"
+#include "tests/support/unprivileged.h"
 
 namespace pc {
 namespace {
@@ -240,11 +241,15 @@ TEST_F(DosFindTest, BrokenLinksLoopsAndSpecialFilesAreLeftOut) {
 }
 
 TEST_F(DosFindTest, UnreadableDirectoryIsPathNotFound) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
   const std::filesystem::path locked = tree.Dir("c/LOCKED");
-  chmod(locked.c_str(), 0);
-  EXPECT_EQ(dos->FindFirst("C:\\LOCKED\\*.*", 0x10), DosError::kPathNotFound);
-  EXPECT_EQ(dos->ChangeDirectory("C:\\LOCKED\\X"), DosError::kPathNotFound);
+  ASSERT_EQ(chmod(tree.Root().c_str(), 0755), 0);
+  ASSERT_EQ(chmod(locked.c_str(), 0), 0);
+  EXPECT_EQ(txwtest::RunUnprivileged(
+                [&] { return static_cast<int>(dos->FindFirst("C:\\LOCKED\\*.*", 0x10)); }),
+            static_cast<int>(DosError::kPathNotFound));
+  EXPECT_EQ(txwtest::RunUnprivileged(
+                [&] { return static_cast<int>(dos->ChangeDirectory("C:\\LOCKED\\X")); }),
+            static_cast<int>(DosError::kPathNotFound));
   chmod(locked.c_str(), 0700);
 }
 

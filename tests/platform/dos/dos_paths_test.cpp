@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/dos/dos.h"
 #include "tests/support/temp_tree.h"
+#include "tests/support/unprivileged.h"
 
 namespace pc {
 namespace {
@@ -83,6 +85,30 @@ TEST_F(DosPathsTest, ChangeDirectoryResolvesDosPaths) {
 TEST_F(DosPathsTest, PathUpToItsNulIsUsed) {
   EXPECT_EQ(dos.ChangeDirectory(std::string_view("\\MAILIN\0\\GT", 11)), DosError::kNone);
   EXPECT_EQ(Directory(), "MAILIN");
+}
+
+TEST_F(DosPathsTest, DirectoryWithoutSearchPermissionCannotBeMadeCurrent) {
+  const struct {
+    mode_t mode;
+    DosError error;
+  } cases[] = {
+      {0000, DosError::kPathNotFound},
+      {0666, DosError::kPathNotFound},  // readable, not searchable
+      {0111, DosError::kNone},          // searchable, not readable
+  };
+  ASSERT_EQ(chmod(tree.Root().c_str(), 0755), 0);
+  for (const auto& c : cases) {
+    ASSERT_EQ(chmod((tree.Root() / "c/MailIn").c_str(), c.mode), 0);
+    const int error = txwtest::RunUnprivileged([&] {
+      const DosError change = dos.ChangeDirectory("C:\\MAILIN");
+      std::string directory;
+      dos.CurrentDirectory(kC, directory);
+      return directory == (change == DosError::kNone ? "MAILIN" : "") ? static_cast<int>(change)
+                                                                      : 100;
+    });
+    EXPECT_EQ(error, static_cast<int>(c.error)) << std::oct << c.mode;
+  }
+  ASSERT_EQ(chmod((tree.Root() / "c/MailIn").c_str(), 0755), 0);
 }
 
 TEST_F(DosPathsTest, HostDirectoryKeepsTheHostNames) {
