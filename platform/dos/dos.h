@@ -31,7 +31,7 @@ struct DriveTable {
   // C: is the host's root directory and no other drive exists.
   static DriveTable Default();
   // Entries LETTER=HOSTDIR separated by ';', e.g. "C=/srv/bbs;D=/mnt/mail". Throws ConfigError
-  // for a bad letter, a relative directory or a letter given twice.
+  // for a bad letter, a relative directory, a letter given twice or no entry at all.
   static DriveTable Parse(std::string_view setting);
 };
 

@@ -20,6 +20,8 @@ DriveTable DriveTable::Default() {
 
 DriveTable DriveTable::Parse(std::string_view setting) {
   DriveTable table;
+  const std::string_view whole = setting;
+  bool anyDrive = false;
   while (!setting.empty()) {
     const std::size_t end = setting.find(';');
     const std::string_view entry = setting.substr(0, end);
@@ -38,7 +40,10 @@ DriveTable DriveTable::Parse(std::string_view setting) {
     std::filesystem::path& slot = table.roots[(letter & 31) - 1];
     if (!slot.empty()) Reject(entry, "the drive is given twice");
     slot = root;
+    anyDrive = true;
   }
+  // The program needs a drive to start on.
+  if (!anyDrive) Reject(whole, "no drive given");
   return table;
 }
 

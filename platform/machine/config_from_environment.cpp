@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <string>
+#include <system_error>
 
 namespace pc {
 
@@ -20,7 +21,8 @@ uint16_t ParseDosVersion(const std::string& text) {
   const char* end = text.data() + text.size();
   const auto first = std::from_chars(text.data(), text.data() + point, major);
   const auto second = std::from_chars(text.data() + point + 1, end, minor);
-  if (first.ptr != text.data() + point || second.ptr != end || major > 255 || minor > 255) {
+  if (first.ec != std::errc() || second.ec != std::errc() || first.ptr != text.data() + point ||
+      second.ptr != end || major > 255 || minor > 255) {
     return fail();
   }
   return static_cast<uint16_t>(major | minor << 8);
@@ -55,9 +57,12 @@ MachineConfig ConfigFromEnvironment(const Environment& hostEnvironment,
   if (!version.empty()) config.dosVersion = ParseDosVersion(version);
 
   const std::filesystem::path runtime = AbsoluteOrEmpty(hostEnvironment.Get("XDG_RUNTIME_DIR"));
-  config.commAreaFile = runtime.empty() ? std::filesystem::temp_directory_path() /
-                                              ("txw-" + std::to_string(geteuid())) / "comm-area"
-                                        : runtime / "txw" / "comm-area";
+  std::filesystem::path temporary = AbsoluteOrEmpty(hostEnvironment.Get("TMPDIR"));
+  if (temporary.empty()) temporary = "/tmp";
+  // A temporary directory that is missing or no directory leaves the area in memory only.
+  config.commAreaFile = runtime.empty()
+                            ? temporary / ("txw-" + std::to_string(geteuid())) / "comm-area"
+                            : runtime / "txw" / "comm-area";
   std::filesystem::path state = AbsoluteOrEmpty(hostEnvironment.Get("XDG_STATE_HOME"));
   const std::filesystem::path home = AbsoluteOrEmpty(hostEnvironment.Get("HOME"));
   if (state.empty() && !home.empty()) state = home / ".local" / "state";

@@ -27,7 +27,8 @@ TEST(DriveTableTest, RejectsBadEntriesNamingThem) {
     const char* entry;
   } cases[] = {
       {"1=/srv", "1=/srv"}, {"C=/srv;@=/x", "@=/x"},    {"CD=/srv", "CD=/srv"}, {"C/srv", "C/srv"},
-      {"C=", "C="},         {"C=srv/bbs", "C=srv/bbs"}, {"C=/a;c=/b", "c=/b"},
+      {"C=", "C="},         {"C=srv/bbs", "C=srv/bbs"}, {"C=/a;c=/b", "c=/b"},  {";;", ";;"},
+      {";", ";"},
   };
   for (const auto& c : cases) {
     try {

@@ -31,7 +31,8 @@ TEST(ConfigFromEnvironmentTest, DosVersionIsMajorPointMinor) {
     EXPECT_EQ(ConfigFromEnvironment(With({{"TXW_DOS_VERSION", c.text}}), "/").dosVersion, c.version)
         << c.text;
   }
-  for (const char* bad : {"6", "6.", ".22", "six.two", "6.22.1", "256.0", "6.-1", "6,22"}) {
+  for (const char* bad : {"6", "6.", ".22", "six.two", "6.22.1", "256.0", "6.-1", "6,22",
+                          "4294967302.22", "6.4294967318", "99999999999999999999.0"}) {
     try {
       ConfigFromEnvironment(With({{"TXW_DOS_VERSION", bad}}), "/");
       ADD_FAILURE() << bad << " was accepted";
@@ -43,8 +44,8 @@ TEST(ConfigFromEnvironmentTest, DosVersionIsMajorPointMinor) {
 }
 
 TEST(ConfigFromEnvironmentTest, SharedFilesFollowTheXdgDirectories) {
-  const std::string privateTemp =
-      (std::filesystem::temp_directory_path() / ("txw-" + std::to_string(geteuid()))).string();
+  const std::string privateFolder = "/txw-" + std::to_string(geteuid());
+  const std::string privateTemp = "/tmp" + privateFolder;
   const struct {
     Environment environment;
     std::filesystem::path commArea;
@@ -55,11 +56,17 @@ TEST(ConfigFromEnvironmentTest, SharedFilesFollowTheXdgDirectories) {
       {With({{"HOME", "/h"}}), privateTemp + "/comm-area", "/h/.local/state/txw/media-id"},
       {With({{"XDG_RUNTIME_DIR", "relative"}, {"XDG_STATE_HOME", "rel"}}),
        privateTemp + "/comm-area", ""},
+      // The temporary directory is TMPDIR when absolute, whether or not it can be used.
+      {With({{"TMPDIR", "/nonexistent"}}), "/nonexistent" + privateFolder + "/comm-area", ""},
+      {With({{"TMPDIR", "/etc/passwd"}}), "/etc/passwd" + privateFolder + "/comm-area", ""},
+      {With({{"TMPDIR", ""}}), privateTemp + "/comm-area", ""},
+      {With({{"TMPDIR", "relative"}}), privateTemp + "/comm-area", ""},
+      {With({{"TEMP", "/etc/passwd"}, {"TMP", "/x"}}), privateTemp + "/comm-area", ""},
   };
   for (const auto& c : cases) {
     const MachineConfig config = ConfigFromEnvironment(c.environment, "/");
     EXPECT_EQ(config.commAreaFile, c.commArea);
-    EXPECT_EQ(config.mediaIdDirectory, c.mediaIds);
+    EXPECT_EQ(config.mediaIdDirectory, c.mediaIds) << c.commArea;
   }
 }
 
