@@ -29,7 +29,8 @@ Machine::Machine(Host& host, MachineConfig config)
       bios_(memory_, host_),
       printers_(std::move(config.printers)),
       commArea_(memory_, std::move(config.commAreaFile)),
-      environment_(std::move(config.environment)) {
+      environment_(std::move(config.environment)),
+      randomSeed_(config.randomSeed) {
   dos_.SetVersion(config.dosVersion);
   if (!config.mediaIdDirectory.empty()) dos_.KeepMediaIdsIn(config.mediaIdDirectory);
   if (!config.startDirectory.empty()) dos_.AdoptHostDirectory(config.startDirectory);
@@ -64,6 +65,32 @@ void Machine::Sleep(std::chrono::nanoseconds span) {
     pollWait_ = std::chrono::nanoseconds::zero();
   }
   lastPollEnd_ = host_.Monotonic();
+}
+
+std::chrono::nanoseconds Machine::AwaitInput(std::chrono::nanoseconds span) {
+  host_.Present(View(), Presentation::kIdle);
+  const auto start = host_.Monotonic();
+  const auto end = start + span;
+  inputArrived_ = false;
+  for (auto now = start; !inputArrived_ && now < end; now = host_.Monotonic()) {
+    host_.PollInput(*this, end - now);
+  }
+  // Like a pause, the wait keeps the polls that follow from counting as a busy loop.
+  tightPolls_ = 0;
+  pollWait_ = std::chrono::nanoseconds::zero();
+  lastPollEnd_ = host_.Monotonic();
+  return lastPollEnd_ - start;
+}
+
+void Machine::Randomize() {
+  if (randomSeed_) {
+    random_.Seed(*randomSeed_);
+    return;
+  }
+  const LocalDateTime now = host_.Now();
+  const uint64_t secondOfDay =
+      uint64_t(now.hour) * 3600 + uint64_t(now.minute) * 60 + uint64_t(now.second);
+  random_.Seed(secondOfDay * 1000000u + uint64_t(now.microsecond));
 }
 
 void Machine::DirectConsoleOutput(uint8_t character) {

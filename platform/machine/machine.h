@@ -17,6 +17,7 @@
 #include "platform/mouse/button_repeat.h"
 #include "platform/mouse/mouse_driver.h"
 #include "platform/music/music_macro.h"
+#include "platform/random/random_generator.h"
 #include "platform/video/video.h"
 
 namespace pc {
@@ -39,6 +40,8 @@ struct MachineConfig {
   std::filesystem::path commAreaFile;
   // The directory that keeps the media IDs programs set; empty: they last for the run.
   std::filesystem::path mediaIdDirectory;
+  // Seeds the random generator instead of the time of day, so that runs repeat.
+  std::optional<uint64_t> randomSeed;
 };
 
 // What the toolkit keeps for the running program; a new machine starts with it fresh.
@@ -71,12 +74,20 @@ class Machine final : private InputSink {
   CommAreaStore& commArea() { return commArea_; }
   Environment& environment() { return environment_; }
   ToolkitState& toolkit() { return toolkit_; }
+  RandomGenerator& random() { return random_; }
+
+  // Seeds the random generator from the time of day (its microsecond), or from the machine's
+  // fixed seed when it has one.
+  void Randomize();
 
   // Takes in the host's input. In a tight loop of polls the host may wait a little for input,
   // so that busy-waiting programs cost almost no CPU; arriving input ends the wait at once.
   void PollInput();
   // Pauses for the span; the screen is shown first.
   void Sleep(std::chrono::nanoseconds span);
+  // Sleeps until input arrives or the span has passed, whichever comes first; the screen is
+  // shown first. Returns the time that passed. The input stays for the program to read.
+  std::chrono::nanoseconds AwaitInput(std::chrono::nanoseconds span);
   // Marks the screen as a frame of an animation that the user must see.
   void ShowFrame();
   // DOS direct console output (function 06h): the bell for character 7, else the glyph at
@@ -131,6 +142,8 @@ class Machine final : private InputSink {
   ButtonRepeat buttonRepeat_;
   MusicSettings musicSettings_;
   std::chrono::nanoseconds musicEnd_{};  // when the tunes played so far end
+  RandomGenerator random_;
+  std::optional<uint64_t> randomSeed_;
 
   std::chrono::nanoseconds lastPollEnd_{};
   std::chrono::nanoseconds pollWait_{};
