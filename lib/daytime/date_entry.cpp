@@ -1,0 +1,163 @@
+#include "lib/daytime/date_entry.h"
+
+#include <string_view>
+
+#include "lib/daytime/date_groups.h"
+#include "lib/daytime/long_date.h"
+#include "platform/machine/machine.h"
+#include "platform/toolkit/console_ops.h"
+#include "platform/toolkit/help_viewer.h"
+
+namespace txw {
+
+namespace {
+
+constexpr int kLength = 8;
+constexpr std::string_view kPlaceholder = "DD/MM/YY";
+const std::string kBlankField(kLength, ' ');
+
+constexpr int16_t kBackspace = 8, kTab = 9, kEnter = 13, kEsc = 27;
+constexpr int16_t kShiftTab = -15, kF1 = -59, kF2 = -60, kHome = -71, kUp = -72, kPgUp = -73,
+                  kLeft = -75, kRight = -77, kEnd = -79, kDown = -80, kPgDn = -81, kCtrlEnd = -117;
+
+// The exit code a key ends the editing with, -1 for Enter (which keeps it), 0 for no exit key.
+int16_t ExitCodeOf(int16_t key) {
+  switch (key) {
+    case kEnter:
+      return -1;
+    case kEsc:
+      return 1;
+    case kF2:
+      return 2;
+    case kUp:
+    case kShiftTab:
+      return 3;
+    case kDown:
+    case kTab:
+      return 4;
+    case kPgUp:
+      return 5;
+    case kPgDn:
+      return 6;
+    default:
+      return 0;
+  }
+}
+
+bool Replaces(int16_t key) {
+  return key == ' ' || key == '-' || (key >= '/' && key <= '9');
+}
+
+class Field {
+ public:
+  Field(std::string text, int row, int startColumn)
+      : text_(std::move(text)), row_(row), start_(startColumn) {}
+
+  // Edits the field until Enter or an exit key, which sets exitCode.
+  void Edit(int16_t helpFlag, const std::string& helpFile, int16_t& exitCode) {
+    pc::Console& console = pc::machine().console();
+    position_ = 1;
+    Write();
+    console.Locate(row_, start_);
+    console.SetCursorVisible(true);
+    for (;;) {
+      const int16_t key = pc::KeyCode(pc::machine().WaitKey());
+      if (const int16_t code = ExitCodeOf(key); code != 0) {
+        if (code > 0) exitCode = code;
+        return;
+      }
+      Act(key, helpFlag, helpFile);
+      console.Locate(row_, start_ + position_ - 1);
+    }
+  }
+
+  std::string& text() { return text_; }
+
+  // Writes the whole field from the start column; the cursor follows it.
+  void Write() {
+    pc::Console& console = pc::machine().console();
+    console.Locate(row_, start_);
+    console.Write(text_);
+  }
+
+ private:
+  void Act(int16_t key, int16_t helpFlag, const std::string& helpFile) {
+    pc::Console& console = pc::machine().console();
+    const auto at = static_cast<std::size_t>(position_ - 1);
+    switch (key) {
+      case kHome:
+        position_ = 1;
+        return;
+      case kEnd:
+        position_ = kLength;
+        return;
+      case kLeft:
+        if (position_ > 1) --position_;
+        return;
+      case kRight:
+        if (position_ < kLength) ++position_;
+        return;
+      case kCtrlEnd:
+        text_.replace(at, std::string::npos, kBlankField.substr(at));
+        Write();
+        return;
+      case kBackspace:
+        if (position_ == 1) {
+          tk::Beep();
+          return;
+        }
+        text_[at - 1] = ' ';
+        --position_;
+        console.Locate(row_, start_ + position_ - 1);
+        console.Write(" ");
+        return;
+      case kF1:
+        tk::ShowHelp(0, "", helpFlag, helpFile);
+        return;
+      default:
+        if (!Replaces(key)) return;
+        text_[at] = static_cast<char>(key);
+        console.Write(std::string(1, static_cast<char>(key)));
+        if (position_ < kLength) ++position_;
+        return;
+    }
+  }
+
+  std::string text_;
+  int row_, start_;
+  int position_ = 1;
+};
+
+}  // namespace
+
+std::string DateEntry(const std::string& initial, int16_t helpFlag, const std::string& helpFile,
+                      int16_t& exitCode) {
+  pc::Console& console = pc::machine().console();
+  std::string text = initial.empty() || initial == kBlankField
+                         ? std::string(kPlaceholder)
+                         : (initial + kBlankField).substr(0, kLength);
+  console.SetColours(0, 7);
+  Field field(std::move(text), console.Cursor().row, console.Cursor().column);
+  pc::machine().keyboard().Flush();
+  exitCode = 0;
+
+  for (;;) {
+    field.Edit(helpFlag, helpFile, exitCode);
+    std::string& typed = field.text();
+    if (typed == kBlankField || typed == kPlaceholder) {
+      typed = kBlankField;
+      break;
+    }
+    DateGroups date = SplitDate(typed);
+    typed = date.text;
+    if (!LongDate(date.day, date.month, date.year).empty()) break;
+    tk::Beep();
+  }
+
+  console.SetColours(7, 0);
+  console.SetCursorVisible(false);
+  field.Write();
+  return field.text();
+}
+
+}  // namespace txw
