@@ -78,6 +78,9 @@ class InputSink {
   ~InputSink() = default;
 };
 
+// PollInput's maxWait for a wait with no time limit: only input ends it.
+inline constexpr std::chrono::nanoseconds kUntilInput = std::chrono::nanoseconds::max();
+
 // Where the emulated PC meets the world: a real terminal, or a scripted one for tests.
 // The emulated PC calls it only from the program's own thread.
 class Host {
@@ -92,7 +95,8 @@ class Host {
   virtual void Sleep(std::chrono::nanoseconds span) = 0;
 
   // Delivers the input that is available to the sink. When nothing is available it may wait
-  // up to maxWait for input to arrive; arriving input ends the wait at once.
+  // up to maxWait for input to arrive, or with kUntilInput as long as it takes; arriving input
+  // ends the wait at once.
   virtual void PollInput(InputSink& sink, std::chrono::nanoseconds maxWait) = 0;
 
   // Shows the screen. Nothing reaches the user when nothing changed since the last time.

@@ -17,16 +17,22 @@ constexpr std::chrono::nanoseconds kTightGap = std::chrono::milliseconds(1);
 constexpr int kPollsBeforeWaiting = 8;
 constexpr std::chrono::nanoseconds kFirstPollWait = std::chrono::milliseconds(1);
 constexpr std::chrono::nanoseconds kLongestPollWait = std::chrono::milliseconds(50);
+// What a poll asks: the keyboard's two questions, or a mouse driver call by its AX and BX.
+constexpr uint64_t kReadKeyQuestion = uint64_t{1} << 32;
+constexpr uint64_t kKeyWaitingQuestion = uint64_t{2} << 32;
+// A run of polls that keeps asking new questions is not held to remember them all.
+constexpr std::size_t kQuestionsKept = 32;
 
 }  // namespace
 
 Machine::Machine(Host& host, MachineConfig config)
     : host_(host),
+      clock_(host),
       video_(memory_, config.adapter),
       console_(video_),
       mouse_(config.mouseDriver),
       dos_(std::move(config.drives), memory_),
-      bios_(memory_, host_),
+      bios_(memory_, clock_),
       printers_(std::move(config.printers)),
       commArea_(memory_, std::move(config.commAreaFile)),
       environment_(std::move(config.environment)),
@@ -35,34 +41,76 @@ Machine::Machine(Host& host, MachineConfig config)
   if (!config.mediaIdDirectory.empty()) dos_.KeepMediaIdsIn(config.mediaIdDirectory);
   if (!config.startDirectory.empty()) dos_.AdoptHostDirectory(config.startDirectory);
   bios_.RefreshTicks();
+  clock_.TakeWatched();
+  const ScreenView start = View();
+  startScreen_.assign(start.cells.begin(), start.cells.end());
+  startCursor_ = start.cursor;
   lastPollEnd_ = host_.Monotonic();
 }
 
-void Machine::PollInput() {
+void Machine::PollInput(uint64_t question) {
   const auto start = host_.Monotonic();
-  if (start - lastPollEnd_ >= kTightGap) tightPolls_ = 0;
-  if (++tightPolls_ > kPollsBeforeWaiting) {
-    pollWait_ = std::clamp(pollWait_ * 2, kFirstPollWait, kLongestPollWait);
-  } else {
-    pollWait_ = std::chrono::nanoseconds::zero();
-  }
-  host_.Present(View(), Presentation::kUpdate);
-  inputArrived_ = false;
-  host_.PollInput(*this, pollWait_);
-  if (inputArrived_) {
-    pollWait_ = std::chrono::nanoseconds::zero();
+  if (start - lastPollEnd_ >= kTightGap) {
     tightPolls_ = 0;
+    questions_.clear();
   }
+  const bool clockWatched = clock_.TakeWatched();
+  const ScreenView view = View();
+  if (!std::ranges::equal(view.cells, polledScreen_)) {
+    polledScreen_.assign(view.cells.begin(), view.cells.end());
+    ++screens_;
+    ++novelties_;
+  }
+  // What happened since the program last asked this question: nothing new at all (it has gone
+  // once round a loop that only waits), some drawing, or only questions it had not asked yet.
+  bool idleLoop = false, drawing = false;
+  const auto asked = std::ranges::find(questions_, question, &Question::asked);
+  if (asked != questions_.end()) {
+    idleLoop = asked->novelties == novelties_;
+    drawing = asked->screens != screens_;
+    asked->novelties = novelties_;
+    asked->screens = screens_;
+  } else {
+    if (questions_.size() == kQuestionsKept) questions_.clear();
+    questions_.push_back({question, ++novelties_, screens_});
+  }
+
+  std::chrono::nanoseconds wait{};
+  if (++tightPolls_ <= kPollsBeforeWaiting) {
+    pollWait_ = std::chrono::nanoseconds::zero();
+  } else if (clockWatched || drawing) {
+    pollWait_ = std::clamp(pollWait_ * 2, kFirstPollWait, kLongestPollWait);
+    wait = pollWait_;
+  } else if (idleLoop) {
+    wait = kUntilInput;  // only input can change the answer
+  }
+
+  if (!startScreen_.empty() && std::ranges::equal(view.cells, startScreen_) &&
+      view.cursor.visible == startCursor_.visible && !view.mouse.visible) {
+    // Nothing drawn yet: the terminal need not see the blank screen.
+  } else {
+    startScreen_.clear();
+    host_.Present(view, Presentation::kUpdate);
+  }
+  inputArrived_ = false;
+  host_.PollInput(*this, wait);
+  if (inputArrived_) StartPollingAfresh();
   lastPollEnd_ = host_.Monotonic();
+}
+
+void Machine::StartPollingAfresh() {
+  pollWait_ = std::chrono::nanoseconds::zero();
+  tightPolls_ = 0;
+  questions_.clear();
 }
 
 void Machine::Sleep(std::chrono::nanoseconds span) {
   host_.Present(View(), Presentation::kIdle);
+  clock_.NoteLook();
   if (span > std::chrono::nanoseconds::zero()) {
     host_.Sleep(span);
     // A program that pauses between polls is not spinning: its next polls need not wait.
-    tightPolls_ = 0;
-    pollWait_ = std::chrono::nanoseconds::zero();
+    StartPollingAfresh();
   }
   lastPollEnd_ = host_.Monotonic();
 }
@@ -123,12 +171,12 @@ void Machine::Exit(int code) {
 }
 
 std::optional<KeyStroke> Machine::ReadKey() {
-  PollInput();
+  PollInput(kReadKeyQuestion);
   return keyboard_.Pop();
 }
 
 bool Machine::KeyWaiting() {
-  PollInput();
+  PollInput(kKeyWaitingQuestion);
   return keyboard_.Waiting();
 }
 
@@ -139,7 +187,7 @@ KeyStroke Machine::WaitKey() {
 }
 
 void Machine::MouseInterrupt(uint16_t& ax, uint16_t& bx, uint16_t& cx, uint16_t& dx) {
-  PollInput();
+  PollInput(uint64_t{ax} << 16 | bx);
   if (ax == 3 && mouse_.Installed()) PaceButtonReport();
   mouse_.Call(ax, bx, cx, dx);
 }
@@ -153,6 +201,8 @@ void Machine::PaceButtonReport() {
     host_.PollInput(*this, due - now);
   }
   buttonRepeat_.Reported(host_.Monotonic(), mouse_.ButtonBits(), mouse_.ButtonChanges());
+  // The next report of a held button comes with time: a loop asking for it watches the clock.
+  if (mouse_.ButtonBits() != 0) clock_.NoteLook();
   lastPollEnd_ = host_.Monotonic();
 }
 

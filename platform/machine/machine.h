@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "platform/bios/bios.h"
 #include "platform/bios/comm_area_store.h"
@@ -13,6 +14,7 @@
 #include "platform/dos/environment.h"
 #include "platform/host/host.h"
 #include "platform/keyboard/keyboard.h"
+#include "platform/machine/clock_watch.h"
 #include "platform/memory/memory.h"
 #include "platform/mouse/button_repeat.h"
 #include "platform/mouse/mouse_driver.h"
@@ -62,7 +64,8 @@ class Machine final : private InputSink {
   Machine(const Machine&) = delete;
   Machine& operator=(const Machine&) = delete;
 
-  Host& host() { return host_; }
+  // The host as the program reaches it; its clock readings are noted (see PollInput).
+  Host& host() { return clock_; }
   Memory& memory() { return memory_; }
   Video& video() { return video_; }
   Console& console() { return console_; }
@@ -80,9 +83,6 @@ class Machine final : private InputSink {
   // fixed seed when it has one.
   void Randomize();
 
-  // Takes in the host's input. In a tight loop of polls the host may wait a little for input,
-  // so that busy-waiting programs cost almost no CPU; arriving input ends the wait at once.
-  void PollInput();
   // Pauses for the span; the screen is shown first.
   void Sleep(std::chrono::nanoseconds span);
   // Sleeps until input arrives or the span has passed, whichever comes first; the screen is
@@ -122,12 +122,24 @@ class Machine final : private InputSink {
   ScreenView View() const;
 
  private:
+  // Takes in the host's input before the program's question (a key read, a driver call) is
+  // answered. In a tight loop of polls the host may wait for input, so that busy-waiting
+  // programs cost almost no CPU; arriving input ends the wait at once. A loop that looked at the
+  // clock (the tick counter, the local time, a pause) since its previous poll, or drew since it
+  // last asked the question, may be timing or animating something: it waits a little, longer
+  // each time up to a ceiling. A loop that has gone once round asking only questions it asked
+  // before, drawing nothing, can only be waiting for input: it waits with no time limit. Polls
+  // that ask new questions do not wait. The screen is shown first, once the program has drawn
+  // anything.
+  void PollInput(uint64_t question);
+  void StartPollingAfresh();
   void PaceButtonReport();
   void OnKey(uint8_t character, uint8_t scan) override;
   void OnMouseMove(int x, int y) override;
   void OnMouseButton(int button, bool down) override;
 
   Host& host_;
+  ClockWatch clock_;
   Memory memory_;
   Video video_;
   Console console_;
@@ -149,6 +161,19 @@ class Machine final : private InputSink {
   std::chrono::nanoseconds pollWait_{};
   int tightPolls_ = 0;  // polls in a row that followed the previous one closely
   bool inputArrived_ = false;
+  struct Question {
+    uint64_t asked;
+    uint64_t novelties;  // novelties_ when it was last asked
+    uint64_t screens;    // screens_ when it was last asked
+  };
+  std::vector<Question> questions_;    // asked in this run of tight polls
+  std::vector<uint8_t> polledScreen_;  // the screen at the previous poll
+  uint64_t novelties_ = 0;             // polls that asked a new question or found a new screen
+  uint64_t screens_ = 0;               // polls that found a new screen
+  // The screen as the machine started, until the program has changed it: polls do not show
+  // the screen before then.
+  std::vector<uint8_t> startScreen_;
+  TextCursor startCursor_;
 };
 
 // The machine the library and the toolkit run on. Installed by MachineScope.

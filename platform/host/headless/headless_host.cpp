@@ -13,6 +13,7 @@ HeadlessHost::HeadlessHost(pc::LocalDateTime start) : start_(start) {}
 HeadlessHost& HeadlessHost::Add(Event event) {
   script_.push_back(std::move(event));
   drainedAt_.reset();
+  drainedPolls_ = 0;
   return *this;
 }
 
@@ -83,6 +84,12 @@ void HeadlessHost::Sleep(std::chrono::nanoseconds span) {
 }
 
 void HeadlessHost::PollInput(pc::InputSink& sink, std::chrono::nanoseconds maxWait) {
+  const bool unlimited = maxWait == pc::kUntilInput;
+  if (unlimited) {
+    ++waitsUntilInput_;
+  } else if (maxWait > std::chrono::nanoseconds::zero()) {
+    boundedWaits_.push_back(maxWait);
+  }
   // Waits and checks cost no poll; the first input event ends this one.
   while (!script_.empty()) {
     if (now_ < dueAt_) {
@@ -108,6 +115,14 @@ void HeadlessHost::PollInput(pc::InputSink& sink, std::chrono::nanoseconds maxWa
         sink.OnMouseButton(event.a, event.b != 0);
         return;
     }
+  }
+  if (unlimited) {
+    // Nothing comes any more: the poll returns at once, and a program that goes on asking
+    // is stopped.
+    if (++drainedPolls_ > kPatientPolls) {
+      throw ScriptExhausted("the program still waits for input, but the script is used up");
+    }
+    return;
   }
   now_ += maxWait;
   if (!drainedAt_) drainedAt_ = now_;

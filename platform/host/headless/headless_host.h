@@ -22,11 +22,13 @@ class ScriptExhausted : public std::runtime_error {
 
 // A host for tests: a virtual clock that pauses advance at once, and a script of input events
 // delivered one per poll as the program polls. A program that keeps waiting after the script
-// is used up stops with ScriptExhausted instead of hanging.
+// is used up stops with ScriptExhausted instead of hanging: after kPatience of waits with a time
+// limit, or after kPatientPolls of polls without one (which then return at once).
 class HeadlessHost final : public pc::Host {
  public:
   // How long, in virtual time, a program may poll with nothing left to deliver.
   static constexpr std::chrono::seconds kPatience{30};
+  static constexpr int kPatientPolls = 1000;
 
   explicit HeadlessHost(pc::LocalDateTime start = {2026, 12, 22, 9, 30, 0, 0});
 
@@ -55,6 +57,10 @@ class HeadlessHost final : public pc::Host {
   const std::vector<std::vector<uint8_t>>& IdleScreens() const { return idleScreens_; }
   // The pauses the program asked for, in order.
   const std::vector<std::chrono::nanoseconds>& Sleeps() const { return sleeps_; }
+  // The polls that asked to wait for input with a time limit, each its limit, in order.
+  const std::vector<std::chrono::nanoseconds>& BoundedWaits() const { return boundedWaits_; }
+  // The polls that asked to wait for input with no time limit.
+  int WaitsUntilInput() const { return waitsUntilInput_; }
 
   std::chrono::nanoseconds Monotonic() override { return now_; }
   pc::LocalDateTime Now() override;
@@ -80,12 +86,15 @@ class HeadlessHost final : public pc::Host {
   std::chrono::nanoseconds now_{};
   std::chrono::nanoseconds dueAt_{};                   // when the next event may be delivered
   std::optional<std::chrono::nanoseconds> drainedAt_;  // first poll with the script used up
+  int drainedPolls_ = 0;  // polls without a time limit since the script was used up
   std::deque<Event> script_;
   int bells_ = 0;
   std::vector<pc::MusicNote> notes_;
   std::vector<std::vector<uint8_t>> frames_;
   std::vector<std::vector<uint8_t>> idleScreens_;
   std::vector<std::chrono::nanoseconds> sleeps_;
+  std::vector<std::chrono::nanoseconds> boundedWaits_;
+  int waitsUntilInput_ = 0;
 };
 
 }  // namespace host

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -23,6 +24,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using std::chrono::nanoseconds;
+
+// A deadline that never comes.
+constexpr nanoseconds kNever = nanoseconds::max();
 
 timespec Timespec(nanoseconds span) {
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(span);
@@ -57,17 +61,24 @@ class TerminalHost final : public pc::Host {
   void CatchUp();
   void Show();
   void Write(const std::string& bytes);
-  void ReadInput();
+  // Reads what the input holds. hungUp: the last wait found the input hung up, so that a read
+  // that gets nothing means its end.
+  void ReadInput(bool hungUp);
   void Deliver(pc::InputSink& sink, const std::vector<InputEvent>& events);
-  // Waits until the time, or until input arrives when watching it; a signal ends it early.
-  void WaitUntil(nanoseconds until, bool watchInput);
+  // Waits until the time (kNever: no limit), or until input arrives when watching it; a resize
+  // or a resumption ends it early. Returns whether the input hung up.
+  bool WaitUntil(nanoseconds until, bool watchInput);
 
   const Clock::time_point start_ = Clock::now();
   int inputFd_;
   int outputFd_;
   int ownedFd_;
-  bool inputIsTerminal_ = false;
+  bool inputIsTerminal_ = false;  // in raw mode, where a read returns at once with what there is
   bool inputEnded_ = false;
+  // A resize or a resumption is taken in only while waiting, so that one arriving just before
+  // a wait ends it rather than going unseen until the next input.
+  sigset_t runMask_{};
+  sigset_t waitMask_{};
   nanoseconds frameInterval_;
   InputDecoder decoder_;
   std::optional<TtySession> session_;
@@ -82,6 +93,7 @@ class TerminalHost final : public pc::Host {
   bool mouseReported_ = false;
   bool heldBack_ = false;
   nanoseconds lastShown_ = nanoseconds::min() / 2;
+  nanoseconds lastAnimationFrame_ = nanoseconds::min() / 2;
 };
 
 TerminalHost::TerminalHost(const TerminalOptions& options, int inputFd, int outputFd, int ownedFd)
@@ -95,6 +107,15 @@ TerminalHost::TerminalHost(const TerminalOptions& options, int inputFd, int outp
   const bool keys = isatty(inputFd) == 1;
   inputIsTerminal_ = keys;
   const bool drawing = isatty(outputFd) == 1 && !options.dumbTerminal;
+  inputIsTerminal_ = keys;
+  sigset_t changes;
+  sigemptyset(&changes);
+  sigaddset(&changes, SIGWINCH);
+  sigaddset(&changes, SIGCONT);
+  sigprocmask(SIG_BLOCK, &changes, &runMask_);
+  waitMask_ = runMask_;
+  sigdelset(&waitMask_, SIGWINCH);
+  sigdelset(&waitMask_, SIGCONT);
   if (keys || drawing)
     session_.emplace(keys ? inputFd : -1, drawing ? outputFd : -1, options.mouse);
   const GlyphSet glyphs = options.utf8 ? GlyphSet::kUtf8 : GlyphSet::kAscii;
@@ -108,6 +129,7 @@ TerminalHost::TerminalHost(const TerminalOptions& options, int inputFd, int outp
 TerminalHost::~TerminalHost() {
   if (presenter_) Write(presenter_->Finish());
   session_.reset();
+  sigprocmask(SIG_SETMASK, &runMask_, nullptr);
   if (ownedFd_ >= 0) close(ownedFd_);
 }
 
@@ -129,19 +151,21 @@ pc::LocalDateTime TerminalHost::Now() {
 
 void TerminalHost::Sleep(nanoseconds span) {
   const nanoseconds until = Monotonic() + span;
+  bool hungUp = false;
   while (Monotonic() < until) {
     CatchUp();
     // Input is read as it comes, so that a key sequence split by the pause is timed by its
     // arrival; its keys wait for the next poll.
-    ReadInput();
-    WaitUntil(until, true);
+    ReadInput(hungUp);
+    hungUp = WaitUntil(until, true);
   }
 }
 
 void TerminalHost::PollInput(pc::InputSink& sink, nanoseconds maxWait) {
-  const nanoseconds deadline = Monotonic() + maxWait;
+  const nanoseconds deadline = maxWait == pc::kUntilInput ? kNever : Monotonic() + maxWait;
+  bool hungUp = false;
   for (;;) {
-    ReadInput();
+    ReadInput(hungUp);
     decoder_.Advance(Monotonic());
     CatchUp();
     const std::vector<InputEvent> events = decoder_.TakeEvents();
@@ -149,11 +173,14 @@ void TerminalHost::PollInput(pc::InputSink& sink, nanoseconds maxWait) {
       Deliver(sink, events);
       return;
     }
+    if (Monotonic() >= deadline) return;
+    // A program that waits for input alone has drawn its last for now: show it at once. One
+    // that watches the clock may be animating, and its updates keep to the frame rate.
+    if (heldBack_ && deadline == kNever) Show();
     nanoseconds until = deadline;
     if (const auto escDeadline = decoder_.Deadline()) until = std::min(until, *escDeadline);
     if (heldBack_) until = std::min(until, lastShown_ + frameInterval_);
-    if (Monotonic() >= deadline) return;
-    WaitUntil(until, true);
+    hungUp = WaitUntil(until, true);
   }
 }
 
@@ -179,11 +206,12 @@ void TerminalHost::Present(const pc::ScreenView& view, pc::Presentation how) {
       std::string bytes = renderer_->Render(view_);
       heldBack_ = false;
       if (bytes.empty()) return;
-      const nanoseconds slot = lastShown_ + frameInterval_;
+      // Frames of an animation keep their pace; the first one goes out at once.
+      const nanoseconds slot = lastAnimationFrame_ + frameInterval_;
       while (Monotonic() < slot) WaitUntil(slot, false);
       if (TakeTerminalChanges()) bytes = renderer_->Render(view_);
       Write(bytes);
-      lastShown_ = Monotonic();
+      lastShown_ = lastAnimationFrame_ = Monotonic();
       return;
     }
   }
@@ -241,26 +269,30 @@ void TerminalHost::Write(const std::string& bytes) {
   if (!WriteAll(outputFd_, bytes) && renderer_) TtySession::EndAsHungUp();
 }
 
-void TerminalHost::ReadInput() {
+void TerminalHost::ReadInput(bool hungUp) {
   if (inputFd_ < 0 || inputEnded_) return;
   char buffer[4096];
   for (;;) {
-    pollfd ready{inputFd_, POLLIN, 0};
-    if (poll(&ready, 1, 0) <= 0) return;
+    // A terminal in raw mode reads without waiting; anything else is asked first.
+    if (!inputIsTerminal_) {
+      pollfd ready{inputFd_, POLLIN, 0};
+      if (poll(&ready, 1, 0) <= 0) return;
+    }
     const ssize_t count = read(inputFd_, buffer, sizeof buffer);
     if (count > 0) {
       decoder_.Feed(std::string_view(buffer, static_cast<std::size_t>(count)), Monotonic());
       if (static_cast<std::size_t>(count) < sizeof buffer) return;
+      hungUp = false;
     } else if (count < 0 && (errno == EINTR || errno == EAGAIN)) {
       return;
     } else if (!inputIsTerminal_) {
       inputEnded_ = true;  // the end of a file or pipe: no more keys
       return;
-    } else if (count < 0 || (ready.revents & POLLHUP) != 0) {
+    } else if (count < 0 || hungUp) {
       // The terminal hung up or fails: nobody is left to answer.
       TtySession::EndAsHungUp();
     } else {
-      return;  // nothing waiting after all
+      return;  // nothing typed yet
     }
   }
 }
@@ -286,16 +318,20 @@ void TerminalHost::Deliver(pc::InputSink& sink, const std::vector<InputEvent>& e
   }
 }
 
-void TerminalHost::WaitUntil(nanoseconds until, bool watchInput) {
+bool TerminalHost::WaitUntil(nanoseconds until, bool watchInput) {
   const nanoseconds now = Monotonic();
-  if (until <= now) return;
-  const timespec span = Timespec(until - now);
-  if (watchInput && inputFd_ >= 0 && !inputEnded_) {
-    pollfd ready{inputFd_, POLLIN, 0};
-    ppoll(&ready, 1, &span, nullptr);
-  } else {
-    nanosleep(&span, nullptr);
+  if (until <= now) return false;
+  timespec span{};
+  const timespec* timeout = nullptr;
+  if (until != kNever) {
+    span = Timespec(until - now);
+    timeout = &span;
   }
+  // A negative descriptor is not watched: the wait is then for the time alone.
+  const bool watching = watchInput && inputFd_ >= 0 && !inputEnded_;
+  pollfd ready{watching ? inputFd_ : -1, POLLIN, 0};
+  if (ppoll(&ready, 1, timeout, &waitMask_) <= 0) return false;
+  return (ready.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
 }  // namespace

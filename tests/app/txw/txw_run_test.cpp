@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,19 @@ class TxwRunWithoutDriverTest : public TxwRunTest {
     return config;
   }
 };
+
+TEST_F(TxwRunTest, AYesNoLeftWaitingAsksForNoTimedWakeUp) {
+  // Ten seconds without input cost nothing but the wait for it, with a mouse or without.
+  for (const bool mouse : {true, false}) {
+    host_.Wait(std::chrono::seconds(10)).Key('o');
+    TxwOptions options = Options(Dialog::kYesNo, {"Delete the file?"});
+    options.mouse = mouse;
+    const auto start = host_.Elapsed();
+    EXPECT_EQ(RunTxw(options), 0);
+    EXPECT_EQ(host_.Elapsed() - start, std::chrono::seconds(10));
+    EXPECT_EQ(host_.BoundedWaits(), std::vector<std::chrono::nanoseconds>{}) << "mouse " << mouse;
+  }
+}
 
 TEST_F(TxwRunTest, YesNoExitsZeroForTheFirstAnswerAndOneForTheSecond) {
   struct Case {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "tests/support/machine_test.h"
@@ -13,25 +14,94 @@ using std::chrono::milliseconds;
 
 class MachineServicesTest : public txwtest::MachineTest {};
 
-TEST_F(MachineServicesTest, BusyPollLoopWaitsLongerEachTimeUpToACeiling) {
+// Reads the tick counter, as a program timing something does.
+void LookAtTheClock(Machine& machine) {
+  machine.Peek(kBiosDataSegment, bda::kTicks);
+}
+
+TEST_F(MachineServicesTest, BusyPollLoopThatWatchesTheClockWaitsLongerEachTimeUpToACeiling) {
   // A loop of empty polls costs virtual time only through the waits the machine asks for:
   // none for the first 8, then 1, 2, 4, ... ms, never more than 50 ms; input starts it over.
   host_.Key('k');
   EXPECT_TRUE(Machine().ReadKey().has_value());
   auto start = host_.Elapsed();
-  for (int i = 0; i < 8; ++i) EXPECT_FALSE(Machine().ReadKey().has_value());
+  for (int i = 0; i < 8; ++i) {
+    LookAtTheClock(Machine());
+    EXPECT_FALSE(Machine().ReadKey().has_value());
+  }
   EXPECT_EQ(host_.Elapsed() - start, milliseconds(0));
-  for (int i = 0; i < 12; ++i) EXPECT_FALSE(Machine().ReadKey().has_value());
+  for (int i = 0; i < 12; ++i) {
+    LookAtTheClock(Machine());
+    EXPECT_FALSE(Machine().ReadKey().has_value());
+  }
   EXPECT_EQ(host_.Elapsed() - start, milliseconds(1 + 2 + 4 + 8 + 16 + 32 + 50 * 6));
 
-  // A pause between polls is not spinning: the count starts again. A pause of 0 is.
+  // A pause between polls is not spinning: the count starts again. A pause of 0 is, and it is a
+  // look at the clock too.
   Machine().Sleep(milliseconds(5));
   start = host_.Elapsed();
-  for (int i = 0; i < 8; ++i) EXPECT_FALSE(Machine().ReadKey().has_value());
+  for (int i = 0; i < 8; ++i) {
+    LookAtTheClock(Machine());
+    EXPECT_FALSE(Machine().ReadKey().has_value());
+  }
   EXPECT_EQ(host_.Elapsed() - start, milliseconds(0));
   Machine().Sleep(milliseconds(0));
   EXPECT_FALSE(Machine().ReadKey().has_value());
   EXPECT_EQ(host_.Elapsed() - start, milliseconds(1));
+}
+
+TEST(MachinePollTest, OnlyALoopThatDoesNothingNewWaitsWithoutATimeLimit) {
+  enum class Waits { kUntilInput, kBounded, kNot };
+  struct Case {
+    const char* loop;
+    std::function<void(Machine&, int)> body;  // one pass of the loop, the pass's number given
+    Waits waits;
+  };
+  const auto readKey = [](Machine& m) { EXPECT_FALSE(m.ReadKey().has_value()); };
+  const auto pressInfo = [](Machine& m, uint16_t button) {
+    uint16_t ax = 5, bx = button, cx = 0, dx = 0;
+    m.MouseInterrupt(ax, bx, cx, dx);
+  };
+  const Case cases[] = {
+      {"keys only", [&](Machine& m, int) { readKey(m); }, Waits::kUntilInput},
+      {"mouse buttons and keys",
+       [&](Machine& m, int) {
+         pressInfo(m, 1);
+         pressInfo(m, 0);
+         readKey(m);
+       },
+       Waits::kUntilInput},
+      {"keys and the clock",
+       [&](Machine& m, int) {
+         LookAtTheClock(m);
+         readKey(m);
+       },
+       Waits::kBounded},
+      {"keys and a changing screen",
+       [&](Machine& m, int pass) {
+         m.video().Store(1, 1, static_cast<uint8_t>('a' + pass % 26), 0x07);
+         readKey(m);
+       },
+       Waits::kBounded},
+      {"a new driver call each time", [&](Machine& m, int pass) { pressInfo(m, uint16_t(pass)); },
+       Waits::kNot},
+  };
+  for (const Case& c : cases) {
+    host::HeadlessHost host;
+    Machine machine(host, {});
+    MachineScope scope(machine);
+    for (int pass = 0; pass < 20; ++pass) c.body(machine, pass);
+    EXPECT_EQ(host.WaitsUntilInput() > 0, c.waits == Waits::kUntilInput) << c.loop;
+    EXPECT_EQ(!host.BoundedWaits().empty(), c.waits == Waits::kBounded) << c.loop;
+  }
+}
+
+TEST_F(MachineServicesTest, ALoopWaitingForInputAloneTakesItWhenItComes) {
+  host_.Wait(std::chrono::seconds(10)).Key('q');
+  EXPECT_EQ(Machine().WaitKey().character, 'q');
+  EXPECT_EQ(host_.Elapsed(), std::chrono::seconds(10));
+  EXPECT_TRUE(host_.BoundedWaits().empty());
+  EXPECT_GT(host_.WaitsUntilInput(), 0);
 }
 
 TEST_F(MachineServicesTest, InputAfterAWaitIsTakenAtOnce) {
