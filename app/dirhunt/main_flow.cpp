@@ -5,7 +5,8 @@
 #include "app/dirhunt/drive_scan.h"
 #include "lib/txwinlib/pop_window.h"
 #include "lib/txwinlib/shared_state.h"
-#include "platform/machine/machine.h"
+#include "platform/services/console.h"
+#include "platform/services/dos.h"
 #include "platform/toolkit/console_ops.h"
 #include "platform/toolkit/screen_ops.h"
 #include "platform/toolkit/timing.h"
@@ -23,7 +24,7 @@ void BeepThreeTimes() {
 }  // namespace
 
 void ResetScreen() {
-  pc::Console& console = pc::machine().console();
+  pc::Console& console = svc::Console();
   console.SetColours(15, 0);
   console.Clear();
   console.SetColours(15, 0);
@@ -43,9 +44,9 @@ void OpenMessageWindow(float top, float left, float bottom, float right) {
 void Run() {
   txw::SharedState.MessageAttr = tk::MakeAttr(8, 7);
   ResetScreen();
-  pc::machine().console().SetCursorVisible(false);
+  svc::Console().SetCursorVisible(false);
 
-  if (pc::machine().environment().Get("GTPATH").empty()) {
+  if (svc::GetEnv("GTPATH").empty()) {
     BeepThreeTimes();
     tk::WriteAt(12, 19, "  The GTPATH Evironment variable is not SET", kWarningAttr);
     tk::WriteAt(14, 11, "  Place 'SET GTPATH=drive:\\path' in your AUTOEXEC.BAT file",
@@ -74,7 +75,7 @@ void Farewell() {
   ShowCentered(13, "Thank You For Using Dirhunt", txw::SharedState.MessageAttr);
   tk::DelayMs(4000);
   ResetScreen();
-  pc::machine().Exit(0);
+  svc::Exit(0);
 }
 
 }  // namespace dirhunt

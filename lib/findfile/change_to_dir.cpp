@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/machine/machine.h"
+#include "platform/services/dos.h"
 #include "platform/toolkit/drives.h"
 
 namespace txw {
@@ -18,7 +18,7 @@ void ChangeToDir(std::string_view path) {
     int16_t drive = static_cast<int16_t>((static_cast<uint8_t>(Upper(path[0])) - 65) & 255);
     tk::SelectDrive(drive);
   }
-  pc::machine().dos().ChangeDirectory(path);
+  svc::ChangeDirectory(path);
 }
 
 }  // namespace txw

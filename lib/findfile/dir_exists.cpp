@@ -1,6 +1,6 @@
 #include "lib/findfile/dir_exists.h"
 
-#include "platform/machine/machine.h"
+#include "platform/services/dos.h"
 #include "platform/toolkit/drives.h"
 
 namespace txw {
@@ -14,9 +14,8 @@ int16_t DirExists(std::string& path) {
   const std::string saved =
       std::string(1, static_cast<char>('A' + tk::GetDrive())) + ":\\" + buffer;
 
-  pc::Dos& dos = pc::machine().dos();
-  if (dos.ChangeDirectory(path) != pc::DosError::kNone) return 0;
-  dos.ChangeDirectory(saved);
+  if (svc::ChangeDirectory(path) != pc::DosError::kNone) return 0;
+  svc::ChangeDirectory(saved);
   return -1;
 }
 

@@ -5,8 +5,8 @@
 
 #include "lib/numbers/read_number.h"
 #include "platform/dos/media_id.h"
-#include "platform/dos/program_memory.h"
-#include "platform/machine/machine.h"
+#include "platform/services/dos.h"
+#include "platform/services/video_memory.h"
 #include "platform/toolkit/media_id_ops.h"
 #include "platform/toolkit/system_ops.h"
 
@@ -36,7 +36,7 @@ void VolumeInfo(int16_t& setFlag, std::string& drive, std::string& volumeLabel, 
   }
 
   const uint32_t buffer = pc::ModuleAreaAddress(pc::ModuleArea::kMixed);
-  uint8_t* record = pc::machine().memory().At(buffer);
+  uint8_t* record = svc::MemoryAt(buffer);
   record[0] = record[1] = 0;
   tk::GetMediaId(driveNo, buffer);
 

@@ -2,7 +2,7 @@
 
 #include "lib/text/text_case.h"
 #include "lib/txwinlib/mouse_layer.h"
-#include "platform/machine/machine.h"
+#include "platform/services/keyboard.h"
 #include "platform/toolkit/pointer_ops.h"
 
 namespace txw {
@@ -12,12 +12,12 @@ constexpr int16_t kLeft = 0, kRight = 1;
 }
 
 std::string ReadKeyUpper() {
-  const auto key = pc::machine().ReadKey();
+  const auto key = svc::ReadKey();
   return key ? UpperCase(pc::KeyText(*key)) : std::string();
 }
 
 std::string WaitKeyUpper() {
-  return UpperCase(pc::KeyText(pc::machine().WaitKey()));
+  return UpperCase(pc::KeyText(svc::WaitKey()));
 }
 
 void DiscardPresses() {

@@ -3,17 +3,14 @@
 #include <cstring>
 
 #include "lib/text/text_case.h"
-#include "platform/dos/program_memory.h"
-#include "platform/machine/machine.h"
+#include "platform/services/dos.h"
+#include "platform/services/video_memory.h"
 
 namespace txw {
 
 namespace {
 
 constexpr uint16_t kAnyEntry = 0xFF;
-constexpr std::size_t kAttributeOffset = 21;
-constexpr std::size_t kNameOffset = 30;
-constexpr std::size_t kNameBytes = 13;
 
 // Whether the entry in the transfer area counts for the search attribute.
 bool Counts(const uint8_t* area, int16_t entryAttr) {
@@ -23,15 +20,15 @@ bool Counts(const uint8_t* area, int16_t entryAttr) {
     case 48:
       return true;
     case 16:
-      return (area[kAttributeOffset] & pc::attr::kDirectory) != 0 && area[kNameOffset] != '.';
+      return (area[pc::dta::kAttribute] & pc::attr::kDirectory) != 0 && area[pc::dta::kName] != '.';
     default:
       return false;
   }
 }
 
 std::string FoundName(const uint8_t* area) {
-  const char* name = reinterpret_cast<const char*>(area + kNameOffset);
-  return std::string(name, strnlen(name, kNameBytes));
+  const char* name = reinterpret_cast<const char*>(area + pc::dta::kName);
+  return std::string(name, strnlen(name, pc::dta::kNameBytes));
 }
 
 }  // namespace
@@ -40,17 +37,16 @@ int16_t PathExists(const std::string& path) {
   std::string trimmed = Trim(path);
   if (!trimmed.empty() && trimmed.back() == '\\') trimmed.pop_back();
   trimmed.push_back('\0');
-  return pc::machine().dos().FindFirst(trimmed, kAnyEntry) == pc::DosError::kNone ? -1 : 0;
+  return svc::FindFirst(trimmed, kAnyEntry) == pc::DosError::kNone ? -1 : 0;
 }
 
 int16_t CountEntries(const std::string& pattern, int16_t entryAttr) {
-  pc::Dos& dos = pc::machine().dos();
   const uint32_t area = pc::ModuleAreaAddress(pc::ModuleArea::kTxwinlib);
-  dos.SetTransferArea(area);
-  const uint8_t* found = pc::machine().memory().At(area);
+  svc::SetTransferArea(area);
+  const uint8_t* found = svc::MemoryAt(area);
   int16_t count = 0;
-  for (pc::DosError error = dos.FindFirst(pattern + '\0', static_cast<uint16_t>(entryAttr));
-       error == pc::DosError::kNone; error = dos.FindNext()) {
+  for (pc::DosError error = svc::FindFirst(pattern + '\0', static_cast<uint16_t>(entryAttr));
+       error == pc::DosError::kNone; error = svc::FindNext()) {
     if (Counts(found, entryAttr)) ++count;
   }
   return count;
@@ -62,11 +58,10 @@ void ListEntries(const std::string& pattern, std::vector<std::string>& names, in
   if (count <= 0) return;
   names.assign(static_cast<std::size_t>(count), std::string());
 
-  pc::Dos& dos = pc::machine().dos();
-  const uint8_t* found = pc::machine().memory().At(dos.TransferArea());
+  const uint8_t* found = svc::MemoryAt(svc::TransferArea());
   std::size_t k = 0;
-  for (pc::DosError error = dos.FindFirst(terminated, static_cast<uint16_t>(entryAttr));
-       error == pc::DosError::kNone && k < names.size(); error = dos.FindNext()) {
+  for (pc::DosError error = svc::FindFirst(terminated, static_cast<uint16_t>(entryAttr));
+       error == pc::DosError::kNone && k < names.size(); error = svc::FindNext()) {
     if (Counts(found, entryAttr)) names[k++] = FoundName(found);
   }
 }

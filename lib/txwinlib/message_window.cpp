@@ -5,7 +5,7 @@
 #include "lib/txwinlib/pop_window.h"
 #include "lib/txwinlib/text_centring.h"
 #include "lib/txwinlib/write_hidden.h"
-#include "platform/machine/machine.h"
+#include "platform/services/console.h"
 
 namespace txw {
 
@@ -26,7 +26,7 @@ void OpenMessageWindow(int16_t left, int16_t top, int16_t right, int16_t bottom,
   float boxTop = top, boxLeft = left, boxBottom = bottom, boxRight = right;
   int16_t layout = 0;
   PopWindow(boxTop, boxLeft, boxBottom, boxRight, fore, back, layout, frame, shadow, effect, title);
-  pc::machine().console().SetColours(fore, back);
+  svc::Console().SetColours(fore, back);
 
   for (int v = 1; v <= count; ++v) {
     std::string& line = lines[static_cast<std::size_t>(v - 1)];

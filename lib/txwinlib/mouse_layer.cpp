@@ -2,7 +2,7 @@
 
 #include "lib/numbers/rounding.h"
 #include "lib/txwinlib/shared_state.h"
-#include "platform/machine/machine.h"
+#include "platform/services/mouse.h"
 
 namespace txw {
 
@@ -23,7 +23,7 @@ void ButtonEvents(int16_t function, int16_t button, int16_t& count, int16_t& x, 
 void MouseCall(int16_t& ax, int16_t& bx, int16_t& cx, int16_t& dx) {
   auto a = static_cast<uint16_t>(ax), b = static_cast<uint16_t>(bx);
   auto c = static_cast<uint16_t>(cx), d = static_cast<uint16_t>(dx);
-  pc::machine().MouseInterrupt(a, b, c, d);
+  svc::MouseInterrupt(a, b, c, d);
   ax = static_cast<int16_t>(a);
   bx = static_cast<int16_t>(b);
   cx = static_cast<int16_t>(c);

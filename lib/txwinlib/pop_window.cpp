@@ -7,7 +7,8 @@
 #include "lib/numbers/rounding.h"
 #include "lib/txwinlib/frame_styles.h"
 #include "lib/txwinlib/window_rows.h"
-#include "platform/machine/machine.h"
+#include "platform/services/console.h"
+#include "platform/services/video_memory.h"
 
 namespace txw {
 
@@ -75,9 +76,9 @@ int EffectStep(int effect, const BoxMeasures& box, float top, float bottom) {
 
 // Outlines grow from the centre of the box to its frame, each one shown as a frame of its own.
 // The right side is drawn no further than the box, so no outline is left outside it.
-void OpenBox(pc::Machine& machine, const FrameChars& chars, const BoxMeasures& box, int step,
-             float top, float left, float bottom, float right) {
-  pc::Console& console = machine.console();
+void OpenBox(const FrameChars& chars, const BoxMeasures& box, int step, float top, float left,
+             float bottom, float right) {
+  pc::Console& console = svc::Console();
   int cx1 = Rnd(Floor(box.width / 2.0f + left));
   int cx2 = cx1;
   int cy1 = Rnd(Floor((bottom - top) / 2.0f + top));
@@ -107,7 +108,7 @@ void OpenBox(pc::Machine& machine, const FrameChars& chars, const BoxMeasures& b
     line = static_cast<char>(chars.bottomLeft) + Repeat(chars.horizontal, span) +
            static_cast<char>(chars.bottomRight);
     WriteAt(console, cy2, cx1, line);
-    machine.ShowFrame();
+    svc::ShowFrame();
   }
 }
 
@@ -151,18 +152,13 @@ void Draw3d(pc::Console& console, const std::vector<std::string>& rows, const Bo
   if (end.size() > 1) console.Write(endText.substr(1));
 }
 
-uint16_t TextSegment(pc::Machine& machine) {
-  return machine.Peek(pc::kBiosDataSegment, pc::bda::kCrtPort) == 180 ? pc::kMonoTextSegment
-                                                                      : pc::kColourTextSegment;
-}
-
 // Rewrites the attribute byte of a screen cell; cells off the screen are left alone.
 template <typename Change>
-void ChangeAttribute(pc::Machine& machine, int row, int column, Change change) {
+void ChangeAttribute(int row, int column, Change change) {
   if (!pc::Video::OnScreen(row, column)) return;
-  const uint16_t segment = TextSegment(machine);
-  const auto offset = static_cast<uint16_t>((row - 1) * 160 + (column - 1) * 2 + 1);
-  machine.Poke(segment, offset, change(machine.Peek(segment, offset)));
+  const uint16_t segment = svc::TextSegment();
+  const auto offset = static_cast<uint16_t>(svc::CellOffset(row, column) + 1);
+  svc::Poke(segment, offset, change(svc::Peek(segment, offset)));
 }
 
 uint8_t Darkened(uint8_t attribute) {
@@ -172,11 +168,11 @@ uint8_t Darkened(uint8_t attribute) {
   return static_cast<uint8_t>(c);
 }
 
-void DrawShadow(pc::Machine& machine, const BoxMeasures& box, int shadow, float top, float left,
-                float bottom, float right) {
+void DrawShadow(const BoxMeasures& box, int shadow, float top, float left, float bottom,
+                float right) {
   if (shadow < 0) return;
   if (shadow <= 15) {
-    pc::Console& console = machine.console();
+    pc::Console& console = svc::Console();
     console.SetColours(shadow, 0);
     const std::string pair = Repeat(kFullBlock, 2);
     for (int row = Rnd(top + 1.0f); row <= Rnd(bottom + 1.0f); ++row) {
@@ -190,12 +186,12 @@ void DrawShadow(pc::Machine& machine, const BoxMeasures& box, int shadow, float 
   const int rightEdge = Rnd(right);
   const int lastSideRow = grey ? Rnd(bottom) : Rnd(bottom - 1.0f);
   for (int r = Rnd(top); r <= lastSideRow; ++r) {
-    ChangeAttribute(machine, r + 1, rightEdge + 1, change);
-    ChangeAttribute(machine, r + 1, rightEdge + 2, change);
+    ChangeAttribute(r + 1, rightEdge + 1, change);
+    ChangeAttribute(r + 1, rightEdge + 2, change);
   }
   const int shadowRow = Rnd(bottom) + 1;
   for (int column = Rnd(left) + 2; column <= rightEdge + 2; ++column) {
-    ChangeAttribute(machine, shadowRow, column, change);
+    ChangeAttribute(shadowRow, column, change);
   }
 }
 
@@ -212,11 +208,10 @@ void PopWindow(float& top, float& left, float& bottom, float& right, int16_t& fo
   const FrameChars& chars = FrameStyle(frame);
   const std::vector<std::string> rows = BuildRows(box, layout, frame);
 
-  pc::Machine& machine = pc::machine();
-  pc::Console& console = machine.console();
+  pc::Console& console = svc::Console();
   console.SetColours(fore, back);
   if (effect >= 1) {
-    OpenBox(machine, chars, box, EffectStep(effect, box, top, bottom), top, left, bottom, right);
+    OpenBox(chars, box, EffectStep(effect, box, top, bottom), top, left, bottom, right);
   }
   const bool threeD = frame >= 6;
   if (threeD) {
@@ -224,7 +219,7 @@ void PopWindow(float& top, float& left, float& bottom, float& right, int16_t& fo
   } else {
     DrawFlat(console, rows, box, top, left);
   }
-  DrawShadow(machine, box, shadow, top, left, bottom, right);
+  DrawShadow(box, shadow, top, left, bottom, right);
 
   const int titleFore = frame == 6 || frame == 8 ? 15 : frame == 7 || frame == 9 ? 0 : fore;
   console.SetColours(titleFore, back);

@@ -5,7 +5,8 @@
 
 #include "lib/txwinlib/mouse_layer.h"
 #include "lib/txwinlib/write_hidden.h"
-#include "platform/machine/machine.h"
+#include "platform/services/console.h"
+#include "platform/services/video_memory.h"
 #include "platform/toolkit/pointer_ops.h"
 
 namespace txw {
@@ -27,7 +28,7 @@ const ButtonChars& ButtonStyle(int16_t btnStyle) {
 
 // `lit` colours the top-left half of the frame, `shade` the bottom-right half.
 void Frame(int16_t btnStyle, int x1, int y1, int x2, int y2, int back, int lit, int shade) {
-  pc::Console& console = pc::machine().console();
+  pc::Console& console = svc::Console();
   const ButtonChars& chars = ButtonStyle(btnStyle);
   const std::string run(static_cast<std::size_t>(std::max(x2 - x1 - 1, 0)), chars.horizontal);
 
@@ -48,7 +49,7 @@ void Frame(int16_t btnStyle, int x1, int y1, int x2, int y2, int back, int lit, 
 }
 
 void Label(int16_t x1, int16_t y1, int16_t x2, int16_t fore, int16_t back, std::string_view label) {
-  pc::machine().console().SetColours(fore, back);
+  svc::Console().SetColours(fore, back);
   const int length = static_cast<int>(label.size());
   WriteHidden(y1 + 1, x1 + ((x2 - x1) - length) / 2 + 1, label);
 }
@@ -93,7 +94,7 @@ void PressButton(int16_t btnStyle, int16_t x1, int16_t y1, int16_t x2, int16_t y
   DrawButtonDown(btnStyle, x1, y1, x2, y2, fore, back, label, btnLook);
   tk::PointerShow();
   // A click that comes and goes between two polls still shows the button pressed.
-  pc::machine().ShowFrame();
+  svc::ShowFrame();
 
   // Releases from before the press count for nothing. A release that came with the press, as
   // a terminal's click report may bring both at once, leaves the button up: then there is no

@@ -1,6 +1,6 @@
 #include "lib/txwinlib/reveal_text.h"
 
-#include "platform/machine/machine.h"
+#include "platform/services/video_memory.h"
 #include "platform/toolkit/display_ops.h"
 #include "platform/toolkit/timing.h"
 
@@ -17,10 +17,10 @@ void RevealText(const std::string& text, int16_t row, int16_t column, int16_t pa
     // In 16 bits, wrapping as the column would for a text of 32768 characters and more.
     const auto at = static_cast<int16_t>(column + static_cast<int>(i & 0xFFFF));
     tk::WritePage(character, row, at, firstAttr, page, fast);
-    pc::machine().ShowFrame();
+    svc::ShowFrame();
     tk::WaitRetrace(pause);
     tk::WritePage(character, row, at, secondAttr, page, fast);
-    pc::machine().ShowFrame();
+    svc::ShowFrame();
   }
 }
 

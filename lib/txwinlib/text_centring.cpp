@@ -1,6 +1,6 @@
 #include "lib/txwinlib/text_centring.h"
 
-#include "platform/machine/machine.h"
+#include "platform/services/console.h"
 
 namespace txw {
 
@@ -8,7 +8,7 @@ void CenterBetween(std::string_view text, int16_t row, int16_t left, int16_t rig
   const int room = right - left;
   const int length = static_cast<int>(text.size());
   if (length > room) return;
-  pc::Console& console = pc::machine().console();
+  pc::Console& console = svc::Console();
   console.Locate(row, left + (room - length) / 2 + 1);
   console.Write(text);
 }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/host/host.h"
+#include "platform/console/text_cursor.h"
 #include "platform/video/video.h"
 
 namespace pc {

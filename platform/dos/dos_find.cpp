@@ -3,31 +3,16 @@
 #include <cstring>
 
 #include "platform/dos/dos.h"
+#include "platform/dos/transfer_area.h"
 #include "platform/dos/wildcard.h"
 
 namespace pc {
 
 namespace {
 
-constexpr uint32_t kTransferAreaBytes = 43;
 // Searches kept at once; a program that starts more, each in its own transfer area, loses the
 // oldest one, whose next find reports no more files.
 constexpr std::size_t kMostSearches = 16;
-
-// Offsets in the transfer area. The first 21 bytes are the kernel's: the drive, the search
-// template, the search attribute and the serial number of the search.
-namespace dta {
-constexpr uint32_t kDrive = 0;
-constexpr uint32_t kTemplate = 1;
-constexpr uint32_t kSearchAttribute = 12;
-constexpr uint32_t kSerial = 13;
-constexpr uint32_t kAttribute = 21;
-constexpr uint32_t kTime = 22;
-constexpr uint32_t kDate = 24;
-constexpr uint32_t kSize = 26;
-constexpr uint32_t kName = 30;
-constexpr uint32_t kNameBytes = 13;
-}  // namespace dta
 
 void PutWord(uint8_t* at, uint16_t value) {
   at[0] = static_cast<uint8_t>(value & 0xFF);
@@ -53,7 +38,7 @@ bool Admitted(uint8_t attributes, uint16_t searchAttributes) {
 }  // namespace
 
 void Dos::SetTransferArea(uint32_t linear) {
-  transferArea_ = std::min(linear, Memory::kSize - kTransferAreaBytes);
+  transferArea_ = std::min(linear, Memory::kSize - dta::kBytes);
 }
 
 uint32_t Dos::TransferArea() const {

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <span>
 
+#include "platform/console/text_cursor.h"
 #include "platform/music/music_note.h"
 
 namespace pc {
@@ -30,13 +31,6 @@ struct LocalDateTime {
     out.fill(fill);
     return out;
   }
-};
-
-// Where the text cursor is and whether it shows. Rows and columns are 1-based.
-struct TextCursor {
-  int row = 1;
-  int column = 1;
-  bool visible = true;
 };
 
 // The mouse driver's own cursor: shown as an inverted cell, never stored in video memory.

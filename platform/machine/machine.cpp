@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/services/program_state.h"
+
 namespace pc {
 
 namespace {
@@ -251,6 +253,7 @@ Machine& machine() {
 
 MachineScope::MachineScope(Machine& machine) : previous_(installed) {
   installed = &machine;
+  svc::ResetProgramState();
 }
 
 MachineScope::~MachineScope() {

@@ -46,11 +46,6 @@ struct MachineConfig {
   std::optional<uint64_t> randomSeed;
 };
 
-// What the toolkit keeps for the running program; a new machine starts with it fresh.
-struct ToolkitState {
-  bool pointerShown = false;  // the toolkit has shown the mouse pointer (its own flag)
-};
-
 // Thrown by the routines that end the program; main, or the test that ran the program,
 // catches it and returns the code.
 struct ProgramExit {
@@ -76,7 +71,6 @@ class Machine final : private InputSink {
   PrinterPorts& printers() { return printers_; }
   CommAreaStore& commArea() { return commArea_; }
   Environment& environment() { return environment_; }
-  ToolkitState& toolkit() { return toolkit_; }
   RandomGenerator& random() { return random_; }
 
   // Seeds the random generator from the time of day (its microsecond), or from the machine's
@@ -150,7 +144,6 @@ class Machine final : private InputSink {
   PrinterPorts printers_;
   CommAreaStore commArea_;
   Environment environment_;
-  ToolkitState toolkit_;
   ButtonRepeat buttonRepeat_;
   MusicSettings musicSettings_;
   std::chrono::nanoseconds musicEnd_{};  // when the tunes played so far end
@@ -180,6 +173,8 @@ class Machine final : private InputSink {
 Machine& machine();
 
 // Installs a machine for its lifetime; scopes nest, and the previous machine comes back.
+// Installing sets the program's state kept outside the machine (the toolkit's, the library's
+// shared block) back to its start.
 class MachineScope {
  public:
   explicit MachineScope(Machine& machine);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/machine/machine.h"
+#include "platform/toolkit/toolkit_state.h"
 
 namespace tk {
 
@@ -10,7 +11,7 @@ namespace {
 
 void SetPointer(bool shown) {
   pc::Machine& machine = pc::machine();
-  bool& flag = machine.toolkit().pointerShown;
+  bool& flag = State().pointerShown;
   if (flag == shown) return;
   uint16_t ax = shown ? 1 : 2, bx = 0, cx = 0, dx = 0;
   machine.MouseInterrupt(ax, bx, cx, dx);

@@ -4,6 +4,18 @@
 
 namespace txwtest {
 
+pc::MachineConfig MonochromeConfig() {
+  pc::MachineConfig config;
+  config.adapter = pc::Adapter::kMonochrome;
+  return config;
+}
+
+pc::MachineConfig NoMouseConfig() {
+  pc::MachineConfig config;
+  config.mouseDriver = false;
+  return config;
+}
+
 void MachineTest::SetUp() {
   machine_ = std::make_unique<pc::Machine>(host_, MakeConfig());
   scope_ = std::make_unique<pc::MachineScope>(*machine_);

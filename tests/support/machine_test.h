@@ -11,6 +11,11 @@
 
 namespace txwtest {
 
+// Machine configurations that several tests use: a monochrome adapter (text at B000h), and a
+// machine without a mouse driver.
+pc::MachineConfig MonochromeConfig();
+pc::MachineConfig NoMouseConfig();
+
 // A test with a machine on the headless host, installed for the library. Override
 // MakeConfig to change the machine; read the screen as text and attributes.
 class MachineTest : public ::testing::Test {

@@ -54,11 +54,7 @@ class TxwRunTest : public txwtest::DialogTest {};
 
 class TxwRunWithoutDriverTest : public TxwRunTest {
  protected:
-  pc::MachineConfig MakeConfig() override {
-    pc::MachineConfig config;
-    config.mouseDriver = false;
-    return config;
-  }
+  pc::MachineConfig MakeConfig() override { return txwtest::NoMouseConfig(); }
 };
 
 TEST_F(TxwRunTest, AYesNoLeftWaitingAsksForNoTimedWakeUp) {

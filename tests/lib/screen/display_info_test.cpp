@@ -64,11 +64,7 @@ TEST_F(DisplayInfoTest, ScreenModeNumberOfTheBiosMode) {
 
 class MonochromeDisplayInfoTest : public txwtest::MachineTest {
  protected:
-  pc::MachineConfig MakeConfig() override {
-    pc::MachineConfig config;
-    config.adapter = pc::Adapter::kMonochrome;
-    return config;
-  }
+  pc::MachineConfig MakeConfig() override { return txwtest::MonochromeConfig(); }
 };
 
 TEST_F(MonochromeDisplayInfoTest, TheEmulatedMonochromeAdapter) {

@@ -294,11 +294,7 @@ TEST_F(ButtonDialogTest, CountZeroWritesNoLine) {
 
 class ButtonDialogWithoutDriverTest : public ButtonDialogTest {
  protected:
-  pc::MachineConfig MakeConfig() override {
-    pc::MachineConfig config;
-    config.mouseDriver = false;
-    return config;
-  }
+  pc::MachineConfig MakeConfig() override { return txwtest::NoMouseConfig(); }
 };
 
 TEST_F(ButtonDialogWithoutDriverTest, KeysStillAnswerWhenAMouseIsAskedFor) {

@@ -4,6 +4,7 @@
 
 #include "lib/txwinlib/shared_state.h"
 #include "platform/toolkit/pointer_ops.h"
+#include "platform/toolkit/toolkit_state.h"
 #include "tests/lib/txwinlib/dialog_fixture.h"
 
 namespace txw {
@@ -21,11 +22,7 @@ class MouseLayerTest : public txwtest::DialogTest {
 
 class NoMouseDriverTest : public MouseLayerTest {
  protected:
-  pc::MachineConfig MakeConfig() override {
-    pc::MachineConfig config;
-    config.mouseDriver = false;
-    return config;
-  }
+  pc::MachineConfig MakeConfig() override { return txwtest::NoMouseConfig(); }
 };
 
 TEST_F(MouseLayerTest, ResetReportsTheButtons) {
@@ -109,7 +106,7 @@ TEST_F(MouseLayerTest, LibraryAndToolkitKeepSeparateFlags) {
   EXPECT_FALSE(Machine().mouse().CursorShown());
   MouseShow();  // the library's flag still says shown: no call
   EXPECT_FALSE(Machine().mouse().CursorShown());
-  EXPECT_FALSE(Machine().toolkit().pointerShown);
+  EXPECT_FALSE(tk::State().pointerShown);
 }
 
 TEST_F(MouseLayerTest, MouseCallWritesTheRegistersBack) {

@@ -260,11 +260,7 @@ TEST_F(PopWindowTest, GreyShadowIsLightGreyOnBlackOverTheSameCharacters) {
 // A monochrome adapter: the text screen is at B000h.
 class PopWindowMonochromeTest : public PopWindowTest {
  protected:
-  pc::MachineConfig MakeConfig() override {
-    pc::MachineConfig config;
-    config.adapter = pc::Adapter::kMonochrome;
-    return config;
-  }
+  pc::MachineConfig MakeConfig() override { return txwtest::MonochromeConfig(); }
 };
 
 TEST_F(PopWindowMonochromeTest, ShadowsOfAttributesFindTheMonochromeScreen) {

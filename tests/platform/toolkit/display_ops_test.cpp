@@ -49,11 +49,7 @@ TEST_F(DisplayOpsTest, WritePageStoresCellsOfTheGivenPage) {
 
 class MonochromeDisplayOpsTest : public txwtest::MachineTest {
  protected:
-  pc::MachineConfig MakeConfig() override {
-    pc::MachineConfig config;
-    config.adapter = pc::Adapter::kMonochrome;
-    return config;
-  }
+  pc::MachineConfig MakeConfig() override { return txwtest::MonochromeConfig(); }
 };
 
 TEST_F(MonochromeDisplayOpsTest, AMonochromeAdapterWithOnePage) {

@@ -53,11 +53,7 @@ TEST_F(MessageLineTest, ExtendedKeyGivesZero) {
 
 class MonochromeMessageLineTest : public MessageLineTest {
  protected:
-  pc::MachineConfig MakeConfig() override {
-    pc::MachineConfig config;
-    config.adapter = pc::Adapter::kMonochrome;
-    return config;
-  }
+  pc::MachineConfig MakeConfig() override { return txwtest::MonochromeConfig(); }
 };
 
 TEST_F(MonochromeMessageLineTest, UsesBlackOnWhite) {

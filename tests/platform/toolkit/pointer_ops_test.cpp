@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/toolkit/toolkit_state.h"
 #include "tests/support/machine_test.h"
 
 namespace tk {
@@ -13,12 +14,12 @@ class PointerOpsTest : public txwtest::MachineTest {
 };
 
 TEST_F(PointerOpsTest, CallsTheDriverOnlyWhenItsOwnFlagChanges) {
-  EXPECT_FALSE(Machine().toolkit().pointerShown);
+  EXPECT_FALSE(State().pointerShown);
   // A hide the driver was given would keep its cursor hidden after one show.
   PointerHide();
   PointerShow();
   EXPECT_TRUE(CursorShown());
-  EXPECT_TRUE(Machine().toolkit().pointerShown);
+  EXPECT_TRUE(State().pointerShown);
   PointerShow();
   PointerHide();
   EXPECT_FALSE(CursorShown());
@@ -32,7 +33,7 @@ TEST_F(PointerOpsTest, ANewMachineStartsWithThePointerHidden) {
   host::HeadlessHost otherHost;
   pc::Machine other(otherHost, {});
   pc::MachineScope scope(other);
-  EXPECT_FALSE(other.toolkit().pointerShown);
+  EXPECT_FALSE(State().pointerShown);
   PointerShow();
   EXPECT_TRUE(other.mouse().CursorShown());
 }

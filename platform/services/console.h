@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/console/console.h"
+
+namespace svc {
+
+// The text console of the installed machine: colours, the cursor, writing at the cursor.
+pc::Console& Console();
+
+}  // namespace svc

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/dos/dos_codes.h"
+#include "platform/dos/program_memory.h"
+#include "platform/dos/transfer_area.h"
+
+namespace svc {
+
+// DOS services of the installed machine. Paths are DOS texts; a NUL ends one early.
+
+// Changes the current directory of the drive that the path names (or of the current drive).
+pc::DosError ChangeDirectory(std::string_view path);
+
+// The directory search: find-first writes the first match for the pattern and the search
+// attributes into the transfer area (laid out as pc::dta says), find-next the following ones.
+pc::DosError FindFirst(std::string_view pattern, uint16_t searchAttributes);
+pc::DosError FindNext();
+uint32_t TransferArea();
+void SetTransferArea(uint32_t linear);
+
+// The value of an environment variable; empty when it is not set.
+std::string GetEnv(std::string_view name);
+
+// Ends the program with the exit code: the screen is shown, then control unwinds to whoever
+// ran the program.
+[[noreturn]] void Exit(int code);
+
+}  // namespace svc
