@@ -9,8 +9,7 @@ namespace txw {
 
 std::string CurDir() {
   std::string buffer(64, ' ');
-  int16_t drive = 0;
-  tk::GetDir(drive, buffer);
+  tk::GetDir(0, buffer);
   const auto end = buffer.find_last_not_of(' ');
   buffer.erase(end == std::string::npos ? 0 : end + 1);
   return CurDrive() + buffer;

@@ -9,8 +9,7 @@ int16_t DirExists(std::string& path) {
   if (path.size() > 3 && path.back() == '\\') path.pop_back();
 
   std::string buffer(64, ' ');
-  int16_t drive = 0;
-  tk::GetDir(drive, buffer);
+  tk::GetDir(0, buffer);
   const std::string saved =
       std::string(1, static_cast<char>('A' + tk::GetDrive())) + ":\\" + buffer;
 

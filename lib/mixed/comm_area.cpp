@@ -10,11 +10,11 @@ bool InArea(int16_t index) {
 }
 }  // namespace
 
-int16_t CommAreaByte(int16_t& index) {
+int16_t CommAreaByte(int16_t index) {
   return InArea(index) ? tk::CommArea(0, index, 0) : int16_t{-1};
 }
 
-void SetCommAreaByte(int16_t& index, int16_t& byteValue) {
+void SetCommAreaByte(int16_t index, int16_t byteValue) {
   if (InArea(index)) tk::CommArea(1, index, byteValue);
 }
 

@@ -11,7 +11,7 @@ namespace {
 constexpr int16_t kEsc = 27;
 }  // namespace
 
-void PrinterCheck(int16_t& port, int16_t& ready) {
+void PrinterCheck(int16_t port, int16_t& ready) {
   do {
     ready = tk::PrinterReady(port);
     if (ready != -1) {

@@ -25,8 +25,8 @@ uint32_t Low32Bits(double value) {
 
 }  // namespace
 
-void VolumeInfo(int16_t& setFlag, std::string& drive, std::string& volumeLabel, std::string& serial,
-                std::string& fsType) {
+void VolumeInfo(int16_t setFlag, const std::string& drive, std::string& volumeLabel,
+                std::string& serial, std::string& fsType) {
   if ((tk::DosVersion() & 0xFF) <= 4) return;
   int16_t driveNo = 0;
   if (!drive.empty()) {

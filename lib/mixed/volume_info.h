@@ -14,7 +14,7 @@ namespace txw {
 // bytes and `fsType` the 8 file-system type bytes as they stand. The record persists between
 // calls, so a failing drive shows what the last call read (zero bytes at first: "0" and NULs).
 // On DOS 4 or earlier nothing is read or written.
-void VolumeInfo(int16_t& setFlag, std::string& drive, std::string& volumeLabel, std::string& serial,
-                std::string& fsType);
+void VolumeInfo(int16_t setFlag, const std::string& drive, std::string& volumeLabel,
+                std::string& serial, std::string& fsType);
 
 }  // namespace txw

@@ -32,9 +32,11 @@ void DriveInfo(std::string_view letter, int16_t& removable, int16_t& remote, int
   status = 0;
 }
 
-int16_t GetDrive() { return pc::machine().dos().CurrentDrive(); }
+int16_t GetDrive() {
+  return pc::machine().dos().CurrentDrive();
+}
 
-void GetDir(int16_t& drive, std::string& buffer) {
+void GetDir(int16_t drive, std::string& buffer) {
   if (buffer.size() < 64) return;
   std::string directory;
   if (pc::machine().dos().CurrentDirectory(static_cast<uint8_t>(drive), directory) !=
@@ -45,6 +47,8 @@ void GetDir(int16_t& drive, std::string& buffer) {
   buffer.replace(0, directory.size(), directory);
 }
 
-void SelectDrive(int16_t& drive) { pc::machine().dos().SelectDrive(static_cast<uint8_t>(drive)); }
+void SelectDrive(int16_t drive) {
+  pc::machine().dos().SelectDrive(static_cast<uint8_t>(drive));
+}
 
 }  // namespace tk

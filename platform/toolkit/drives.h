@@ -18,9 +18,9 @@ int16_t GetDrive();
 // Fills `buffer` (64 characters at least, else nothing happens) with the current directory
 // of the drive (0 = current, 1 = A): without drive and leading backslash, then a NUL; the
 // rest of the buffer is left as it was.
-void GetDir(int16_t& drive, std::string& buffer);
+void GetDir(int16_t drive, std::string& buffer);
 
 // Makes the drive (0 = A) current.
-void SelectDrive(int16_t& drive);
+void SelectDrive(int16_t drive);
 
 }  // namespace tk

@@ -57,8 +57,8 @@ class MachineServicesTest : public txwtest::MachineTest {
 
 TEST_F(MachineServicesTest, ReadyPrinterReturnsAtOnceShowingNothing) {
   Machine().printers().SetRegisterReader([](const auto&) { return kReadyRegister; });
-  int16_t port = 1, ready = 5;
-  PrinterCheck(port, ready);
+  int16_t ready = 5;
+  PrinterCheck(1, ready);
   EXPECT_EQ(ready, -1);
   EXPECT_EQ(host_.Bells(), 0);
   EXPECT_EQ(RowText(25), std::string(80, ' '));
@@ -69,8 +69,8 @@ TEST_F(MachineServicesTest, MissingPrinterAsksUntilEsc) {
   host_.Key('x', 45);
   CheckNotReadyShown();
   host_.Key(27, 1);
-  int16_t port = 1, ready = 5;
-  PrinterCheck(port, ready);
+  int16_t ready = 5;
+  PrinterCheck(1, ready);
   EXPECT_EQ(ready, 0);
   EXPECT_EQ(host_.Bells(), 2);
   EXPECT_TRUE(host_.ScriptDone());
@@ -87,8 +87,8 @@ TEST_F(MachineServicesTest, PrinterReadiedAfterTheMessageIsSeenOnTheNextKey) {
   CheckNotReadyShown();
   host_.Check([&] { statusRegister = kReadyRegister; });
   host_.Key(' ', 57);
-  int16_t port = 1, ready = 5;
-  PrinterCheck(port, ready);
+  int16_t ready = 5;
+  PrinterCheck(1, ready);
   EXPECT_EQ(ready, -1);
   EXPECT_EQ(asked, (std::vector<std::filesystem::path>(2, tree_.Root() / "no-printer")));
 }
@@ -108,13 +108,11 @@ TEST_F(MachineServicesTest, DosVersionTextShowsMajorPointMinor) {
 }
 
 TEST_F(MachineServicesTest, CommAreaBytesOutsideOneToSixteenAreRefused) {
-  int16_t index = 4, value = 300;  // the low 8 bits: 44
-  SetCommAreaByte(index, value);
-  EXPECT_EQ(CommAreaByte(index), 44);
+  SetCommAreaByte(4, 300);  // the low 8 bits: 44
+  EXPECT_EQ(CommAreaByte(4), 44);
   EXPECT_EQ(Machine().memory().Peek(pc::kBiosDataSegment, 0xF3), 44);
   for (int16_t outside : {0, 17, -1}) {
-    int16_t five = 5;
-    SetCommAreaByte(outside, five);
+    SetCommAreaByte(outside, 5);
     EXPECT_EQ(CommAreaByte(outside), -1) << outside;
   }
   for (int16_t i = 1; i <= 16; ++i) EXPECT_EQ(CommAreaByte(i), i == 4 ? 44 : 0) << i;
@@ -122,12 +120,10 @@ TEST_F(MachineServicesTest, CommAreaBytesOutsideOneToSixteenAreRefused) {
 
 TEST_F(MachineServicesTest, CommAreaByteSetByOneRunIsReadByTheNext) {
   InAnotherProcess([] {
-    int16_t index = 16, value = 0xA7;
-    SetCommAreaByte(index, value);
+    SetCommAreaByte(16, 0xA7);
     return true;
   });
-  int16_t index = 16;
-  EXPECT_EQ(CommAreaByte(index), 0xA7);
+  EXPECT_EQ(CommAreaByte(16), 0xA7);
 }
 
 struct Volume {
@@ -135,17 +131,14 @@ struct Volume {
 };
 
 Volume Read(const std::string& driveText) {
-  int16_t setFlag = 0;
-  std::string drive = driveText;
   Volume volume{"unchanged", "unchanged", "unchanged"};
-  VolumeInfo(setFlag, drive, volume.label, volume.serial, volume.type);
+  VolumeInfo(0, driveText, volume.label, volume.serial, volume.type);
   return volume;
 }
 
 void Set(const std::string& driveText, const std::string& label, const std::string& serial) {
-  int16_t setFlag = -1;
-  std::string drive = driveText, volumeLabel = label, serialText = serial, type;
-  VolumeInfo(setFlag, drive, volumeLabel, serialText, type);
+  std::string volumeLabel = label, serialText = serial, type;
+  VolumeInfo(-1, driveText, volumeLabel, serialText, type);
 }
 
 TEST_F(MachineServicesTest, VolumeInfoReadsTheHostVolume) {
@@ -186,9 +179,8 @@ TEST_F(MachineServicesTest, VolumeInfoSetsSerialAndLabel) {
 
 TEST_F(MachineServicesTest, VolumeInfoWithoutSetFlagNeverChangesTheDisk) {
   const Volume before = Read("C");
-  int16_t setFlag = 0;
-  std::string drive = "C", label = "OTHER", serial = "1234", type;
-  VolumeInfo(setFlag, drive, label, serial, type);
+  std::string label = "OTHER", serial = "1234", type;
+  VolumeInfo(0, "C", label, serial, type);
   EXPECT_EQ(serial, before.serial);
   EXPECT_EQ(label, before.label);
   EXPECT_FALSE(std::filesystem::exists(tree_.Root() / "state"));

@@ -77,13 +77,19 @@ TEST_F(ToolkitTest, DriveInfoStatusForExistingMissingAndOldDos) {
   }
 }
 
+TEST_F(ToolkitTest, SelectDriveChangesToAMappedDriveOnly) {
+  SelectDrive(25);  // Z: is not mapped
+  EXPECT_EQ(GetDrive(), 2);
+  SelectDrive(0);  // nor is A:
+  EXPECT_EQ(GetDrive(), 2);
+}
+
 TEST_F(ToolkitTest, GetDirNeedsABufferOf64AndKeepsItsTail) {
   std::string small(63, ' ');
-  int16_t drive = 0;
-  GetDir(drive, small);
+  GetDir(0, small);
   EXPECT_EQ(small, std::string(63, ' '));
   std::string buffer(64, '#');
-  GetDir(drive, buffer);
+  GetDir(0, buffer);
   EXPECT_EQ(buffer[0], '\0');  // the root: an empty directory and its NUL
   EXPECT_EQ(buffer.substr(1), std::string(63, '#'));
 }
