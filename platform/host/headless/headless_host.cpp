@@ -50,6 +50,10 @@ HeadlessHost& HeadlessHost::Wait(std::chrono::milliseconds span) {
   return Add({Event::Kind::kWait, 0, 0, span, {}});
 }
 
+HeadlessHost& HeadlessHost::UntilWaiting() {
+  return Add({Event::Kind::kUntilWaiting, 0, 0, {}, {}});
+}
+
 HeadlessHost& HeadlessHost::Check(std::function<void()> check) {
   return Add({Event::Kind::kCheck, 0, 0, {}, std::move(check)});
 }
@@ -101,6 +105,18 @@ void HeadlessHost::PollInput(pc::InputSink& sink, std::chrono::nanoseconds maxWa
     switch (event.kind) {
       case Event::Kind::kWait:
         dueAt_ = now_ + event.span;
+        continue;
+      case Event::Kind::kUntilWaiting:
+        if (!unlimited) {
+          script_.push_front(std::move(event));
+          if (++heldPolls_ > kPatientPolls) {
+            throw ScriptExhausted(
+                "the script waits for the program to wait for input, but it never does");
+          }
+          now_ += maxWait;
+          return;
+        }
+        heldPolls_ = 0;
         continue;
       case Event::Kind::kCheck:
         event.check();

@@ -42,6 +42,14 @@ class HeadlessHost final : public pc::Host {
   // Moves there, presses, holds for a while and releases.
   HeadlessHost& Click(int row, int column, int button = 0);
   HeadlessHost& Wait(std::chrono::milliseconds span);
+  // Holds the next event until the program waits for input: until it polls asking to wait
+  // with no time limit (pc::kUntilInput), which the machine does once a loop has gone round
+  // asking only what it asked before and drawing nothing. A modal routine has then drawn
+  // itself and settled into its input loop. Script UntilWaiting() before each event that such
+  // a routine must see while waiting (a click, a key, a check of its screen) rather than a Wait
+  // of some milliseconds. A program that never waits so stops with ScriptExhausted after
+  // kPatientPolls polls.
+  HeadlessHost& UntilWaiting();
   // Runs when the script reaches it, with the program waiting for input.
   HeadlessHost& Check(std::function<void()> check);
   bool ScriptDone() const { return script_.empty(); }
@@ -74,7 +82,7 @@ class HeadlessHost final : public pc::Host {
 
  private:
   struct Event {
-    enum class Kind { kKey, kMove, kButton, kWait, kCheck } kind;
+    enum class Kind { kKey, kMove, kButton, kWait, kUntilWaiting, kCheck } kind;
     int a = 0, b = 0;
     std::chrono::nanoseconds span{};
     std::function<void()> check;
@@ -87,6 +95,7 @@ class HeadlessHost final : public pc::Host {
   std::chrono::nanoseconds dueAt_{};                   // when the next event may be delivered
   std::optional<std::chrono::nanoseconds> drainedAt_;  // first poll with the script used up
   int drainedPolls_ = 0;  // polls without a time limit since the script was used up
+  int heldPolls_ = 0;     // polls that UntilWaiting has held the script for
   std::deque<Event> script_;
   int bells_ = 0;
   std::vector<pc::MusicNote> notes_;

@@ -79,8 +79,8 @@ TEST_F(TxwRunTest, YesNoExitsZeroForTheFirstAnswerAndOneForTheSecond) {
       {[](host::HeadlessHost& h) { h.Key('o'); }, 0},
       {[](host::HeadlessHost& h) { h.Key(27); }, 1},
       // The default box of 28,9 to 52,16 puts "OK" at 30-39 and "Cancel" at 41-50, rows 13-15.
-      {[](host::HeadlessHost& h) { h.Wait(txwtest::kDialogWaiting).Click(14, 34); }, 0},
-      {[](host::HeadlessHost& h) { h.Wait(txwtest::kDialogWaiting).Click(14, 45); }, 1},
+      {[](host::HeadlessHost& h) { h.UntilWaiting().Click(14, 34); }, 0},
+      {[](host::HeadlessHost& h) { h.UntilWaiting().Click(14, 45); }, 1},
   };
   for (const Case& c : cases) {
     c.answer(host_);
@@ -139,7 +139,7 @@ TEST_F(TxwRunWithoutDriverTest, MouseAskedForDrawsTheButtonsAnyway) {
 }
 
 TEST_F(TxwRunTest, NoticeExitsZero) {
-  host_.Wait(txwtest::kDialogWaiting).Click(14, 38);  // "Exit" of the box 34,9 to 47,16
+  host_.UntilWaiting().Click(14, 38);  // "Exit" of the box 34,9 to 47,16
   EXPECT_EQ(RunTxw(Options(Dialog::kNotice, {"Hi"})), 0);
   EXPECT_EQ(RowText(14, 35, 46), " │  Exit  │ ");
   TxwOptions options = Options(Dialog::kNotice, {"Hi"});

@@ -33,7 +33,7 @@ class ButtonDialogTest : public txwtest::DialogTest {
   std::string SecondLook() const { return ButtonLook(11, 23, 7); }
   // A click once the dialog is waiting; presses before it count for nothing.
   void ClickLater(int row, int column, int button = 0) {
-    host_.Wait(txwtest::kDialogWaiting).Click(row, column, button);
+    host_.UntilWaiting().Click(row, column, button);
   }
 };
 
@@ -132,13 +132,9 @@ TEST_F(ButtonDialogTest, ARightClickAnywhereAnswersTheSecond) {
 
 TEST_F(ButtonDialogTest, AButtonHeldDownShowsSunkenUntilReleased) {
   std::vector<std::string> whileHeld;
-  host_.MouseTo(12, 16)
-      .Wait(txwtest::kDialogWaiting)
-      .MouseDown(0)
-      .Wait(txwtest::kDialogWaiting)
-      .Check([&] {
-        whileHeld = {FirstLook(), SecondLook()};
-      });
+  host_.MouseTo(12, 16).UntilWaiting().MouseDown(0).UntilWaiting().Check([&] {
+    whileHeld = {FirstLook(), SecondLook()};
+  });
   host_.MouseUp(0);
   EXPECT_EQ(Ask(), 1);
   EXPECT_EQ(whileHeld, (std::vector<std::string>{"sunken", "raised"}));
@@ -150,8 +146,8 @@ TEST_F(ButtonDialogTest, ALeftClickOnTheFirstWithARightPressAnswersTheSecond) {
   // The right press comes one poll before the left one: whichever poll of a pass takes it in,
   // the pass that reads the left press has read the right one too.
   std::string whileHeld;
-  host_.MouseTo(12, 16).Wait(txwtest::kDialogWaiting).MouseDown(1).MouseDown(0);
-  host_.Wait(txwtest::kDialogWaiting).Check([&] { whileHeld = FirstLook(); }).MouseUp(0).MouseUp(1);
+  host_.MouseTo(12, 16).UntilWaiting().MouseDown(1).MouseDown(0);
+  host_.UntilWaiting().Check([&] { whileHeld = FirstLook(); }).MouseUp(0).MouseUp(1);
   EXPECT_EQ(Ask(), 0);
   EXPECT_EQ(whileHeld, "sunken") << "the press animation runs first";
   EXPECT_EQ(FirstLook(), "raised");
@@ -159,7 +155,7 @@ TEST_F(ButtonDialogTest, ALeftClickOnTheFirstWithARightPressAnswersTheSecond) {
 
 TEST_F(ButtonDialogTest, AClickWhoseReleaseCameWithThePressDoesNotWaitForAnother) {
   // A terminal's click report can bring the press and the release in one read.
-  host_.Wait(txwtest::kDialogWaiting).Check([&] {
+  host_.UntilWaiting().Check([&] {
     Machine().mouse().Move(8 * 15, 8 * 11);
     Machine().mouse().Button(0, true);
     Machine().mouse().Button(0, false);

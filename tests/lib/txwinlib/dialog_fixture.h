@@ -23,11 +23,6 @@ struct DialogArgs {
   int16_t mouse = 1, btnStyle = 0, btnLook = 0;
 };
 
-// Scripted input after this wait reaches a dialog (or a pressed button) once it is waiting:
-// the few polls it makes before (hiding the pointer, forgetting earlier presses or releases)
-// take at most 50 ms each.
-inline constexpr std::chrono::milliseconds kDialogWaiting{300};
-
 // A machine test for the dialogs; SharedState starts from its defaults in every test.
 class DialogTest : public MachineTest {
  protected:

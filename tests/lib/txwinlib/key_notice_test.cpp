@@ -29,7 +29,7 @@ class KeyNoticeTest : public txwtest::DialogTest {
   std::string ExitLook() const { return ButtonLook(11, 12, 7); }
   // A click once the notice is waiting; presses before it count for nothing.
   void ClickLater(int row, int column, int button = 0) {
-    host_.Wait(txwtest::kDialogWaiting).Click(row, column, button);
+    host_.UntilWaiting().Click(row, column, button);
   }
 };
 
@@ -113,11 +113,8 @@ TEST_F(KeyNoticeTest, LeftClicksBesideExitAreIgnored) {
 
 TEST_F(KeyNoticeTest, ExitHeldDownShowsSunkenUntilReleased) {
   std::string whileHeld;
-  host_.MouseTo(12, 16)
-      .Wait(txwtest::kDialogWaiting)
-      .MouseDown(0)
-      .Wait(txwtest::kDialogWaiting)
-      .Check([&] { whileHeld = ExitLook(); });
+  host_.MouseTo(12, 16).UntilWaiting().MouseDown(0).UntilWaiting().Check(
+      [&] { whileHeld = ExitLook(); });
   host_.MouseUp(0);
   Notice(1);
   EXPECT_EQ(whileHeld, "sunken");

@@ -40,6 +40,29 @@ TEST(HeadlessHostTest, DeliversOneEventPerPollInScriptOrder) {
   EXPECT_TRUE(host.ScriptDone());
 }
 
+TEST(HeadlessHostTest, UntilWaitingHoldsTheScriptForAPollWithoutATimeLimit) {
+  HeadlessHost host;
+  int checked = 0;
+  host.Key('a').UntilWaiting().Check([&] { ++checked; }).Key('b');
+  Recorder sink;
+  host.PollInput(sink, milliseconds(0));
+  host.PollInput(sink, milliseconds(0));   // a new question: no wait
+  host.PollInput(sink, milliseconds(50));  // timing or animating: a bounded wait
+  EXPECT_EQ(sink.events, (std::vector<std::string>{"key 97/0"}));
+  EXPECT_EQ(checked, 0);
+  EXPECT_EQ(host.Elapsed(), milliseconds(50));  // the bounded wait passed with nothing
+  host.PollInput(sink, pc::kUntilInput);
+  EXPECT_EQ(checked, 1);
+  EXPECT_EQ(sink.events.back(), "key 98/0");
+}
+
+TEST(HeadlessHostTest, UntilWaitingFailsForAProgramThatNeverWaits) {
+  HeadlessHost host;
+  host.UntilWaiting().Key('a');
+  Recorder sink;
+  EXPECT_THROW(for (;;) host.PollInput(sink, milliseconds(0)), ScriptExhausted);
+}
+
 TEST(HeadlessHostTest, ChecksRunWhenTheScriptReachesThem) {
   HeadlessHost host;
   int checked = 0;
