@@ -5,16 +5,11 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <filesystem>
-#include <memory>
 #include <string>
-#include <string_view>
 
+#include "app/common/terminal_run.h"
 #include "app/dirhunt/cwd_handoff.h"
 #include "app/dirhunt/main_flow.h"
-#include "platform/host/terminal/terminal_host.h"
-#include "platform/machine/config_from_environment.h"
-#include "platform/machine/machine.h"
 
 namespace {
 
@@ -24,23 +19,6 @@ constexpr const char* kUsage =
     "the current drive and directory. GTPATH must be set for the search to run.\n"
     "Settings: TXW_DRIVES (drive table, e.g. C=/srv/bbs;D=/mnt/mail; default C=/),\n"
     "TXW_CWD_FILE (file that receives the final directory), NO_COLOR, ESCDELAY.\n";
-
-// Runs the program on the terminal; gives its exit code and the host directory it left.
-int RunOnTerminal(pc::MachineConfig config, host::TerminalOptions options,
-                  std::filesystem::path& finalDirectory) {
-  options.mouse = false;  // the program reads no input
-  const std::unique_ptr<pc::Host> terminal = host::OpenTerminalHost(options);
-  pc::Machine machine(*terminal, std::move(config));
-  pc::MachineScope scope(machine);
-  int code = 0;
-  try {
-    dirhunt::Run();
-  } catch (const pc::ProgramExit& exit) {
-    code = exit.code;
-  }
-  finalDirectory = machine.dos().HostDirectory();
-  return code;
-}
 
 }  // namespace
 
@@ -55,26 +33,17 @@ int main(int argc, char** argv) {
   }
 
   const pc::Environment environment = pc::Environment::FromBlock(environ);
-  std::error_code noDirectory;
-  const std::filesystem::path workingDirectory = std::filesystem::current_path(noDirectory);
-  pc::MachineConfig config;
-  host::TerminalOptions terminalOptions;
+  std::optional<pc::MachineConfig> config = app::ConfigFromEnvironment("dirhunt", environment);
+  std::optional<host::TerminalOptions> options =
+      app::TerminalOptionsFromEnvironment("dirhunt", environment);
+  if (!config || !options) return 2;
+  options->mouse = false;  // the program reads no input
+  app::TerminalRun run;
   try {
-    config = pc::ConfigFromEnvironment(environment, workingDirectory);
-    terminalOptions = host::TerminalOptionsFromEnvironment(
-        [&](std::string_view name) { return environment.Get(name); });
-  } catch (const pc::ConfigError& error) {
-    std::fprintf(stderr, "dirhunt: %s\n", error.what());
-    return 2;
-  } catch (const host::TerminalOptionsError& error) {
-    std::fprintf(stderr, "dirhunt: %s\n", error.what());
-    return 2;
-  }
-
-  std::filesystem::path finalDirectory;
-  int code = 0;
-  try {
-    code = RunOnTerminal(std::move(config), terminalOptions, finalDirectory);
+    run = app::RunOnTerminal(*options, std::move(*config), [] {
+      dirhunt::Run();
+      return 0;
+    });
   } catch (const std::exception& error) {
     // The terminal has been given back by now.
     std::fprintf(stderr, "dirhunt: %s\n", error.what());
@@ -83,8 +52,8 @@ int main(int argc, char** argv) {
 
   const std::string cwdFile = environment.Get("TXW_CWD_FILE");
   if (!cwdFile.empty()) {
-    const std::string failure = dirhunt::HandOffDirectory(cwdFile, finalDirectory);
+    const std::string failure = dirhunt::HandOffDirectory(cwdFile, run.finalDirectory);
     if (!failure.empty()) std::fprintf(stderr, "dirhunt: TXW_CWD_FILE: %s\n", failure.c_str());
   }
-  return code;
+  return run.code;
 }

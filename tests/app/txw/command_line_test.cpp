@@ -1,4 +1,4 @@
-#include "app/txw/txw_options.h"
+#include "app/txw/command_line.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,31 @@
 #include <string>
 #include <vector>
 
+#include "app/txw/commands/dialog.h"
+
 namespace txwcmd {
 namespace {
 
 using Args = std::vector<std::string>;
-using Outcome = ParsedArguments::Outcome;
+using Outcome = CommandLine::Outcome;
+
+// What a yesno or notice command line gives: the outcome, the error, and the options it runs
+// with.
+struct Parsed {
+  Outcome outcome;
+  std::string error;
+  TxwOptions options;
+};
+
+Parsed Parse(const Args& args) {
+  const CommandLine line = ParseCommandLine(args);
+  Parsed parsed{line.outcome, line.error, {}};
+  if (line.outcome == Outcome::kRun) {
+    const Dialog dialog = args[0] == "notice" ? Dialog::kNotice : Dialog::kYesNo;
+    parsed.options = ParseDialogOptions(dialog, Args(args.begin() + 1, args.end()));
+  }
+  return parsed;
+}
 
 TxwOptions YesNo(std::vector<std::string> lines, std::function<void(TxwOptions&)> change = {}) {
   TxwOptions options;
@@ -78,7 +98,7 @@ TEST(TxwOptionsTest, CommandLinesThatRun) {
        YesNo({"x"}, [](TxwOptions& o) { o.title = std::string(75, 't'); })},
   };
   for (const Case& c : cases) {
-    const ParsedArguments parsed = ParseArguments(c.args);
+    const Parsed parsed = Parse(c.args);
     ASSERT_EQ(parsed.outcome, Outcome::kRun) << c.args[1] << ": " << parsed.error;
     EXPECT_TRUE(parsed.options == c.expected) << c.args[1];
   }
@@ -87,21 +107,31 @@ TEST(TxwOptionsTest, CommandLinesThatRun) {
 TEST(TxwOptionsTest, EighteenLinesFitTheDefaultBoxAndNineteenDoNot) {
   Args args{"yesno"};
   for (int i = 0; i < 18; ++i) args.push_back("line");
-  EXPECT_EQ(ParseArguments(args).outcome, Outcome::kRun);
+  EXPECT_EQ(Parse(args).outcome, Outcome::kRun);
   args.push_back("line");
-  EXPECT_EQ(ParseArguments(args).error,
+  EXPECT_EQ(Parse(args).error,
             "19 lines are too many for the default box (at most 18); give --box");
   args.insert(args.begin() + 1, {"--box", "1,1,80,25"});
-  EXPECT_EQ(ParseArguments(args).outcome, Outcome::kRun);
+  EXPECT_EQ(Parse(args).outcome, Outcome::kRun);
 }
 
 TEST(TxwOptionsTest, HelpWhereverItIsAsked) {
   for (const Args& args : {Args{"--help"}, Args{"-h"}, Args{"yesno", "--help"},
                            Args{"notice", "x", "-h"}, Args{"bogus", "--help"}}) {
-    EXPECT_EQ(ParseArguments(args).outcome, Outcome::kHelp) << args.back();
+    EXPECT_EQ(Parse(args).outcome, Outcome::kHelp) << args.back();
   }
-  EXPECT_EQ(ParseArguments({"yesno", "--", "--help"}).outcome, Outcome::kRun);
+  EXPECT_EQ(Parse({"yesno", "--", "--help"}).outcome, Outcome::kRun);
   EXPECT_NE(HelpText().find("--box LEFT,TOP,RIGHT,BOTTOM"), std::string::npos);
+  for (const Command& command : Commands()) {
+    EXPECT_NE(HelpText().find("txw " + std::string(command.name) + " "), std::string::npos)
+        << command.name;
+  }
+}
+
+TEST(TxwOptionsTest, TheRunAsksTheTerminalForTheMouseUnlessNoMouseIsGiven) {
+  EXPECT_TRUE(ParseCommandLine({"yesno", "x"}).program.mouse);
+  EXPECT_TRUE(ParseCommandLine({"notice", "--mouse", "x"}).program.mouse);
+  EXPECT_FALSE(ParseCommandLine({"notice", "--no-mouse", "x"}).program.mouse);
 }
 
 TEST(TxwOptionsTest, MistakesGiveOneLineErrors) {
@@ -140,7 +170,7 @@ TEST(TxwOptionsTest, MistakesGiveOneLineErrors) {
        "--title: at most 75 characters in the default box; give --box"},
   };
   for (const Case& c : cases) {
-    const ParsedArguments parsed = ParseArguments(c.args);
+    const Parsed parsed = Parse(c.args);
     EXPECT_EQ(parsed.outcome, Outcome::kError) << c.error;
     EXPECT_EQ(parsed.error, c.error);
   }
@@ -154,11 +184,10 @@ TEST(TxwOptionsTest, BoxesAndColoursOutsideTheScreenAreRejected) {
       "--colors: expected FORE,BACK with FORE from 0 to 31 and BACK from 0 to 7, got ";
   for (const std::string value : {"5,3,40", "5,3,40,12,1", "40,3,5,12", "5,12,40,12", "0,1,9,9",
                                   "1,1,81,25", "1,1,80,26", "1,,80,25", "a,b,c,d", ""}) {
-    EXPECT_EQ(ParseArguments({"yesno", "--box", value, "x"}).error, boxError + "\"" + value + "\"");
+    EXPECT_EQ(Parse({"yesno", "--box", value, "x"}).error, boxError + "\"" + value + "\"");
   }
   for (const std::string value : {"32,0", "0,8", "-1,0", "1", "1,2,3", "1,"}) {
-    EXPECT_EQ(ParseArguments({"yesno", "--colors", value, "x"}).error,
-              colourError + "\"" + value + "\"");
+    EXPECT_EQ(Parse({"yesno", "--colors", value, "x"}).error, colourError + "\"" + value + "\"");
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/txw/txw_options.h"
+#include "app/txw/commands/dialog.h"
 
 namespace txwcmd {
 

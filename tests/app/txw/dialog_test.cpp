@@ -1,4 +1,4 @@
-#include "app/txw/txw_run.h"
+#include "app/txw/commands/dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/txw/default_box.h"
+#include "app/txw/commands/default_box.h"
 #include "tests/lib/txwinlib/dialog_fixture.h"
 
 namespace txwcmd {

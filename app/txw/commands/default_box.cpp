@@ -1,4 +1,4 @@
-#include "app/txw/default_box.h"
+#include "app/txw/commands/default_box.h"
 
 #include <algorithm>
 

@@ -1,0 +1,50 @@
+#include "app/common/terminal_run.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "platform/host/terminal/terminal_host.h"
+#include "platform/machine/config_from_environment.h"
+
+namespace app {
+
+std::optional<pc::MachineConfig> ConfigFromEnvironment(std::string_view program,
+                                                       const pc::Environment& environment) {
+  std::error_code noDirectory;
+  try {
+    return pc::ConfigFromEnvironment(environment, std::filesystem::current_path(noDirectory));
+  } catch (const pc::ConfigError& error) {
+    std::fprintf(stderr, "%s: %s\n", std::string(program).c_str(), error.what());
+    return std::nullopt;
+  }
+}
+
+std::optional<host::TerminalOptions> TerminalOptionsFromEnvironment(
+    std::string_view program, const pc::Environment& environment) {
+  try {
+    return host::TerminalOptionsFromEnvironment(
+        [&](std::string_view name) { return environment.Get(name); });
+  } catch (const host::TerminalOptionsError& error) {
+    std::fprintf(stderr, "%s: %s\n", std::string(program).c_str(), error.what());
+    return std::nullopt;
+  }
+}
+
+TerminalRun RunOnTerminal(const host::TerminalOptions& options, pc::MachineConfig config,
+                          const std::function<int()>& program) {
+  const std::unique_ptr<pc::Host> terminal = host::OpenTerminalHost(options);
+  pc::Machine machine(*terminal, std::move(config));
+  pc::MachineScope scope(machine);
+  TerminalRun run;
+  try {
+    run.code = program();
+  } catch (const pc::ProgramExit& exit) {
+    run.code = exit.code;
+  }
+  run.finalDirectory = machine.dos().HostDirectory();
+  return run;
+}
+
+}  // namespace app

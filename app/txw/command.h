@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace txwcmd {
+
+// What a command line runs.
+struct Program {
+  std::function<int()> run;  // on the installed machine; gives txw's exit status
+  bool mouse = true;         // whether the terminal should report the mouse
+};
+
+// One subcommand of txw.
+struct Command {
+  std::string_view name;
+  std::string_view usage;        // after "txw NAME ", e.g. "[OPTION]... LINE..."
+  std::string_view description;  // the lines of --help that say what it does
+  // The lines of --help on its options; commands with the same text share one section.
+  std::string_view optionsHelp;
+  // Reads the arguments after the name and gives what to run. Throws UsageError.
+  std::function<Program(const std::vector<std::string>& args)> parse;
+};
+
+// Every subcommand, in the order --help lists them.
+const std::vector<Command>& Commands();
+
+}  // namespace txwcmd
