@@ -2,20 +2,15 @@
 
 #include <cstdint>
 
+#include "lib/text/text_case.h"
 #include "platform/services/dos.h"
 #include "platform/toolkit/drives.h"
 
 namespace txw {
 
-namespace {
-char Upper(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
-}
-}  // namespace
-
 void ChangeToDir(std::string_view path) {
   if (path.size() >= 2 && path[1] == ':') {
-    int16_t drive = static_cast<int16_t>((static_cast<uint8_t>(Upper(path[0])) - 65) & 255);
+    int16_t drive = static_cast<int16_t>((static_cast<uint8_t>(UpperCase(path[0])) - 65) & 255);
     tk::SelectDrive(drive);
   }
   svc::ChangeDirectory(path);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "lib/numbers/read_number.h"
+#include "lib/text/text_case.h"
 #include "platform/dos/media_id.h"
 #include "platform/services/dos.h"
 #include "platform/services/video_memory.h"
@@ -30,9 +31,7 @@ void VolumeInfo(int16_t setFlag, const std::string& drive, std::string& volumeLa
   if ((tk::DosVersion() & 0xFF) <= 4) return;
   int16_t driveNo = 0;
   if (!drive.empty()) {
-    char letter = drive[0];
-    if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
-    driveNo = static_cast<int16_t>(static_cast<uint8_t>(letter) - 64);
+    driveNo = static_cast<int16_t>(static_cast<uint8_t>(UpperCase(drive[0])) - 64);
   }
 
   const uint32_t buffer = pc::ModuleAreaAddress(pc::ModuleArea::kMixed);
