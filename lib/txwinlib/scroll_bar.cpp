@@ -4,7 +4,7 @@
 
 #include "lib/txwinlib/poke_text.h"
 #include "lib/txwinlib/write_hidden.h"
-#include "platform/machine/machine.h"
+#include "platform/services/console.h"
 
 namespace txw {
 
@@ -34,7 +34,7 @@ ScrollHit HitScrollBar(const ScrollBar& bar, int16_t thumb, int row, int column)
 }
 
 void DrawScrollBar(const ScrollBar& bar, int16_t thumb, int16_t fore, int16_t back) {
-  pc::machine().console().SetColours(fore, back);
+  svc::Console().SetColours(fore, back);
   WriteTrack(bar);
   PokeText(std::string_view(&kBarUpArrow, 1), bar.top, bar.column, fore, back);
   PokeText(std::string_view(&kBarDownArrow, 1), bar.bottom, bar.column, fore, back);
