@@ -4,7 +4,8 @@
 
 #include "lib/daytime/date_groups.h"
 #include "lib/daytime/long_date.h"
-#include "platform/machine/machine.h"
+#include "platform/services/console.h"
+#include "platform/services/keyboard.h"
 #include "platform/toolkit/console_ops.h"
 #include "platform/toolkit/help_viewer.h"
 
@@ -55,13 +56,13 @@ class Field {
 
   // Edits the field until Enter or an exit key, which sets exitCode.
   void Edit(int16_t helpFlag, const std::string& helpFile, int16_t& exitCode) {
-    pc::Console& console = pc::machine().console();
+    pc::Console& console = svc::Console();
     position_ = 1;
     Write();
     console.Locate(row_, start_);
     console.SetCursorVisible(true);
     for (;;) {
-      const int16_t key = pc::KeyCode(pc::machine().WaitKey());
+      const int16_t key = pc::KeyCode(svc::WaitKey());
       if (const int16_t code = ExitCodeOf(key); code != 0) {
         if (code > 0) exitCode = code;
         return;
@@ -75,14 +76,14 @@ class Field {
 
   // Writes the whole field from the start column; the cursor follows it.
   void Write() {
-    pc::Console& console = pc::machine().console();
+    pc::Console& console = svc::Console();
     console.Locate(row_, start_);
     console.Write(text_);
   }
 
  private:
   void Act(int16_t key, int16_t helpFlag, const std::string& helpFile) {
-    pc::Console& console = pc::machine().console();
+    pc::Console& console = svc::Console();
     const auto at = static_cast<std::size_t>(position_ - 1);
     switch (key) {
       case kHome:
@@ -132,13 +133,13 @@ class Field {
 
 std::string DateEntry(const std::string& initial, int16_t helpFlag, const std::string& helpFile,
                       int16_t& exitCode) {
-  pc::Console& console = pc::machine().console();
+  pc::Console& console = svc::Console();
   std::string text = initial.empty() || initial == kBlankField
                          ? std::string(kPlaceholder)
                          : (initial + kBlankField).substr(0, kLength);
   console.SetColours(0, 7);
   Field field(std::move(text), console.Cursor().row, console.Cursor().column);
-  pc::machine().keyboard().Flush();
+  svc::FlushKeys();
   exitCode = 0;
 
   for (;;) {

@@ -7,7 +7,9 @@
 
 #include "lib/txwinlib/mouse_layer.h"
 #include "lib/txwinlib/write_hidden.h"
-#include "platform/machine/machine.h"
+#include "platform/services/console.h"
+#include "platform/services/keyboard.h"
+#include "platform/services/random.h"
 
 namespace txw {
 
@@ -22,10 +24,9 @@ constexpr int64_t kLongestWaitSlots = 3'600'000;
 constexpr float kNeverMoves = 1e15f;
 
 void ShowNotice(int16_t mouse) {
-  pc::Machine& machine = pc::machine();
-  machine.console().Clear();
-  const int column = static_cast<int>(std::floor(machine.random().Next() * 38.0f)) + 1;
-  const int row = static_cast<int>(std::floor(machine.random().Next() * 24.0f)) + 1;
+  svc::Console().Clear();
+  const int column = static_cast<int>(std::floor(svc::Random() * 38.0f)) + 1;
+  const int row = static_cast<int>(std::floor(svc::Random() * 24.0f)) + 1;
   WriteHidden(row, column, kLine1);
   WriteHidden(row + 1, column, mouse != 0 ? kLine2Mouse : kLine2Keys);
 }
@@ -46,18 +47,17 @@ int64_t MovingCount(float interval) {
 }  // namespace
 
 std::string BlankScreen(float interval, int16_t mouse) {
-  pc::Machine& machine = pc::machine();
-  while (machine.ReadKey()) {
+  while (svc::ReadKey()) {
   }
-  machine.Randomize();
-  machine.console().SetColours(7, 0);
-  machine.console().Clear();
+  svc::Randomize();
+  svc::Console().SetColours(7, 0);
+  svc::Console().Clear();
   ShowNotice(mouse);
 
   const int64_t movingCount = MovingCount(interval);
   std::chrono::nanoseconds sinceMove{};
   for (;;) {
-    const auto key = machine.ReadKey();
+    const auto key = svc::ReadKey();
     const bool button = mouse != 0 && AnyButtonDown();
     if (sinceMove / kBlankerPollSlot >= movingCount) {
       sinceMove = {};
@@ -67,7 +67,7 @@ std::string BlankScreen(float interval, int16_t mouse) {
     if (button) return {};
     const int64_t polls = sinceMove / kBlankerPollSlot;
     const int64_t slotsLeft = std::clamp<int64_t>(movingCount - polls, 1, kLongestWaitSlots);
-    sinceMove += machine.AwaitInput(slotsLeft * kBlankerPollSlot - sinceMove % kBlankerPollSlot);
+    sinceMove += svc::AwaitInput(slotsLeft * kBlankerPollSlot - sinceMove % kBlankerPollSlot);
   }
 }
 

@@ -17,9 +17,11 @@ bool KeyWaiting() {
 }
 
 void FlushKeys() {
-  pc::Machine& machine = pc::machine();
-  machine.KeyWaiting();  // takes in what the host has typed
-  machine.keyboard().Flush();
+  pc::machine().keyboard().Flush();
+}
+
+std::chrono::nanoseconds AwaitInput(std::chrono::nanoseconds span) {
+  return pc::machine().AwaitInput(span);
 }
 
 }  // namespace svc

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 #include "platform/keyboard/keyboard.h"
@@ -16,5 +17,10 @@ pc::KeyStroke WaitKey();
 bool KeyWaiting();
 // Discards every key stroke waiting in the buffer.
 void FlushKeys();
+
+// Sleeps until input (a key or the mouse) arrives or the span has passed, whichever comes
+// first; the screen is shown first. Returns the time that passed. The input stays for the
+// program to read.
+std::chrono::nanoseconds AwaitInput(std::chrono::nanoseconds span);
 
 }  // namespace svc

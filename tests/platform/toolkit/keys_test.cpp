@@ -24,9 +24,7 @@ TEST_F(KeysTest, WaitKeyGivesTheCharacterOrMinusTheScanCode) {
 TEST_F(KeysTest, KeyWaitingLeavesTheKeyAndFlushKeysDropsEveryOne) {
   EXPECT_EQ(KeyWaiting(), 0);
   host_.Type("ab");
-  Machine().PollInput();
-  Machine().PollInput();
-  EXPECT_EQ(KeyWaiting(), -1);
+  EXPECT_EQ(KeyWaiting(), -1);  // each call takes in one scripted key
   EXPECT_EQ(KeyWaiting(), -1);
   FlushKeys();
   EXPECT_EQ(KeyWaiting(), 0);
