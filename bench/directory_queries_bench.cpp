@@ -1,10 +1,17 @@
 // Times CountEntries and ListEntries on a directory of host files with long names (every one
-// of them gets an alias), at 3,000 and at 30,000 files, and prints the process's peak memory.
+// of them gets an alias), at 3,000 and at 30,000 files, side by side with `ls -f` on the same
+// directory, and counts the stat calls a search makes per entry. Prints the process's peak
+// memory too.
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <spawn.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -15,9 +22,44 @@
 #include "platform/host/headless/headless_host.h"
 #include "platform/machine/machine.h"
 
+extern char** environ;
+
 namespace {
 
-constexpr int kRepeats = 5;
+constexpr int kRepeats = 7;
+
+long statCalls = 0;
+
+template <typename Function>
+Function Next(const char* name) {
+  return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+// Every way of asking the host about a path counts as one stat call.
+extern "C" int stat(const char* path, struct stat* info) noexcept {
+  static const auto next = Next<int (*)(const char*, struct stat*)>("stat");
+  ++statCalls;
+  return next(path, info);
+}
+extern "C" int lstat(const char* path, struct stat* info) noexcept {
+  static const auto next = Next<int (*)(const char*, struct stat*)>("lstat");
+  ++statCalls;
+  return next(path, info);
+}
+extern "C" int fstat(int fd, struct stat* info) noexcept {
+  static const auto next = Next<int (*)(int, struct stat*)>("fstat");
+  ++statCalls;
+  return next(fd, info);
+}
+extern "C" int fstatat(int fd, const char* path, struct stat* info, int flags) noexcept {
+  static const auto next = Next<int (*)(int, const char*, struct stat*, int)>("fstatat");
+  ++statCalls;
+  return next(fd, path, info, flags);
+}
+
+namespace {
 
 void MakeFiles(const std::filesystem::path& directory, int count) {
   std::filesystem::create_directories(directory);
@@ -49,6 +91,23 @@ double BestMilliseconds(Run run) {
   return best;
 }
 
+// One run of `ls -f` on the directory, its output thrown away; false when it did not succeed.
+bool ListWithLs(const std::filesystem::path& directory) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  std::string path = directory.string();
+  char ls[] = "ls";
+  char flag[] = "-f";
+  char* argv[] = {ls, flag, path.data(), nullptr};
+  pid_t pid = 0;
+  const int failed = posix_spawnp(&pid, "ls", &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  int status = 0;
+  return failed == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
+         WEXITSTATUS(status) == 0;
+}
+
 }  // namespace
 
 int main() {
@@ -62,24 +121,40 @@ int main() {
   pc::Machine machine(host, config);
   pc::MachineScope scope(machine);
 
-  std::printf("%-8s %14s %14s %10s %14s\n", "files", "count ms", "list ms", "entries",
-              "peak RSS KiB");
+  std::printf("%-6s %9s %9s %9s %7s %7s %13s %11s\n", "files", "ls -f ms", "count ms", "list ms",
+              "count/ls", "list/ls", "stats/entry", "peak KiB");
+  int failures = 0;
   for (const int files : {3000, 30000}) {
     std::string directory(1, 'D');
     directory += std::to_string(files);
     MakeFiles(top / directory, files);
     const std::string dosPattern = "C:\\" + directory + "\\*.*";
+
+    bool lsWorked = true;
+    const double ls = BestMilliseconds([&] { lsWorked = ListWithLs(top / directory) && lsWorked; });
     int16_t counted = 0;
     const double count = BestMilliseconds([&] { counted = txw::CountEntries(dosPattern, 48); });
     std::vector<std::string> names;
     const double list = BestMilliseconds([&] { txw::ListEntries(dosPattern, names, 48); });
-    std::printf("%-8d %14.1f %14.1f %10d %14ld\n", files, count, list, counted, PeakKilobytes());
-    if (names.size() != static_cast<std::size_t>(files) + 2) {
-      std::fprintf(stderr, "listed %zu entries, expected %d\n", names.size(), files + 2);
-      return 1;
+
+    const long before = statCalls;
+    txw::CountEntries(dosPattern, 48);
+    const double statsPerEntry =
+        static_cast<double>(statCalls - before) / static_cast<double>(counted);
+
+    std::printf("%-6d %9.1f %9.1f %9.1f %7.1fx %6.1fx %13.3f %11ld\n", files, ls, count, list,
+                count / ls, list / ls, statsPerEntry, PeakKilobytes());
+    if (!lsWorked) {
+      std::fprintf(stderr, "ls -f failed on %s\n", (top / directory).c_str());
+      ++failures;
+    }
+    if (counted != files + 2 || names.size() != static_cast<std::size_t>(files) + 2) {
+      std::fprintf(stderr, "counted %d and listed %zu entries, expected %d\n", counted,
+                   names.size(), files + 2);
+      ++failures;
     }
   }
   std::error_code ignored;
   std::filesystem::remove_all(top, ignored);
-  return 0;
+  return failures == 0 ? 0 : 1;
 }

@@ -1,12 +1,12 @@
 #include "platform/dos/directory_listing.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <ctime>
 #include <limits>
-#include <memory>
+#include <utility>
 
 #include "platform/dos/dos_codes.h"
 #include "platform/dos/dos_names.h"
@@ -14,10 +14,6 @@
 namespace pc {
 
 namespace {
-
-struct DirCloser {
-  void operator()(DIR* dir) const { closedir(dir); }
-};
 
 void SetTimestamp(std::time_t modified, DirectoryEntry& entry) {
   std::tm local{};
@@ -54,34 +50,92 @@ bool FromStat(const struct stat& info, bool dotFile, DirectoryEntry& entry) {
   return true;
 }
 
-}  // namespace
-
-std::optional<std::vector<DirectoryEntry>> ListNames(const std::filesystem::path& directory) {
-  const std::unique_ptr<DIR, DirCloser> dir(opendir(directory.c_str()));
-  if (!dir) return std::nullopt;
-  std::vector<DirectoryEntry> entries;
-  while (const dirent* found = readdir(dir.get())) {
-    const std::string_view name = found->d_name;
-    if (name == "." || name == "..") continue;
-    DirectoryEntry entry;
-    entry.hostName = name;
-    entries.push_back(std::move(entry));
+HostKind KindOf(unsigned char type) {
+  switch (type) {
+    case DT_REG:
+      return HostKind::kFile;
+    case DT_DIR:
+      return HostKind::kDirectory;
+    case DT_LNK:
+    case DT_UNKNOWN:
+      return HostKind::kUnknown;
+    default:
+      return HostKind::kOther;
   }
-  std::sort(entries.begin(), entries.end(), [](const DirectoryEntry& a, const DirectoryEntry& b) {
-    return a.hostName < b.hostName;
-  });
-  std::vector<std::string> hostNames;
-  hostNames.reserve(entries.size());
-  for (const DirectoryEntry& entry : entries) hostNames.push_back(entry.hostName);
-  std::vector<std::string> dosNames = AssignDosNames(hostNames);
-  for (std::size_t i = 0; i < entries.size(); ++i) entries[i].dosName = std::move(dosNames[i]);
-  return entries;
 }
 
-bool Describe(const std::filesystem::path& directory, DirectoryEntry& entry) {
+struct NameAndKind {
+  std::string name;
+  HostKind kind;
+};
+
+}  // namespace
+
+std::optional<DirectoryListing> DirectoryListing::Read(const std::filesystem::path& directory) {
+  DIR* dir = opendir(directory.c_str());
+  if (dir == nullptr) return std::nullopt;
+  DirectoryListing listing(dir);
+
+  std::vector<NameAndKind> found;
+  for (;;) {
+    errno = 0;
+    const dirent* next = readdir(dir);
+    if (next == nullptr) break;
+    const std::string_view name = next->d_name;
+    if (name != "." && name != "..") found.push_back({std::string(name), KindOf(next->d_type)});
+  }
+  if (errno != 0) return std::nullopt;
+
+  // The one sort: the aliases are handed out in this order, and searches find entries in it.
+  std::sort(found.begin(), found.end(),
+            [](const NameAndKind& a, const NameAndKind& b) { return a.name < b.name; });
+  std::vector<std::string> hostNames;
+  hostNames.reserve(found.size());
+  for (NameAndKind& entry : found) hostNames.push_back(std::move(entry.name));
+  std::vector<std::string> dosNames = AssignDosNames(hostNames);
+
+  listing.entries_.resize(found.size());
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    DirectoryEntry& entry = listing.entries_[i];
+    entry.hostName = std::move(hostNames[i]);
+    entry.dosName = std::move(dosNames[i]);
+    entry.kind = found[i].kind;
+  }
+  return listing;
+}
+
+DirectoryListing::DirectoryListing(DirectoryListing&& other) noexcept
+    : dir_(std::exchange(other.dir_, nullptr)), entries_(std::move(other.entries_)) {}
+
+DirectoryListing& DirectoryListing::operator=(DirectoryListing&& other) noexcept {
+  if (this != &other) {
+    if (dir_ != nullptr) closedir(dir_);
+    dir_ = std::exchange(other.dir_, nullptr);
+    entries_ = std::move(other.entries_);
+  }
+  return *this;
+}
+
+DirectoryListing::~DirectoryListing() {
+  if (dir_ != nullptr) closedir(dir_);
+}
+
+bool DirectoryListing::Describe(DirectoryEntry& entry) const {
+  if (entry.kind == HostKind::kOther) return false;
   struct stat info {};
-  if (stat((directory / entry.hostName).c_str(), &info) != 0) return false;
+  if (fstatat(dirfd(dir_), entry.hostName.c_str(), &info, 0) != 0) return false;
   return FromStat(info, entry.hostName.front() == '.', entry);
+}
+
+bool DirectoryListing::DescribeSelf(DirectoryEntry& entry) const {
+  struct stat info {};
+  return fstat(dirfd(dir_), &info) == 0 && FromStat(info, false, entry);
+}
+
+bool DirectoryListing::IsDirectory(const DirectoryEntry& entry) const {
+  if (entry.kind != HostKind::kUnknown) return entry.kind == HostKind::kDirectory;
+  struct stat info {};
+  return fstatat(dirfd(dir_), entry.hostName.c_str(), &info, 0) == 0 && S_ISDIR(info.st_mode);
 }
 
 bool DescribeDirectory(const std::filesystem::path& directory, DirectoryEntry& entry) {

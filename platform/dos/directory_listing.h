@@ -1,5 +1,7 @@
 #pragma once
 
+#include <dirent.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -8,28 +10,58 @@
 
 namespace pc {
 
+// What the directory read says an entry is. Symbolic links, and entries of file systems that
+// do not say, are kUnknown until described.
+enum class HostKind : uint8_t { kUnknown, kFile, kDirectory, kOther };
+
 // One entry of a host directory as DOS shows it.
 struct DirectoryEntry {
   std::string hostName;
   std::string dosName;  // the 8.3 name or alias, upper case; empty when it has none
+  HostKind kind = HostKind::kUnknown;
   uint8_t attributes = 0;
   uint16_t time = 0;  // hours << 11 | minutes << 5 | seconds / 2
   uint16_t date = 0;  // (year - 1980) << 9 | month << 5 | day
   uint32_t size = 0;
 };
 
-// The entries of a host directory ("." and ".." left out) in byte order of their host names,
-// with their DOS names; only the names are filled in. Nothing when the directory cannot be
-// read.
-std::optional<std::vector<DirectoryEntry>> ListNames(const std::filesystem::path& directory);
+// A host directory read once for one DOS call. It stays open while the listing lives, so that
+// its entries are described relative to it instead of by their full paths.
+class DirectoryListing {
+ public:
+  // The entries ("." and ".." left out) in byte order of their host names, with their DOS
+  // names and kinds; attributes, time, date and size are not filled in. Nothing when the
+  // directory cannot be opened or read.
+  static std::optional<DirectoryListing> Read(const std::filesystem::path& directory);
 
-// Fills in the attributes, time, date and size of an entry of `directory`, following symbolic
-// links. False when the entry has gone, is a link that leads nowhere or loops, or is neither
-// a file nor a directory. Dot-files are hidden; an entry without write permission for its
-// owner is read-only; files carry the archive bit.
-bool Describe(const std::filesystem::path& directory, DirectoryEntry& entry);
+  DirectoryListing(DirectoryListing&& other) noexcept;
+  DirectoryListing& operator=(DirectoryListing&& other) noexcept;
+  DirectoryListing(const DirectoryListing&) = delete;
+  DirectoryListing& operator=(const DirectoryListing&) = delete;
+  ~DirectoryListing();
 
-// The same for a host directory itself, as its "." entry.
+  std::vector<DirectoryEntry>& Entries() { return entries_; }
+  const std::vector<DirectoryEntry>& Entries() const { return entries_; }
+
+  // Fills in the attributes, time, date and size of one of the entries, following symbolic
+  // links. False when the entry has gone, is a link that leads nowhere or loops, or is neither
+  // a file nor a directory. Dot-files are hidden; an entry without write permission for its
+  // owner is read-only; files carry the archive bit.
+  bool Describe(DirectoryEntry& entry) const;
+  // The same for the directory itself, as its "." entry.
+  bool DescribeSelf(DirectoryEntry& entry) const;
+  // Whether one of the entries is a directory, following symbolic links; asks the host only
+  // when the read did not say.
+  bool IsDirectory(const DirectoryEntry& entry) const;
+
+ private:
+  explicit DirectoryListing(DIR* dir) : dir_(dir) {}
+
+  DIR* dir_ = nullptr;
+  std::vector<DirectoryEntry> entries_;
+};
+
+// The "." entry of a host directory given by its path.
 bool DescribeDirectory(const std::filesystem::path& directory, DirectoryEntry& entry);
 
 // Whether a host path is a directory (following symbolic links).

@@ -95,15 +95,13 @@ DosError Dos::Walk(const DosPath& path, std::size_t count, Place& place) const {
       if (!place.steps.empty()) place.steps.pop_back();
       continue;
     }
-    const std::filesystem::path host = HostPath(place);
-    const auto entries = ListNames(host);
-    if (!entries) return DosError::kPathNotFound;
+    const std::optional<DirectoryListing> listing = DirectoryListing::Read(HostPath(place));
+    if (!listing) return DosError::kPathNotFound;
+    const std::vector<DirectoryEntry>& entries = listing->Entries();
     const auto found =
-        std::find_if(entries->begin(), entries->end(),
+        std::find_if(entries.begin(), entries.end(),
                      [&](const DirectoryEntry& entry) { return entry.dosName == name; });
-    if (found == entries->end() || !IsHostDirectory(host / found->hostName)) {
-      return DosError::kPathNotFound;
-    }
+    if (found == entries.end() || !listing->IsDirectory(*found)) return DosError::kPathNotFound;
     place.steps.push_back(Step{found->hostName, found->dosName});
   }
   return DosText(place).size() > kLongestDirectory ? DosError::kPathNotFound : DosError::kNone;
@@ -181,12 +179,13 @@ bool Dos::AdoptHostDirectory(const std::filesystem::path& hostDirectory) {
   Place place{best, {}};
   for (const std::filesystem::path& name : within) {
     if (name == ".") continue;
-    const auto entries = ListNames(HostPath(place));
-    if (!entries) return false;
+    const std::optional<DirectoryListing> listing = DirectoryListing::Read(HostPath(place));
+    if (!listing) return false;
+    const std::vector<DirectoryEntry>& entries = listing->Entries();
     const auto found =
-        std::find_if(entries->begin(), entries->end(),
+        std::find_if(entries.begin(), entries.end(),
                      [&](const DirectoryEntry& entry) { return entry.hostName == name.native(); });
-    if (found == entries->end() || found->dosName.empty()) return false;
+    if (found == entries.end() || found->dosName.empty()) return false;
     place.steps.push_back(Step{found->hostName, found->dosName});
   }
   if (DosText(place).size() > kLongestDirectory) return false;

@@ -35,6 +35,16 @@ bool Admitted(uint8_t attributes, uint16_t searchAttributes) {
   return (attributes & kSelective & ~searchAttributes) == 0;
 }
 
+// Whether an entry can pass the search attribute, from what the directory read told: a
+// directory, or a dot-file, that the search does not ask for is left out without asking the
+// host about it.
+bool MayBeAdmitted(const DirectoryEntry& entry, uint16_t searchAttributes) {
+  if (entry.kind == HostKind::kOther) return false;
+  uint8_t known = entry.hostName.front() == '.' ? attr::kHidden : 0;
+  if (entry.kind == HostKind::kDirectory) known |= attr::kDirectory;
+  return Admitted(known, searchAttributes);
+}
+
 }  // namespace
 
 void Dos::SetTransferArea(uint32_t linear) {
@@ -58,8 +68,8 @@ DosError Dos::FindFirst(std::string_view pattern, uint16_t searchAttributes) {
     return error;
   }
   const std::filesystem::path host = HostPath(place);
-  auto entries = ListNames(host);
-  if (!entries) return DosError::kPathNotFound;
+  std::optional<DirectoryListing> listing = DirectoryListing::Read(host);
+  if (!listing) return DosError::kPathNotFound;
 
   const SearchTemplate wanted = MakeSearchTemplate(parsed.names.back());
   Search search;
@@ -73,7 +83,7 @@ DosError Dos::FindFirst(std::string_view pattern, uint16_t searchAttributes) {
     DirectoryEntry self;
     self.hostName = self.dosName = ".";
     if (Matches(wanted, self.dosName)) {
-      const bool described = DescribeDirectory(host, self);  // fills self before it is taken
+      const bool described = listing->DescribeSelf(self);  // fills self before it is taken
       take(std::move(self), described);
     }
     DirectoryEntry parent;
@@ -83,9 +93,12 @@ DosError Dos::FindFirst(std::string_view pattern, uint16_t searchAttributes) {
       take(std::move(parent), described);
     }
   }
-  for (DirectoryEntry& entry : *entries) {
-    if (entry.dosName.empty() || !Matches(wanted, entry.dosName)) continue;
-    const bool described = Describe(host, entry);
+  for (DirectoryEntry& entry : listing->Entries()) {
+    if (entry.dosName.empty() || !MayBeAdmitted(entry, searchAttributes) ||
+        !Matches(wanted, entry.dosName)) {
+      continue;
+    }
+    const bool described = listing->Describe(entry);
     take(std::move(entry), described);
   }
   if (search.found.empty()) return DosError::kNoMoreFiles;

@@ -1,6 +1,7 @@
 #include "platform/dos/dos_names.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <string>
 #include <unordered_map>
@@ -22,34 +23,62 @@ bool LegalPart(std::string_view part, std::size_t longest) {
 
 // The parts an alias is built from: the name without blanks and leading points, its last
 // point splitting it into name and extension, further points dropped, bytes that DOS does not
-// allow turned into '_', upper-cased, the extension cut to three characters.
+// allow turned into '_', upper-cased, the name cut to the six characters an alias can hold
+// and the extension to three.
 struct AliasBasis {
   std::string name;
   std::string extension;
 };
 
-std::string LegalUpper(std::string_view part) {
+std::string LegalUpper(std::string_view part, std::size_t longest) {
   std::string text;
   for (const char c : part) {
+    if (text.size() == longest) break;
     if (c == '.') continue;
-    text.push_back(LegalNameByte(static_cast<uint8_t>(c)) ? c : '_');
+    if (c >= 'a' && c <= 'z') {
+      text.push_back(static_cast<char>(c - 'a' + 'A'));
+    } else {
+      text.push_back(LegalNameByte(static_cast<uint8_t>(c)) ? c : '_');
+    }
+  }
+  return text;
+}
+
+// A host name in code page 437, converted once for both the short name and the alias.
+struct Converted {
+  std::string text;
+  bool exact = true;
+};
+
+Converted Convert(std::string_view hostName) {
+  Converted converted;
+  converted.text = Utf8ToCp437(hostName, '_', converted.exact);
+  return converted;
+}
+
+std::optional<std::string> ShortNameOf(const Converted& converted) {
+  if (!converted.exact) return std::nullopt;
+  const std::string_view text = converted.text;
+  const std::size_t point = text.find('.');
+  if (point == std::string_view::npos) {
+    if (!LegalPart(text, 8)) return std::nullopt;
+  } else if (!LegalPart(text.substr(0, point), 8) || !LegalPart(text.substr(point + 1), 3)) {
+    return std::nullopt;
   }
   return AsciiUpper(text);
 }
 
-AliasBasis BasisOf(std::string_view hostName) {
-  bool exact = true;
-  std::string text = Utf8ToCp437(hostName, '_', exact);
+AliasBasis BasisOf(std::string text) {
   text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
   text.erase(0, text.find_first_not_of('.') == std::string::npos ? text.size()
                                                                  : text.find_first_not_of('.'));
   AliasBasis basis;
   const std::size_t point = text.rfind('.');
   if (point == std::string::npos) {
-    basis.name = LegalUpper(text);
+    basis.name = LegalUpper(text, 6);
   } else {
-    basis.name = LegalUpper(std::string_view(text).substr(0, point));
-    basis.extension = LegalUpper(std::string_view(text).substr(point + 1)).substr(0, 3);
+    basis.name = LegalUpper(std::string_view(text).substr(0, point), 6);
+    basis.extension = LegalUpper(std::string_view(text).substr(point + 1), 3);
   }
   if (basis.name.empty()) basis.name.assign(1, '_');
   return basis;
@@ -74,50 +103,54 @@ std::string AsciiUpper(std::string_view text) {
 }
 
 bool LegalNameByte(uint8_t byte) {
-  if (byte >= 0x80) return byte != 0xFF;
-  if (byte <= 0x20 || byte == 0x7F) return false;
-  constexpr std::string_view kForbidden = "\"*+,./:;<=>?[\\]|";
-  return kForbidden.find(static_cast<char>(byte)) == std::string_view::npos;
+  static constexpr std::array<bool, 256> kLegal = [] {
+    std::array<bool, 256> legal{};
+    for (std::size_t b = 0x21; b < 0xFF; ++b) legal[b] = b != 0x7F;
+    for (const char c : std::string_view("\"*+,./:;<=>?[\\]|")) {
+      legal[static_cast<uint8_t>(c)] = false;
+    }
+    return legal;
+  }();
+  return kLegal[byte];
 }
 
 std::optional<std::string> ShortName(std::string_view hostName) {
-  bool exact = true;
-  const std::string text = Utf8ToCp437(hostName, '_', exact);
-  if (!exact) return std::nullopt;
-  const std::size_t point = text.find('.');
-  if (point == std::string::npos) {
-    if (!LegalPart(text, 8)) return std::nullopt;
-  } else {
-    const std::string_view name = std::string_view(text).substr(0, point);
-    const std::string_view extension = std::string_view(text).substr(point + 1);
-    if (!LegalPart(name, 8) || !LegalPart(extension, 3)) return std::nullopt;
-  }
-  return AsciiUpper(text);
+  return ShortNameOf(Convert(hostName));
 }
 
 std::vector<std::string> AssignDosNames(const std::vector<std::string>& hostNames) {
   std::vector<std::size_t> order(hostNames.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
-  std::sort(order.begin(), order.end(),
-            [&](std::size_t a, std::size_t b) { return hostNames[a] < hostNames[b]; });
+  // A directory listing hands its names over sorted already.
+  if (!std::is_sorted(hostNames.begin(), hostNames.end())) {
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return hostNames[a] < hostNames[b]; });
+  }
 
   std::vector<std::string> dosNames(hostNames.size());
   std::unordered_set<std::string> taken;
-  std::vector<std::size_t> needAlias;
+  taken.reserve(hostNames.size());
+  struct Pending {
+    std::size_t index;
+    std::string text;
+  };
+  std::vector<Pending> needAlias;
   for (const std::size_t i : order) {
-    std::optional<std::string> shortName = ShortName(hostNames[i]);
+    Converted converted = Convert(hostNames[i]);
+    std::optional<std::string> shortName = ShortNameOf(converted);
     if (shortName && taken.insert(*shortName).second) {
       dosNames[i] = std::move(*shortName);
     } else {
-      needAlias.push_back(i);
+      needAlias.push_back({i, std::move(converted.text)});
     }
   }
 
   // The next number worth trying for each start of an alias, so that many names alike stay
   // linear: numbers below it are taken already.
   std::unordered_map<std::string, int> nextNumber;
-  for (const std::size_t i : needAlias) {
-    const AliasBasis basis = BasisOf(hostNames[i]);
+  for (Pending& pending : needAlias) {
+    const std::size_t i = pending.index;
+    const AliasBasis basis = BasisOf(std::move(pending.text));
     const std::string start = basis.name.substr(0, 6) + "." + basis.extension;
     int& number = nextNumber.try_emplace(start, 1).first->second;
     for (; number <= kLargestAliasNumber; ++number) {

@@ -180,9 +180,22 @@ std::string Cp437ToUtf8(std::string_view text) {
 
 std::string Utf8ToCp437(std::string_view utf8, char replacement, bool& exact) {
   exact = true;
+  if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return c >= 0x20 && c < 0x7F; })) {
+    return std::string(utf8);
+  }
   std::string text;
   text.reserve(utf8.size());
   while (!utf8.empty()) {
+    // ASCII needs no look-up: the printable bytes are their own glyphs, the control bytes and
+    // DEL have none.
+    const auto lead = static_cast<uint8_t>(utf8.front());
+    if (lead < 0x80) {
+      const bool printable = lead >= 0x20 && lead < 0x7F;
+      text.push_back(printable ? static_cast<char>(lead) : replacement);
+      exact = exact && printable;
+      utf8.remove_prefix(1);
+      continue;
+    }
     const std::optional<char32_t> character = TakeUtf8(utf8);
     const std::optional<uint8_t> byte =
         character ? UnicodeToCp437(*character) : std::optional<uint8_t>();

@@ -84,6 +84,7 @@ TEST(CodePage437Test, Utf8TextsBecomeCodePage437WithAVisibleSubstitute) {
       {"\xC3", "?", false},              // a sequence cut short
       {"\xE0\x80\xAF", "???", false},    // an overlong slash
       {"tab\there", "tab?here", false},  // a control character has no glyph of its own
+      {"del\x7F", "del?", false},        // nor has DEL: glyph 127 is the house, U+2302
   };
   for (const Case& c : cases) {
     bool exact = !c.exact;
