@@ -19,6 +19,7 @@ inline constexpr uint32_t kModuleAreaBytes = 64;
 enum class ModuleArea : uint32_t {
   kTxwinlib = 0,
   kMixed = 1,
+  kToolkit = 2,
 };
 
 constexpr uint32_t ModuleAreaAddress(ModuleArea module) {

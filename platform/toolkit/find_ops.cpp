@@ -1,0 +1,49 @@
+#include "platform/toolkit/find_ops.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/dos/program_memory.h"
+#include "platform/dos/transfer_area.h"
+#include "platform/machine/machine.h"
+
+namespace tk {
+
+namespace {
+
+constexpr uint32_t kArea = pc::ModuleAreaAddress(pc::ModuleArea::kToolkit);
+
+// Runs one DOS search call in the toolkit's transfer area and puts the found name, or blanks,
+// into `name`; the program's own transfer area is left as it was.
+template <typename Call>
+void Search(std::string& name, Call call) {
+  pc::Dos& dos = pc::machine().dos();
+  const uint32_t programArea = dos.TransferArea();
+  dos.SetTransferArea(kArea);
+  const bool found = call(dos) == pc::DosError::kNone;
+  dos.SetTransferArea(programArea);
+  std::fill(name.begin(), name.end(), ' ');
+  if (!found) return;
+  const char* text =
+      reinterpret_cast<const char*>(pc::machine().memory().At(kArea + pc::dta::kName));
+  const std::size_t length = std::min(strnlen(text, pc::dta::kNameBytes), name.size());
+  std::copy(text, text + length, name.begin());
+}
+
+}  // namespace
+
+void FindFirst(int16_t attrFilter, std::string_view pattern, std::string& name) {
+  Search(name,
+         [&](pc::Dos& dos) { return dos.FindFirst(pattern, static_cast<uint16_t>(attrFilter)); });
+}
+
+void FindNext(std::string& name) {
+  Search(name, [](pc::Dos& dos) { return dos.FindNext(); });
+}
+
+void EndFind() {
+  // Clearing the search's serial in the transfer area ends it, as overwriting it would.
+  std::memset(pc::machine().memory().At(kArea), 0, pc::dta::kAttribute);
+}
+
+}  // namespace tk
