@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,8 @@ namespace txwcmd {
 struct Program {
   std::function<int()> run;  // on the installed machine; gives txw's exit status
   bool mouse = true;         // whether the terminal should report the mouse
+  // What the run leaves for standard output, written once the terminal has been given back.
+  std::shared_ptr<std::string> output = std::make_shared<std::string>();
 };
 
 // One subcommand of txw.

@@ -55,7 +55,9 @@ int main(int argc, char** argv) {
   options->controllingTerminal = true;
   options->mouse = config->mouseDriver && line.program.mouse;
   try {
-    return app::RunOnTerminal(*options, std::move(*config), line.program.run).code;
+    const int code = app::RunOnTerminal(*options, std::move(*config), line.program.run).code;
+    std::fputs(line.program.output->c_str(), stdout);
+    return code;
   } catch (const std::exception& error) {
     // The terminal has been given back by now.
     std::fprintf(stderr, "txw: %s\n", error.what());

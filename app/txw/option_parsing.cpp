@@ -1,6 +1,7 @@
 #include "app/txw/option_parsing.h"
 
 #include <charconv>
+#include <tuple>
 
 #include "platform/video/code_page_437.h"
 
@@ -16,21 +17,6 @@ std::optional<int> WholeNumber(std::string_view text) {
   return value;
 }
 
-// A comma-separated list of exactly `count` whole numbers, or nothing.
-std::optional<std::vector<int>> NumberList(std::string_view text, std::size_t count) {
-  std::vector<int> values;
-  for (;;) {
-    const std::size_t comma = text.find(',');
-    const std::optional<int> value = WholeNumber(text.substr(0, comma));
-    if (!value) return std::nullopt;
-    values.push_back(*value);
-    if (comma == std::string_view::npos) break;
-    text.remove_prefix(comma + 1);
-  }
-  if (values.size() != count) return std::nullopt;
-  return values;
-}
-
 Box BoxValue(std::string_view text) {
   const auto v = NumberList(text, 4);
   if (!v || (*v)[0] < 1 || (*v)[0] >= (*v)[2] || (*v)[2] > 80 || (*v)[1] < 1 ||
@@ -42,18 +28,6 @@ Box BoxValue(std::string_view text) {
   }
   return Box{static_cast<int16_t>((*v)[0]), static_cast<int16_t>((*v)[1]),
              static_cast<int16_t>((*v)[2]), static_cast<int16_t>((*v)[3])};
-}
-
-void ColoursValue(std::string_view text, WindowOptions& window) {
-  const auto v = NumberList(text, 2);
-  if (!v || (*v)[0] < 0 || (*v)[0] > 31 || (*v)[1] < 0 || (*v)[1] > 7) {
-    throw UsageError{
-        "--colors: expected FORE,BACK with FORE from 0 to 31 and BACK from 0 to 7, "
-        "got " +
-        Quoted(text)};
-  }
-  window.fore = static_cast<int16_t>((*v)[0]);
-  window.back = static_cast<int16_t>((*v)[1]);
 }
 
 }  // namespace
@@ -70,6 +44,30 @@ std::string ScreenText(std::string_view utf8) {
     if (byte < 32 || byte == 127) c = '?';
   }
   return text;
+}
+
+std::optional<std::vector<int>> NumberList(std::string_view text, std::size_t count) {
+  std::vector<int> values;
+  for (;;) {
+    const std::size_t comma = text.find(',');
+    const std::optional<int> value = WholeNumber(text.substr(0, comma));
+    if (!value) return std::nullopt;
+    values.push_back(*value);
+    if (comma == std::string_view::npos) break;
+    text.remove_prefix(comma + 1);
+  }
+  if (values.size() != count) return std::nullopt;
+  return values;
+}
+
+std::pair<int16_t, int16_t> ColourPair(std::string_view option, std::string_view value) {
+  const auto v = NumberList(value, 2);
+  if (!v || (*v)[0] < 0 || (*v)[0] > 31 || (*v)[1] < 0 || (*v)[1] > 7) {
+    throw UsageError{std::string(option) +
+                     ": expected FORE,BACK with FORE from 0 to 31 and BACK from 0 to 7, got " +
+                     Quoted(value)};
+  }
+  return {static_cast<int16_t>((*v)[0]), static_cast<int16_t>((*v)[1])};
 }
 
 int16_t Number(std::string_view option, std::string_view value, int low, int high) {
@@ -91,7 +89,7 @@ void OptionTable::AddFlag(std::string name, std::function<void()> handler) {
 
 void OptionTable::AddWindowOptions(WindowOptions& w) {
   AddValue("--box", [&w](auto, auto v) { w.box = BoxValue(v); });
-  AddValue("--colors", [&w](auto, auto v) { ColoursValue(v, w); });
+  AddValue("--colors", [&w](auto n, auto v) { std::tie(w.fore, w.back) = ColourPair(n, v); });
   AddValue("--frame", [&w](auto n, auto v) { w.frame = Number(n, v, 0, 9); });
   AddValue("--shadow", [&w](auto n, auto v) { w.shadow = Number(n, v, -1, 17); });
   AddValue("--effect", [&w](auto n, auto v) { w.effect = Number(n, v, 0, 3); });

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace txwcmd {
@@ -24,6 +25,13 @@ std::string ScreenText(std::string_view utf8);
 
 // The option's value as a whole number from low to high; else UsageError.
 int16_t Number(std::string_view option, std::string_view value, int low, int high);
+
+// A comma-separated list of exactly `count` whole numbers, or nothing.
+std::optional<std::vector<int>> NumberList(std::string_view text, std::size_t count);
+
+// The option's value as FORE,BACK: a text colour 0 to 31 and a background 0 to 7; else
+// UsageError.
+std::pair<int16_t, int16_t> ColourPair(std::string_view option, std::string_view value);
 
 // A window's corners: columns left and right, rows top and bottom.
 struct Box {
