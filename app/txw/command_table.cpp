@@ -5,11 +5,13 @@ namespace txwcmd {
 // Each subcommand lives in its own file under commands/; add it here and in CMakeLists.txt.
 Command YesNoCommand();
 Command NoticeCommand();
+Command FileCommand();
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands{
       YesNoCommand(),
       NoticeCommand(),
+      FileCommand(),
   };
   return commands;
 }

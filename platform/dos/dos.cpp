@@ -153,10 +153,10 @@ std::filesystem::path Dos::HostDirectory(uint8_t drive) const {
   return HostPath(Place{index, directories_[static_cast<std::size_t>(index)]});
 }
 
-bool Dos::AdoptHostDirectory(const std::filesystem::path& hostDirectory) {
+std::optional<Dos::Place> Dos::PlaceOf(const std::filesystem::path& host) const {
   std::error_code error;
-  const std::filesystem::path target = std::filesystem::canonical(hostDirectory, error);
-  if (error) return false;
+  const std::filesystem::path target = std::filesystem::canonical(host, error);
+  if (error) return std::nullopt;
 
   int best = -1;
   std::filesystem::path within;
@@ -174,24 +174,61 @@ bool Dos::AdoptHostDirectory(const std::filesystem::path& hostDirectory) {
       bestLength = canonicalRoot.native().size();
     }
   }
-  if (best < 0) return false;
+  if (best < 0) return std::nullopt;
 
   Place place{best, {}};
   for (const std::filesystem::path& name : within) {
     if (name == ".") continue;
     const std::optional<DirectoryListing> listing = DirectoryListing::Read(HostPath(place));
-    if (!listing) return false;
+    if (!listing) return std::nullopt;
     const std::vector<DirectoryEntry>& entries = listing->Entries();
     const auto found =
         std::find_if(entries.begin(), entries.end(),
                      [&](const DirectoryEntry& entry) { return entry.hostName == name.native(); });
-    if (found == entries.end() || found->dosName.empty()) return false;
+    if (found == entries.end() || found->dosName.empty()) return std::nullopt;
     place.steps.push_back(Step{found->hostName, found->dosName});
   }
-  if (DosText(place).size() > kLongestDirectory) return false;
-  currentDrive_ = best;
-  directories_[static_cast<std::size_t>(best)] = std::move(place.steps);
+  return place;
+}
+
+bool Dos::AdoptHostDirectory(const std::filesystem::path& hostDirectory) {
+  std::optional<Place> place = PlaceOf(hostDirectory);
+  if (!place || DosText(*place).size() > kLongestDirectory) return false;
+  currentDrive_ = place->drive;
+  directories_[static_cast<std::size_t>(place->drive)] = std::move(place->steps);
   return true;
+}
+
+std::optional<std::string> Dos::DosPathOf(const std::filesystem::path& host) const {
+  const std::optional<Place> place = PlaceOf(host);
+  if (!place) return std::nullopt;
+  Place directory = *place;
+  if (!directory.steps.empty() && !IsHostDirectory(HostPath(directory))) {
+    directory.steps.pop_back();
+  }
+  if (DosText(directory).size() > kLongestDirectory) return std::nullopt;
+  return std::string(1, static_cast<char>('A' + place->drive)) + ":" + DosText(*place);
+}
+
+std::optional<std::filesystem::path> Dos::HostPathOf(std::string_view dosPath) const {
+  const DosPath parsed = ParseDosPath(dosPath);
+  Place place;
+  if (parsed.names.empty() || parsed.names.back().empty()) {
+    if (Walk(parsed, parsed.names.empty() ? 0 : parsed.names.size() - 1, place) !=
+        DosError::kNone) {
+      return std::nullopt;
+    }
+    return HostPath(place);
+  }
+  if (Walk(parsed, parsed.names.size() - 1, place) != DosError::kNone) return std::nullopt;
+  const std::optional<DirectoryListing> listing = DirectoryListing::Read(HostPath(place));
+  if (!listing) return std::nullopt;
+  const std::vector<DirectoryEntry>& entries = listing->Entries();
+  const auto found = std::find_if(entries.begin(), entries.end(), [&](const DirectoryEntry& entry) {
+    return entry.dosName == parsed.names.back();
+  });
+  if (found == entries.end()) return std::nullopt;
+  return HostPath(place) / found->hostName;
 }
 
 }  // namespace pc

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -91,6 +92,16 @@ class Dos {
   // (the drive with the longest root, after following symbolic links) and the directory has
   // a DOS path of at most 64 characters. False, changing nothing, otherwise.
   bool AdoptHostDirectory(const std::filesystem::path& hostDirectory);
+  // The DOS path of a host directory, or of a file or directory in one: the drive with the
+  // longest root that holds it (after following symbolic links), then the 8.3 names from that
+  // root, e.g. "C:\DATA\REPORT~1.TXT" ("C:\" for the root). Nothing when no drive maps it,
+  // it does not exist or has no DOS name, or its directory would pass 64 characters.
+  std::optional<std::string> DosPathOf(const std::filesystem::path& host) const;
+  // The host path of a DOS path (the drive optional; relative to the drive's current
+  // directory unless it starts with "\"): the host entry its last name stands for, or the
+  // directory of a path that ends with "\" or names only a drive. Nothing when it leads
+  // nowhere.
+  std::optional<std::filesystem::path> HostPathOf(std::string_view dosPath) const;
 
  private:
   // One directory on the way from a drive's root.
@@ -118,6 +129,8 @@ class Dos {
   DosError ReadyDrive(uint8_t drive, int& index) const;
   // Where a path leads after its first `count` names, each of which must be a directory.
   DosError Walk(const DosPath& path, std::size_t count, Place& place) const;
+  // Where a host entry lies on the drives, by the entries' 8.3 names.
+  std::optional<Place> PlaceOf(const std::filesystem::path& host) const;
   std::filesystem::path HostPath(const Place& place) const;
   // The directory as DOS writes it: "\" and the names between backslashes.
   static std::string DosText(const Place& place);

@@ -140,9 +140,10 @@ TEST(TxwOptionsTest, MistakesGiveOneLineErrors) {
     std::string error;
   };
   const Case cases[] = {
-      {{}, "expected a subcommand, yesno or notice (see --help)"},
-      {{"maybe", "x"}, "unknown subcommand \"maybe\" (expected yesno or notice)"},
-      {{"--box", "1,1,9,9", "yesno"}, "unknown subcommand \"--box\" (expected yesno or notice)"},
+      {{}, "expected a subcommand, yesno, notice or file (see --help)"},
+      {{"maybe", "x"}, "unknown subcommand \"maybe\" (expected yesno, notice or file)"},
+      {{"--box", "1,1,9,9", "yesno"},
+       "unknown subcommand \"--box\" (expected yesno, notice or file)"},
       {{"yesno"}, "expected at least one LINE of message"},
       {{"notice", "--no-mouse"}, "expected at least one LINE of message"},
       {{"yesno", "--frob", "x"}, "unknown option \"--frob\""},

@@ -220,6 +220,74 @@ TEST_F(TxwEndToEndTest, ABadOptionIsOneLineOnStderrAndLeavesTheTerminalAlone) {
   EXPECT_EQ(txw.terminalOutput(), "");
 }
 
+// The file finder on C:, a folder with \DATA holding A.TXT, b.txt and notes.doc.
+class TxwFileEndToEndTest : public TxwEndToEndTest {
+ protected:
+  TxwFileEndToEndTest() {
+    tree_.File("c/DATA/A.TXT");
+    tree_.File("c/DATA/b.txt");
+    tree_.File("c/DATA/notes.doc");
+  }
+  std::vector<std::pair<std::string, std::string>> Drives() const {
+    return {{"TXW_DRIVES", "C=" + (tree_ / "c").string()}};
+  }
+};
+
+TEST_F(TxwFileEndToEndTest, PrintsTheChosenFilesHostOrDosPath) {
+  const struct {
+    std::vector<std::string> args;
+    std::string input;
+    int status;
+    std::string printed;
+  } cases[] = {
+      {{"file", "C:\\DATA\\*.TXT"}, "\x1b[B\r", 0, (tree_ / "c/DATA/b.txt").string() + "\n"},
+      {{"file", "--dos", "c:\\data"}, "\x1b[B\x1b[B\r", 0, "C:\\DATA\\NOTES.DOC\n"},
+      {{"file", "--no-mouse", (tree_ / "c/DATA").string()},
+       "\r",
+       0,
+       (tree_ / "c/DATA/A.TXT").string() + "\n"},
+      {{"file", "C:\\DATA\\*.TXT"}, "\x1b", 1, ""},
+      {{"file", "C:\\DATA\\*.TXT"}, "\t\t\r", 1, ""},
+  };
+  for (const auto& c : cases) {
+    TxwOnPty txw(c.args, tree_, Drives());
+    ASSERT_TRUE(txw.WaitForOutput("Cancel")) << txw.terminalOutput();
+    std::this_thread::sleep_for(kUserReaction);
+    txw.Type(c.input);
+    EXPECT_EQ(txw.ExitStatus(), c.status) << c.args.back();
+    EXPECT_EQ(txw.Stdout(), c.printed) << c.args.back();
+    EXPECT_NE(txw.terminalOutput().rfind(kLeaveScreen), std::string::npos);
+  }
+}
+
+TEST_F(TxwFileEndToEndTest, AnErrorBoxOrOneMatchNeedNoList) {
+  {
+    TxwOnPty txw({"file", "C:\\DATA\\*.XYZ"}, tree_, Drives());
+    ASSERT_TRUE(txw.WaitForOutput("No match found!")) << txw.terminalOutput();
+    std::this_thread::sleep_for(kUserReaction);
+    txw.Type("\r");
+    EXPECT_EQ(txw.ExitStatus(), 1);
+    EXPECT_EQ(txw.Stdout(), "");
+  }
+  {
+    TxwOnPty txw({"file", "/nowhere/at/all"}, tree_, Drives());
+    ASSERT_TRUE(txw.WaitForOutput("Illegal drive or directory!")) << txw.terminalOutput();
+    std::this_thread::sleep_for(kUserReaction);
+    txw.Type("\r");
+    EXPECT_EQ(txw.ExitStatus(), 1);
+  }
+  TxwOnPty txw({"file", "--dos", "C:\\DATA\\*.DOC"}, tree_, Drives());
+  EXPECT_EQ(txw.ExitStatus(), 0);
+  EXPECT_EQ(txw.Stdout(), "C:\\DATA\\NOTES.DOC\n");
+}
+
+TEST_F(TxwFileEndToEndTest, ABadOptionIsOneLineBeforeTheTerminal) {
+  TxwOnPty txw({"file", "--attr", "300"}, tree_, Drives());
+  EXPECT_EQ(txw.ExitStatus(), 2);
+  EXPECT_EQ(txw.Stderr(), "txw: --attr: expected a whole number from 0 to 255, got \"300\"\n");
+  EXPECT_EQ(txw.terminalOutput(), "");
+}
+
 TEST(TxwSmallTerminalTest, TheWholeDialogIsInViewOn40x10And80x24) {
   const struct {
     std::string_view what;

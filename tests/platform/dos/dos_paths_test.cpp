@@ -250,5 +250,33 @@ TEST(DosStartTest, WithoutCTheFirstMappedDriveIsCurrent) {
   EXPECT_EQ(dos.CurrentDrive(), 5);
 }
 
+TEST_F(DosPathsTest, HostAndDosPathsTranslateBothWays) {
+  tree.File("c/GT/Long report.text");
+  const std::filesystem::path c = tree.Root() / "c";
+  const struct {
+    std::filesystem::path host;
+    std::optional<std::string> dos;
+  } cases[] = {
+      {c, "C:\\"},
+      {c / "GT" / "SUB", "C:\\GT\\SUB"},
+      {c / "FILE.TXT", "C:\\FILE.TXT"},
+      {c / "GT" / "Long report.text", "C:\\GT\\LONGRE~1.TEX"},
+      {tree.Root() / "d" / "X", "D:\\X"},
+      {c / "NOWHERE", std::nullopt},
+      {tree.Root(), std::nullopt},
+  };
+  for (const auto& k : cases) {
+    EXPECT_EQ(dos.DosPathOf(k.host), k.dos) << k.host;
+    if (k.dos) {
+      EXPECT_EQ(dos.HostPathOf(*k.dos), k.host) << *k.dos;
+    }
+  }
+  ASSERT_EQ(dos.ChangeDirectory("C:\\GT"), DosError::kNone);
+  EXPECT_EQ(dos.HostPathOf("longre~1.tex"), c / "GT" / "Long report.text");
+  EXPECT_EQ(dos.HostPathOf("\\GT\\"), c / "GT");
+  EXPECT_EQ(dos.HostPathOf("C:\\GT\\NONE.TXT"), std::nullopt);
+  EXPECT_EQ(dos.HostPathOf("F:\\X"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace pc

@@ -1,0 +1,111 @@
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/txw/command.h"
+#include "app/txw/option_parsing.h"
+#include "lib/findfile/find_file.h"
+#include "lib/txwinlib/mouse_layer.h"
+#include "platform/machine/machine.h"
+#include "platform/toolkit/error_box.h"
+#include "platform/video/code_page_437.h"
+
+namespace txwcmd {
+
+namespace {
+
+// What a file command line asks for.
+struct FileOptions {
+  std::string spec;                               // a DOS specification, in code page 437
+  std::optional<std::filesystem::path> hostSpec;  // or a host path, translated on the machine
+  int16_t attr = 0;
+  std::optional<bool> mouse;
+  bool dos = false;
+};
+
+// Host paths are told from DOS specifications by how they begin.
+bool IsHostPath(std::string_view spec) {
+  return spec.starts_with('/') || spec.starts_with("./") || spec.starts_with("../");
+}
+
+FileOptions ParseFileOptions(const std::vector<std::string>& args) {
+  FileOptions o;
+  OptionTable table;
+  table.AddValue("--attr", [&](auto n, auto v) { o.attr = Number(n, v, 0, 255); });
+  table.AddFlag("--mouse", [&] { o.mouse = true; });
+  table.AddFlag("--no-mouse", [&] { o.mouse = false; });
+  table.AddFlag("--dos", [&] { o.dos = true; });
+  const std::vector<std::string> rest = table.Parse(args);
+  if (rest.size() > 1) throw UsageError{"expected at most one SPEC"};
+  if (!rest.empty()) {
+    if (IsHostPath(rest[0])) {
+      o.hostSpec = std::filesystem::absolute(rest[0]).lexically_normal();
+    } else {
+      o.spec = ScreenText(rest[0]);
+    }
+  }
+  return o;
+}
+
+// The DOS form of a host path: the path itself when a drive maps it, else its directory and
+// its last name as a pattern. Empty when no drive maps the directory.
+std::string DosSpecOf(const std::filesystem::path& host) {
+  const pc::Dos& dos = pc::machine().dos();
+  if (const auto whole = dos.DosPathOf(host)) return *whole;
+  std::filesystem::path directory = host.parent_path();
+  const auto parent = dos.DosPathOf(directory);
+  if (!parent) return {};
+  std::string spec = *parent;
+  if (spec.back() != '\\') spec += '\\';
+  return spec + ScreenText(host.filename().string());
+}
+
+int RunFile(const FileOptions& o, std::string& output) {
+  std::string spec = o.hostSpec ? DosSpecOf(*o.hostSpec) : o.spec;
+  int16_t attr = o.attr;
+  int16_t mouse = o.mouse.value_or(txw::MouseReset() != 0) ? -1 : 0;
+  if (o.hostSpec && spec.empty()) {
+    // A host path that no drive maps is refused as an illegal directory is.
+    tk::ErrorBox(9, "Illegal drive or directory!", 0, mouse);
+    return 1;
+  }
+  const std::string chosen = txw::FindFile(spec, attr, mouse);
+  if (chosen.empty()) return 1;
+  if (o.dos) {
+    output = pc::Cp437ToUtf8(chosen) + "\n";
+    return 0;
+  }
+  const auto host = pc::machine().dos().HostPathOf(chosen);
+  if (!host) return 1;
+  output = host->string() + "\n";
+  return 0;
+}
+
+}  // namespace
+
+Command FileCommand() {
+  return {
+      "file",
+      "[OPTION]... [SPEC]",
+      R"(  file     the file finder: lists the files SPEC matches, sorted, and prints the path
+           of the one chosen (exit status 0); an error, no match or Cancel give exit
+           status 1 and print nothing. SPEC is a DOS specification (C:\DATA\*.TXT, A:,
+           a directory, empty for the current one) or a host path that starts with /,
+           ./ or ../, taken to its DOS form through the drive table.
+)",
+      R"(  --attr N           the window's attribute 0-255 (0: 112, black on light grey)
+  --dos              print the DOS path instead of the host path
+  --mouse, --no-mouse  use the mouse, or keys only (default: the mouse when a driver
+                     is present)
+)",
+      [](const std::vector<std::string>& args) {
+        const FileOptions options = ParseFileOptions(args);
+        Program program;
+        program.mouse = options.mouse.value_or(true);
+        program.run = [options, output = program.output] { return RunFile(options, *output); };
+        return program;
+      },
+  };
+}
+
+}  // namespace txwcmd
