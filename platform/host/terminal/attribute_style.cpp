@@ -1,37 +1,66 @@
 #include "platform/host/terminal/attribute_style.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace host {
 
 namespace {
 
-void AddParameter(std::string& sgr, int value) {
-  sgr += ';';
-  sgr += std::to_string(value);
-}
+// An attribute as SGR parameters: the colours (empty without colours) and the flags that the
+// look turns on, in the order they are written.
+struct SgrParts {
+  std::string foreground;
+  std::string background;
+  std::vector<int> flags;
+};
 
-void AddRgb(std::string& sgr, int selector, const Rgb& colour) {
-  AddParameter(sgr, selector);
-  AddParameter(sgr, 2);
-  AddParameter(sgr, colour.red);
-  AddParameter(sgr, colour.green);
-  AddParameter(sgr, colour.blue);
+std::string Rgb24(int selector, const Rgb& colour) {
+  return std::to_string(selector) + ";2;" + std::to_string(colour.red) + ';' +
+         std::to_string(colour.green) + ';' + std::to_string(colour.blue);
 }
 
 // The monochrome adapter's reading of an attribute: black on black (00h, 08h, 80h, 88h) is
 // invisible, black on light grey (70h) reverse, blue on black (01h) underlined, any other
 // combination light on black. Bit 3 adds intensity and bit 7 blink to each of them. Invisible
 // cells are concealed (SGR 8) rather than coloured, since there are no colours here.
-void AddMonochrome(std::string& sgr, uint8_t attribute) {
+void AddMonochrome(std::vector<int>& flags, uint8_t attribute) {
   const int foreground = attribute & 7;
   const int background = (attribute >> 4) & 7;
-  if (attribute & 0x08) AddParameter(sgr, 1);
+  if (attribute & 0x08) flags.push_back(1);
   if (foreground == 0 && background == 0) {
-    AddParameter(sgr, 8);
+    flags.push_back(8);
   } else if (foreground == 0 && background == 7) {
-    AddParameter(sgr, 7);
+    flags.push_back(7);
   } else if (foreground == 1 && background == 0) {
-    AddParameter(sgr, 4);
+    flags.push_back(4);
   }
+}
+
+SgrParts PartsOf(uint8_t attribute, ColourDepth depth) {
+  SgrParts parts;
+  const int foreground = attribute & 0x0F;
+  const int background = (attribute >> 4) & 7;
+  switch (depth) {
+    case ColourDepth::kMonochrome:
+      AddMonochrome(parts.flags, attribute);
+      break;
+    case ColourDepth::kAnsi16:
+      parts.foreground = std::to_string((foreground & 8 ? 90 : 30) + AnsiColour(foreground & 7));
+      parts.background = std::to_string(40 + AnsiColour(background));
+      break;
+    case ColourDepth::kTrueColour:
+      parts.foreground = Rgb24(38, kVgaPalette[foreground]);
+      parts.background = Rgb24(48, kVgaPalette[background]);
+      break;
+  }
+  if (attribute & 0x80) parts.flags.push_back(5);
+  return parts;
+}
+
+void Add(std::string& parameters, std::string_view parameter) {
+  if (!parameters.empty()) parameters += ';';
+  parameters += parameter;
 }
 
 }  // namespace
@@ -41,25 +70,45 @@ int AnsiColour(int dosColour) {
 }
 
 std::string AttributeSgr(uint8_t attribute, ColourDepth depth) {
-  std::string sgr = "\x1b[0";
-  const int foreground = attribute & 0x0F;
-  const int background = (attribute >> 4) & 7;
-  switch (depth) {
-    case ColourDepth::kMonochrome:
-      AddMonochrome(sgr, attribute);
-      break;
-    case ColourDepth::kAnsi16:
-      AddParameter(sgr, (foreground & 8 ? 90 : 30) + AnsiColour(foreground & 7));
-      AddParameter(sgr, 40 + AnsiColour(background));
-      break;
-    case ColourDepth::kTrueColour:
-      AddRgb(sgr, 38, kVgaPalette[foreground]);
-      AddRgb(sgr, 48, kVgaPalette[background]);
-      break;
+  const SgrParts parts = PartsOf(attribute, depth);
+  std::string parameters = "0";
+  for (const int flag : parts.flags) {
+    if (flag == 1) Add(parameters, "1");
   }
-  if (attribute & 0x80) AddParameter(sgr, 5);
-  sgr += 'm';
-  return sgr;
+  if (!parts.foreground.empty()) Add(parameters, parts.foreground);
+  if (!parts.background.empty()) Add(parameters, parts.background);
+  for (const int flag : parts.flags) {
+    if (flag != 1) Add(parameters, std::to_string(flag));
+  }
+  return "\x1b[" + parameters + 'm';
+}
+
+std::string AttributeChangeSgr(int from, uint8_t to, ColourDepth depth) {
+  if (from < 0) return AttributeSgr(to, depth);
+  const SgrParts was = PartsOf(static_cast<uint8_t>(from), depth);
+  const SgrParts next = PartsOf(to, depth);
+  for (const int flag : was.flags) {
+    if (std::ranges::find(next.flags, flag) == next.flags.end()) return AttributeSgr(to, depth);
+  }
+  std::string parameters;
+  if (next.foreground != was.foreground) Add(parameters, next.foreground);
+  if (next.background != was.background) Add(parameters, next.background);
+  for (const int flag : next.flags) {
+    if (std::ranges::find(was.flags, flag) == was.flags.end())
+      Add(parameters, std::to_string(flag));
+  }
+  if (parameters.empty()) return parameters;
+  return "\x1b[" + parameters + 'm';
+}
+
+int BlankLook(uint8_t attribute, ColourDepth depth) {
+  if (depth != ColourDepth::kMonochrome) return (attribute >> 4) & 7;
+  const int foreground = attribute & 7;
+  const int background = (attribute >> 4) & 7;
+  const int intensity = attribute & 0x08;
+  if (foreground == 0 && background == 7) return 0x10 | intensity;  // reverse
+  if (foreground == 1 && background == 0) return 0x20 | intensity;  // underlined
+  return 0;
 }
 
 }  // namespace host

@@ -45,4 +45,13 @@ int AnsiColour(int dosColour);
 // foreground, bit 7 blink). It starts from a reset, so it does not depend on what was set before.
 std::string AttributeSgr(uint8_t attribute, ColourDepth depth);
 
+// The shortest SGR sequence that takes a terminal drawing in attribute `from` (-1: not known)
+// to drawing in `to`: only the parts that differ, and the full AttributeSgr only where a part
+// must be turned off (blink, or a look of the monochrome screen). Empty when nothing differs.
+std::string AttributeChangeSgr(int from, uint8_t to, ColourDepth depth);
+
+// What a blank cell drawn in the attribute shows: its background, or on a monochrome screen
+// plain, reverse or underlined, with their intensity. Blank cells of one look show alike.
+int BlankLook(uint8_t attribute, ColourDepth depth);
+
 }  // namespace host

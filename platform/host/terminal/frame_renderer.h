@@ -19,12 +19,17 @@ enum class GlyphSet {
 };
 
 // Turns screens into the bytes that bring a terminal from what it shows to the new screen:
-// only the cells that changed, with as few moves and colour changes as the order of the cells
-// allows, the text cursor shown or hidden as the screen's console says, and the mouse cursor
-// drawn as the text-mode mouse driver draws it (the cell's colours inverted). A frame is framed
-// by the synchronized-update markers so that the terminal shows it at once. On a terminal
-// smaller than the screen, the part in view follows what the program draws (ViewFollower);
-// when the terminal cannot hold even that, it shows one line that says which size it needs.
+// only the cells that look different (a blank cell is alike in any attribute of the same
+// background), with as few moves and colour changes as the order of the cells allows (a colour
+// change sets only what differs), the text cursor shown or hidden as the screen's console says,
+// and the mouse cursor drawn as the text-mode mouse driver draws it (the cell's colours
+// inverted). A full redraw clears the terminal in the most common blank look and skips the cells
+// the clear already shows; the blank tail of a row is erased to the end of the line where the
+// screen reaches the terminal's right edge. Erasing relies on the terminal filling erased cells
+// with the current background, as xterm and its kin do. A frame is framed by the
+// synchronized-update markers so that the terminal shows it at once. On a terminal smaller
+// than the screen, the part in view follows what the program draws (ViewFollower); when the
+// terminal cannot hold even that, it shows one line that says which size it needs.
 class FrameRenderer {
  public:
   // The terminal starts with unknown contents and a hidden cursor.
@@ -52,17 +57,30 @@ class FrameRenderer {
 
   // The frame that says the terminal is too small; empty when it already says so.
   std::string TooSmall(TerminalSize needed);
+  // The visible cells of the screen, with the mouse cursor drawn in, into next_.
+  void TakeScreen(const pc::ScreenView& view);
+  // Clears the terminal for a full redraw; false when every cell must then be drawn.
+  bool Clear(std::string& out);
+  // The first column (0-based) of the row's blank tail in one erasable look; the row's width
+  // when there is none.
+  std::size_t BlankTail(std::size_t rowStart) const;
+  // Whether erasing from the column to the end of the row costs fewer bytes than writing.
+  bool ErasingPays(std::size_t rowStart, std::size_t from) const;
+  // Whether a cell shown looks the same as the one to show.
+  bool Alike(Cell shown, Cell cell) const;
   void MoveTo(std::string& out, int row, int column);
-  void Draw(std::string& out, Cell cell, bool monochrome);
+  void SetAttribute(std::string& out, uint8_t attribute);
+  void Draw(std::string& out, Cell cell);
 
   GlyphSet glyphs_;
   ColourDepth colours_;
   TerminalSize terminal_;
   ScreenPlacement placement_;
   ViewFollower follower_;
-  std::string tooSmallShown_;  // the line the terminal shows instead of the screen, if any
-  std::array<std::string, 256> colourSgr_;
-  std::array<std::string, 256> monochromeSgr_;
+  std::string tooSmallShown_;      // the line the terminal shows instead of the screen, if any
+  std::array<bool, 256> blank_{};  // the characters whose glyph is a blank
+  ColourDepth depth_ = ColourDepth::kAnsi16;  // of the frame being drawn
+  std::vector<Cell> next_;
 
   // What the terminal shows: the visible cells row by row, the cursor and the drawing state.
   std::vector<Cell> shown_;

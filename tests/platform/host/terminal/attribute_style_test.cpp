@@ -45,5 +45,31 @@ TEST(AttributeStyleTest, SgrOfAttributes) {
   }
 }
 
+TEST(AttributeStyleTest, ChangesSetOnlyWhatDiffers) {
+  struct Case {
+    int from;
+    uint8_t to;
+    ColourDepth depth;
+    std::string_view sgr;
+  };
+  const Case cases[] = {
+      {-1, 0x1E, ColourDepth::kAnsi16, "\x1b[0;93;44m"},  // nothing known: from a reset
+      {0x1E, 0x1E, ColourDepth::kAnsi16, ""},
+      {0x1E, 0x4E, ColourDepth::kAnsi16, "\x1b[41m"},
+      {0x1E, 0x17, ColourDepth::kAnsi16, "\x1b[37m"},  // intensity is in the colour here
+      {0x1E, 0x9E, ColourDepth::kAnsi16, "\x1b[5m"},
+      {0x9E, 0x1E, ColourDepth::kAnsi16, "\x1b[0;93;44m"},  // blink off: a reset
+      {0x1E, 0x1F, ColourDepth::kTrueColour, "\x1b[38;2;255;255;255m"},
+      {0x07, 0x0F, ColourDepth::kMonochrome, "\x1b[1m"},
+      {0x0F, 0x07, ColourDepth::kMonochrome, "\x1b[0m"},  // intensity off: a reset
+      {0x07, 0x70, ColourDepth::kMonochrome, "\x1b[7m"},
+      {0x70, 0x01, ColourDepth::kMonochrome, "\x1b[0;4m"},  // reverse off, underline on
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(AttributeChangeSgr(c.from, c.to, c.depth), c.sgr)
+        << std::hex << c.from << " to " << int(c.to) << " depth " << int(c.depth);
+  }
+}
+
 }  // namespace
 }  // namespace host

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/video/code_page_437.h"
 #include "tests/platform/host/terminal/screen_fixture.h"
 #include "tests/platform/host/terminal/terminal_model.h"
@@ -32,7 +34,8 @@ std::string Row(const TerminalModel& model, int row) {
   return text;
 }
 
-// Every shown screen cell has its glyph and colours at its place on the terminal.
+// Every shown screen cell has its glyph and colours at its place on the terminal; a blank cell
+// only has to look the same.
 void ExpectShows(const TerminalModel& model, const ScreenFixture& screen, const ScreenPlacement& p,
                  ColourDepth depth, uint8_t mouseMask = 0) {
   for (int r = 1; r <= p.rows; ++r) {
@@ -43,8 +46,15 @@ void ExpectShows(const TerminalModel& model, const ScreenFixture& screen, const 
       if (screen.mouse.visible && screen.mouse.row == row && screen.mouse.column == column) {
         attribute ^= mouseMask;
       }
-      ASSERT_EQ(cell.glyph, pc::GlyphUtf8(screen.Character(row, column))) << r << "," << c;
-      ASSERT_EQ(cell.sgr, AttributeSgr(attribute, depth)) << r << "," << c;
+      const std::string_view glyph = pc::GlyphUtf8(screen.Character(row, column));
+      ASSERT_EQ(cell.glyph, glyph) << r << "," << c;
+      if (glyph == " ") {
+        ASSERT_EQ(cell.style.BlankLook(),
+                  TerminalModel::StyleOf(AttributeSgr(attribute, depth)).BlankLook())
+            << r << "," << c;
+      } else {
+        ASSERT_EQ(cell.sgr, AttributeSgr(attribute, depth)) << r << "," << c;
+      }
     }
   }
 }
@@ -74,10 +84,64 @@ TEST(FrameRendererTest, FirstFrameDrawsEverythingAndAnUnchangedScreenNothing) {
   model.Apply(frame);
   EXPECT_EQ(model.faults(), 0);
   EXPECT_EQ(model.clears(), 1);
-  EXPECT_EQ(model.glyphsWritten(), 25 * 80);
+  // The clear shows the black blanks; the rest is written.
+  EXPECT_LT(model.glyphsWritten(), 25 * 80);
   ExpectShows(model, screen, renderer.placement(), ColourDepth::kAnsi16);
 
   EXPECT_EQ(renderer.Render(screen.View()), "");
+}
+
+TEST(FrameRendererTest, FramesAreAsSmallAsTheChange) {
+  // Each step changes the screen left by the one before; its frame is replayed through the
+  // terminal model, which must then show the screen.
+  struct Step {
+    const char* change;
+    std::function<void(ScreenFixture&)> draw;
+    std::string_view frame;  // between the synchronized-update markers; empty: no frame
+  };
+  const Step steps[] = {
+      {"full redraw of a mostly blank screen: a clear in black, the one word, the blue tail "
+       "erased",
+       [](ScreenFixture& s) {
+         s.Put(1, 1, "Hi", 0x1E);
+         s.Put(2, 70, std::string(11, ' '), 0x17);
+       },
+       "\x1b[0;37;40m\x1b[2J\x1b[1;1H\x1b[93;44mHi\x1b[2;70H\x1b[K"},
+      {"a blank cell with another attribute of the same background",
+       [](ScreenFixture& s) { s.Put(5, 5, " ", 0x0F); }, ""},
+      {"a blank in the background the terminal draws in needs no colour",
+       [](ScreenFixture& s) { s.Put(5, 5, " ", 0x1A); }, "\x1b[5;5H "},
+      {"a colour change without a reset", [](ScreenFixture& s) { s.Put(1, 1, "H", 0x4E); },
+       "\x1b[1;1H\x1b[41mH"},
+      {"blinking on adds to the colours", [](ScreenFixture& s) { s.Put(1, 2, "i", 0xCE); },
+       "\x1b[5mi"},
+      {"blinking off needs a reset", [](ScreenFixture& s) { s.Put(1, 1, "H", 0x1E); },
+       "\x1b[1;1H\x1b[0;93;44mH"},
+  };
+  ScreenFixture screen;
+  FrameRenderer renderer(GlyphSet::kUtf8, ColourDepth::kAnsi16, {25, 80});
+  TerminalModel model = Terminal(25, 80);
+  for (const Step& step : steps) {
+    step.draw(screen);
+    const std::string frame = renderer.Render(screen.View());
+    EXPECT_EQ(frame, step.frame.empty() ? "" : Framed(step.frame)) << step.change;
+    model.Apply(frame);
+    EXPECT_EQ(model.faults(), 0) << step.change;
+    ExpectShows(model, screen, renderer.placement(), ColourDepth::kAnsi16);
+  }
+}
+
+TEST(FrameRendererTest, MonochromeBlanksKeepTheirLook) {
+  // Reverse and underline show on a blank, so such blanks are drawn, never erased.
+  ScreenFixture screen;
+  screen.Put(3, 1, std::string(80, ' '), 0x70);
+  screen.Put(4, 75, std::string(6, ' '), 0x01);
+  FrameRenderer renderer(GlyphSet::kUtf8, ColourDepth::kMonochrome, {25, 80});
+  TerminalModel model = Terminal(25, 80);
+  model.Apply(renderer.Render(screen.View()));
+  EXPECT_EQ(model.faults(), 0);
+  EXPECT_EQ(model.glyphsWritten(), 80 + 6);
+  ExpectShows(model, screen, renderer.placement(), ColourDepth::kMonochrome);
 }
 
 TEST(FrameRendererTest, ChangesSendOnlyTheChangedCells) {
@@ -86,17 +150,17 @@ TEST(FrameRendererTest, ChangesSendOnlyTheChangedCells) {
   renderer.Render(screen.View());
 
   screen.Put(3, 5, "X", 0x1E);
-  EXPECT_EQ(renderer.Render(screen.View()), Framed("\x1b[3;5H\x1b[0;93;44mX"));
+  EXPECT_EQ(renderer.Render(screen.View()), Framed("\x1b[3;5H\x1b[93;44mX"));
 
   // Neighbours in one run need one move and one SGR; the colour stays set across frames.
   screen.Put(10, 79, "AB", 0x2F);
-  EXPECT_EQ(renderer.Render(screen.View()), Framed("\x1b[10;79H\x1b[0;97;42mAB"));
+  EXPECT_EQ(renderer.Render(screen.View()), Framed("\x1b[10;79H\x1b[97;42mAB"));
   screen.Put(11, 1, "C", 0x2F);
   EXPECT_EQ(renderer.Render(screen.View()), Framed("\x1b[11;1HC"));
 
   // Only the colour changes: the glyph is written again in the new colour.
   screen.Put(3, 5, "X", 0x70);
-  EXPECT_EQ(renderer.Render(screen.View()), Framed("\x1b[3;5H\x1b[0;30;47mX"));
+  EXPECT_EQ(renderer.Render(screen.View()), Framed("\x1b[3;5H\x1b[30;47mX"));
 
   // A glyph outside ASCII goes as UTF-8 (the double-line corner).
   screen.Put(3, 5, "\xc9", 0x70);
@@ -112,8 +176,9 @@ TEST(FrameRendererTest, APopupBoxRewritesOnlyItsCells) {
 
   DrawBox(screen, 8, 20, 14, 60);
   model.Apply(renderer.Render(screen.View()));
-  // The box is 7 x 41 cells, its shadow 2 x 5, and its text blanks where blanks were.
-  EXPECT_EQ(model.glyphsWritten() - before, 7 * 41 + 2 * 5);
+  // The frame of the box (2 x 41 + 5 x 2 cells), its text but for its 3 blanks (28) and the
+  // shadow (2 x 5): the blanks inside the box are blue on blue already.
+  EXPECT_EQ(model.glyphsWritten() - before, 92 + 28 + 10);
   EXPECT_EQ(model.clears(), 1);
   EXPECT_EQ(model.faults(), 0);
   ExpectShows(model, screen, renderer.placement(), ColourDepth::kTrueColour);
@@ -169,7 +234,7 @@ TEST(FrameRendererTest, MouseCursorInvertsItsCellWithoutTouchingTheScreen) {
 
   screen.mouse = {true, 2, 3};
   // 1Eh (yellow on blue) inverted is 69h (light blue on brown): intensity stays.
-  EXPECT_EQ(renderer.Render(screen.View()), Framed("\x1b[2;3H\x1b[0;94;43ma"));
+  EXPECT_EQ(renderer.Render(screen.View()), Framed("\x1b[2;3H\x1b[94;43ma"));
   screen.mouse.column = 4;
   model.Apply(renderer.Render(screen.View()));
   EXPECT_EQ(model.At(2, 3).sgr, AttributeSgr(0x1E, ColourDepth::kAnsi16));
@@ -265,13 +330,13 @@ TEST(FrameRendererTest, ResizeAndInvalidateRedrawEverything) {
   TerminalModel small = Terminal(20, 60);
   small.Apply(renderer.Render(screen.View()));
   EXPECT_EQ(small.clears(), 1);
-  EXPECT_EQ(small.glyphsWritten(), 20 * 60);
+  EXPECT_EQ(small.glyphsWritten(), 6);  // "resize": the clear shows the rest
   ExpectShows(small, screen, renderer.placement(), ColourDepth::kAnsi16);
 
   renderer.Invalidate();
   TerminalModel again = Terminal(20, 60);
   again.Apply(renderer.Render(screen.View()));
-  EXPECT_EQ(again.glyphsWritten(), 20 * 60);
+  EXPECT_EQ(again.glyphsWritten(), 6);
   ExpectShows(again, screen, renderer.placement(), ColourDepth::kAnsi16);
 }
 

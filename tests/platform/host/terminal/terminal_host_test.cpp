@@ -123,13 +123,18 @@ TEST(TerminalHostTest, TheMouseCursorShowsOnceTheTerminalHasReportedTheMouse) {
       host->PollInput(sink, milliseconds(50));
     }
   });
-  const std::string inverted = AttributeSgr(0x07 ^ 0x77, ColourDepth::kAnsi16);
+  const auto lookAt = [](const TerminalModel& model) { return model.At(13, 41).style.BlankLook(); };
+  const std::string inverted =
+      TerminalModel::StyleOf(AttributeSgr(0x07 ^ 0x77, ColourDepth::kAnsi16)).BlankLook();
   ASSERT_TRUE(child.WaitForOutput("READY"));
   child.Type("x");
   ASSERT_TRUE(child.WaitForOutput("K120,45"));
-  EXPECT_EQ(child.output().find(inverted), std::string::npos);
+  TerminalModel before(25, 80);
+  before.Apply(child.output());
+  EXPECT_NE(lookAt(before), inverted);
   child.Type("\x1b[<35;41;13M");
-  EXPECT_TRUE(child.WaitForOutput(inverted));
+  EXPECT_TRUE(
+      child.WaitForScreen([&](const TerminalModel& model) { return lookAt(model) == inverted; }));
   child.Type("q");
   child.Wait();
 }

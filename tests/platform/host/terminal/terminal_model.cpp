@@ -1,12 +1,100 @@
 #include "tests/platform/host/terminal/terminal_model.h"
 
+#include <charconv>
+
 namespace host::testing {
+
+namespace {
+
+// The numbers of an SGR parameter list; an empty list or item counts as 0.
+std::vector<int> Numbers(std::string_view parameters) {
+  std::vector<int> numbers;
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t end = parameters.find(';', from);
+    const std::string_view item = parameters.substr(from, end - from);
+    int value = 0;
+    std::from_chars(item.data(), item.data() + item.size(), value);
+    numbers.push_back(value);
+    if (end == std::string_view::npos) return numbers;
+    from = end + 1;
+  }
+}
+
+}  // namespace
+
+std::string TerminalModel::Style::Sgr() const {
+  std::string sgr = "\x1b[0";
+  if (bold) sgr += ";1";
+  if (!foreground.empty()) sgr += ';' + foreground;
+  if (!background.empty()) sgr += ';' + background;
+  if (conceal) sgr += ";8";
+  if (reverse) sgr += ";7";
+  if (underline) sgr += ";4";
+  if (blink) sgr += ";5";
+  return sgr + 'm';
+}
+
+std::string TerminalModel::Style::BlankLook() const {
+  std::string look = reverse ? "reverse " + foreground + (bold ? " bold" : "") : background;
+  if (underline) look += " underline " + foreground + (bold ? " bold" : "");
+  return look;
+}
+
+TerminalModel::Style TerminalModel::StyleOf(std::string_view sgr) {
+  Style style;
+  if (sgr.size() >= 3 && sgr.substr(0, 2) == "\x1b[" && sgr.back() == 'm') {
+    ApplySgr(sgr.substr(2, sgr.size() - 3), style);
+  }
+  return style;
+}
+
+bool TerminalModel::ApplySgr(std::string_view parameters, Style& style) {
+  const std::vector<int> numbers = Numbers(parameters);
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    const int n = numbers[i];
+    if (n == 0) {
+      style = Style{};
+    } else if (n == 1) {
+      style.bold = true;
+    } else if (n == 4) {
+      style.underline = true;
+    } else if (n == 5) {
+      style.blink = true;
+    } else if (n == 7) {
+      style.reverse = true;
+    } else if (n == 8) {
+      style.conceal = true;
+    } else if ((n >= 30 && n <= 37) || (n >= 90 && n <= 97)) {
+      style.foreground = std::to_string(n);
+    } else if (n >= 40 && n <= 47) {
+      style.background = std::to_string(n);
+    } else if ((n == 38 || n == 48) && i + 4 < numbers.size() && numbers[i + 1] == 2) {
+      std::string colour = std::to_string(n) + ";2";
+      for (std::size_t k = i + 2; k <= i + 4; ++k) colour += ';' + std::to_string(numbers[k]);
+      (n == 38 ? style.foreground : style.background) = colour;
+      i += 4;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
 
 TerminalModel::TerminalModel(int rows, int columns)
     : rows_(rows), columns_(columns), cells_(static_cast<std::size_t>(rows * columns)) {}
 
 const TerminalModel::Cell& TerminalModel::At(int row, int column) const {
   return cells_.at(static_cast<std::size_t>((row - 1) * columns_ + (column - 1)));
+}
+
+void TerminalModel::Erase(int row, int fromColumn) {
+  Style erased;
+  erased.background = style_.background;
+  for (int c = fromColumn; c <= columns_; ++c) {
+    cells_[static_cast<std::size_t>((row - 1) * columns_ + (c - 1))] =
+        Cell{" ", erased, erased.Sgr()};
+  }
 }
 
 void TerminalModel::Apply(std::string_view bytes) {
@@ -34,8 +122,7 @@ void TerminalModel::Apply(std::string_view bytes) {
       ++faults_;
     } else {
       Cell& cell = cells_[static_cast<std::size_t>((row_ - 1) * columns_ + (column_ - 1))];
-      cell.glyph = std::string(bytes.substr(i, length));
-      cell.sgr = sgr_;
+      cell = Cell{std::string(bytes.substr(i, length)), style_, style_.Sgr()};
     }
     ++column_;
     ++glyphsWritten_;
@@ -58,14 +145,20 @@ std::size_t TerminalModel::Sequence(std::string_view bytes) {
   const char final = bytes[end];
   const std::size_t length = end + 1;
   if (final == 'm') {
-    sgr_ = std::string(bytes.substr(0, length));
+    if (!ApplySgr(parameters, style_)) ++faults_;
   } else if (final == 'H') {
-    const std::size_t semicolon = parameters.find(';');
-    row_ = std::stoi(std::string(parameters.substr(0, semicolon)));
-    column_ = std::stoi(std::string(parameters.substr(semicolon + 1)));
+    const std::vector<int> numbers = Numbers(parameters);
+    row_ = numbers[0] > 0 ? numbers[0] : 1;
+    column_ = numbers.size() > 1 && numbers[1] > 0 ? numbers[1] : 1;
   } else if (final == 'J' && parameters == "2") {
-    for (Cell& cell : cells_) cell = Cell{" ", sgr_};
+    for (int r = 1; r <= rows_; ++r) Erase(r, 1);
     ++clears_;
+  } else if (final == 'K' && (parameters.empty() || parameters == "0")) {
+    if (row_ >= 1 && row_ <= rows_ && column_ >= 1 && column_ <= columns_) {
+      Erase(row_, column_);
+    } else {
+      ++faults_;
+    }
   } else if ((final == 'h' || final == 'l') && parameters == "?25") {
     cursorVisible_ = final == 'h';
   } else if ((final == 'h' || final == 'l') && parameters == "?2026") {

@@ -7,14 +7,33 @@
 namespace host::testing {
 
 // A small model of a terminal, enough to replay what the renderer writes: cursor addressing
-// (CUP), absolute SGR sequences, erase display, cursor show/hide, synchronized update, and
-// UTF-8 text. It keeps each cell's glyph and the SGR it was drawn in, and counts what it does
-// not expect: raw control bytes, writes past the right edge, unknown sequences.
+// (CUP), SGR sequences (reset, intensity, underline, blink, reverse, conceal, the 16 colours
+// and 24-bit colours), erase display and erase to end of line (both in the current background,
+// as xterm does), cursor show/hide, synchronized update, and UTF-8 text. It keeps each cell's
+// glyph and the style it was drawn in, and counts what it does not expect: raw control bytes,
+// writes past the right edge, unknown sequences.
 class TerminalModel {
  public:
+  // The SGR state a cell was drawn in.
+  struct Style {
+    std::string foreground;  // the SGR parameters of the colour; empty: the terminal's own
+    std::string background;
+    bool bold = false, underline = false, blink = false, reverse = false, conceal = false;
+    friend bool operator==(const Style&, const Style&) = default;
+    // The style as one SGR sequence from a reset, in the order the renderer's full sequences
+    // use: reset, intensity, colours, conceal, reverse, underline, blink.
+    std::string Sgr() const;
+    // What a blank cell in this style shows: its background, or what reverse and underline
+    // make of it.
+    std::string BlankLook() const;
+  };
+  // The style an SGR sequence sets, starting from a reset.
+  static Style StyleOf(std::string_view sgr);
+
   struct Cell {
     std::string glyph = " ";
-    std::string sgr = "\x1b[0m";
+    Style style;
+    std::string sgr = "\x1b[0m";  // style.Sgr()
   };
 
   TerminalModel(int rows, int columns);
@@ -34,13 +53,16 @@ class TerminalModel {
 
  private:
   std::size_t Sequence(std::string_view bytes);
+  // Applies the parameters of an SGR sequence to the style; false for one it does not know.
+  static bool ApplySgr(std::string_view parameters, Style& style);
+  void Erase(int row, int fromColumn);
 
   int rows_;
   int columns_;
   std::vector<Cell> cells_;
   int row_ = 1;
   int column_ = 1;
-  std::string sgr_ = "\x1b[0m";
+  Style style_;
   bool cursorVisible_ = true;
   bool synchronized_ = false;
   int clears_ = 0;
