@@ -1,16 +1,19 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
 
 namespace pc {
 
-// Flat real-mode memory: segment * 16 + offset, up to FFFF:FFFF.
+// Flat real-mode memory: segment * 16 + offset, up to FFFF:FFFF. It starts zeroed; pages the
+// program never touches cost no memory.
 class Memory {
  public:
   static constexpr uint32_t kSize = 0x110000;
 
-  Memory() : bytes_(kSize, 0) {}
+  // Throws std::bad_alloc when the memory cannot be had.
+  Memory();
 
   static constexpr uint32_t Linear(uint16_t segment, uint16_t offset) {
     return uint32_t{segment} * 16u + offset;
@@ -24,11 +27,16 @@ class Memory {
   uint16_t PeekWord(uint16_t segment, uint16_t offset) const;
   void PokeWord(uint16_t segment, uint16_t offset, uint16_t value);
 
-  uint8_t* At(uint32_t linear) { return bytes_.data() + linear; }
-  const uint8_t* At(uint32_t linear) const { return bytes_.data() + linear; }
+  uint8_t* At(uint32_t linear) { return bytes_.get() + linear; }
+  const uint8_t* At(uint32_t linear) const { return bytes_.get() + linear; }
 
  private:
-  std::vector<uint8_t> bytes_;
+  struct Free {
+    void operator()(uint8_t* bytes) const { std::free(bytes); }
+  };
+  // From calloc, which takes a block this large zeroed from the kernel, page by page as it is
+  // first touched, instead of writing zeros over all of it.
+  std::unique_ptr<uint8_t[], Free> bytes_;
 };
 
 // Segments of the BIOS data area and of the text pages.
