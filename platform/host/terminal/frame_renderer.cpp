@@ -235,7 +235,14 @@ void FrameRenderer::Draw(std::string& out, Cell cell) {
   const bool blankAlike =
       blank_[cell.character] && attribute_ >= 0 &&
       BlankLook(static_cast<uint8_t>(attribute_), depth_) == BlankLook(cell.attribute, depth_);
-  if (cell.attribute != attribute_ && !blankAlike) SetAttribute(out, cell.attribute);
+  if (cell.attribute != attribute_ && !blankAlike) {
+    if (blank_[cell.character] && attribute_ >= 0 && depth_ != ColourDepth::kMonochrome) {
+      // Only the background shows: change that alone.
+      SetAttribute(out, static_cast<uint8_t>((attribute_ & 0x8F) | (cell.attribute & 0x70)));
+    } else {
+      SetAttribute(out, cell.attribute);
+    }
+  }
   if (glyphs_ == GlyphSet::kUtf8) {
     out += pc::GlyphUtf8(cell.character);
   } else {
