@@ -30,6 +30,7 @@ std::optional<KeyStroke> Keyboard::Pop() {
   if (buffer_.empty()) return std::nullopt;
   KeyStroke key = buffer_.front();
   buffer_.pop_front();
+  lastTaken_ = key;
   return key;
 }
 

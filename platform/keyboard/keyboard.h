@@ -64,8 +64,14 @@ class Keyboard {
   bool Waiting() const { return !buffer_.empty(); }
   void Flush() { buffer_.clear(); }
 
+  // The stroke the program took last (Pop), until Forget; a program's caller can tell from it
+  // which key ended a routine.
+  std::optional<KeyStroke> LastTaken() const { return lastTaken_; }
+  void ForgetLastTaken() { lastTaken_.reset(); }
+
  private:
   std::deque<KeyStroke> buffer_;
+  std::optional<KeyStroke> lastTaken_;
 };
 
 }  // namespace pc

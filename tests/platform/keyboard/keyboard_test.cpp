@@ -50,5 +50,20 @@ TEST(KeyboardTest, BufferKeepsOrderAndHoldsFifteenStrokes) {
   EXPECT_FALSE(keyboard.Waiting());
 }
 
+TEST(KeyboardTest, LastTakenIsTheStrokePoppedLastUntilForgotten) {
+  Keyboard keyboard;
+  keyboard.Push({'a', 30});
+  keyboard.Push({27, scan::kEsc});
+  EXPECT_EQ(keyboard.LastTaken(), std::nullopt);
+  keyboard.Pop();
+  keyboard.Peek();  // looking takes nothing
+  EXPECT_EQ(keyboard.LastTaken(), (KeyStroke{'a', 30}));
+  keyboard.Pop();
+  keyboard.Pop();  // an empty buffer gives nothing and keeps the record
+  EXPECT_EQ(keyboard.LastTaken(), (KeyStroke{27, scan::kEsc}));
+  keyboard.ForgetLastTaken();
+  EXPECT_EQ(keyboard.LastTaken(), std::nullopt);
+}
+
 }  // namespace
 }  // namespace pc
