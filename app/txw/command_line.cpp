@@ -93,7 +93,8 @@ std::string HelpText() {
   text +=
       "  --help             this text\n"
       "\nA bad option or value is reported on one line, with exit status 2; without a terminal\n"
-      "to run on, the exit status is 3. TXW_MOUSE=0 runs without a mouse driver.\n";
+      "to run on (or with TERM unset, empty or dumb), the exit status is 3. TXW_MOUSE=0 runs\n"
+      "without a mouse driver.\n";
   return text;
 }
 

@@ -47,6 +47,12 @@ int main(int argc, char** argv) {
   std::optional<host::TerminalOptions> options =
       app::TerminalOptionsFromEnvironment("txw", environment);
   if (!config || !options) return kUsageError;
+  if (options->dumbTerminal) {
+    const std::string term = environment.Get("TERM");
+    std::fprintf(stderr, "txw: %s: the terminal takes no escape sequences to show the dialog\n",
+                 term.empty() ? "TERM is unset or empty" : "TERM=dumb");
+    return kNoTerminal;
+  }
   if (!TerminalAvailable()) {
     std::fprintf(stderr, "txw: no terminal to show the dialog on\n");
     return kNoTerminal;

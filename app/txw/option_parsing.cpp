@@ -37,13 +37,7 @@ std::string Quoted(std::string_view text) {
 }
 
 std::string ScreenText(std::string_view utf8) {
-  bool exact = true;
-  std::string text = pc::Utf8ToCp437(utf8, '?', exact);
-  for (char& c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 32 || byte == 127) c = '?';
-  }
-  return text;
+  return pc::Utf8ToScreenText(utf8, '?');
 }
 
 std::optional<std::vector<int>> NumberList(std::string_view text, std::size_t count) {

@@ -19,7 +19,8 @@ struct UsageError {
 // The text in double quotes.
 std::string Quoted(std::string_view text);
 
-// A UTF-8 argument as the screen shows it, in code page 437: a character the code page lacks,
+// A UTF-8 argument as the screen shows it, in code page 437 (pc::Utf8ToScreenText): every
+// glyph of the code page, stand-ins for typographic characters it lacks; any other character,
 // a control character or a byte that is not UTF-8 becomes "?".
 std::string ScreenText(std::string_view utf8);
 

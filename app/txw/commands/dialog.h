@@ -27,13 +27,15 @@ inline constexpr std::size_t kMaxLineLength = 74;
 inline constexpr std::size_t kMaxLines = 18;
 inline constexpr std::size_t kMaxTitleLength = 75;
 
-// Reads the arguments after the subcommand: options and the message lines. Lines given in
-// UTF-8 become code page 437 as ScreenText says. Throws UsageError.
+// Reads the arguments after the subcommand: options and the message lines (MessageLines:
+// a newline in an argument starts a line; without --box, long lines are wrapped to the default
+// box). With --box, a box that cannot hold the lines inside its frame, or with the mouse the
+// buttons, is refused. Throws UsageError.
 TxwOptions ParseDialogOptions(Dialog dialog, const std::vector<std::string>& args);
 
 // Runs the dialog on the installed machine and returns txw's exit status: 0 for yesno's first
-// answer and for notice, 1 for yesno's second answer. The mouse is used when the options say
-// so, or else when the driver's reset finds one.
+// answer and for notice, 1 for yesno's second answer, 255 for either when the answer was Esc. The
+// mouse is used when the options say so, or else when the driver's reset finds one.
 int RunTxw(const TxwOptions& options);
 
 // The --help lines on the options of both dialogs.

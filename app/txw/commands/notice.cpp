@@ -7,8 +7,8 @@ Command NoticeCommand() {
   return {
       "notice",
       "[OPTION]... LINE...",
-      R"(  notice   one answer, "Exit" (a key, or a click on the button); exit status 0.
-           LINE as for yesno.
+      R"(  notice   one answer, "Exit" (a key, or a click on the button); exit status 0, or
+           255 for Esc. LINE as for yesno.
 )",
       kDialogOptionsHelp,
       [](const std::vector<std::string>& args) {

@@ -8,9 +8,11 @@ Command YesNoCommand() {
       "yesno",
       "[OPTION]... LINE...",
       R"(  yesno    two answers, "OK" and "Cancel": exit status 0 for OK (Enter, O, E or a click
-           on the first button), 1 for Cancel (Esc, C, R, the second button or a right
-           click). Each LINE is one line of the message, in UTF-8; characters the PC
-           screen cannot show become "?".
+           on the first button), 1 for Cancel (C, R, the second button or a right click),
+           255 for Esc. Each LINE is a line of the message, in UTF-8; a newline in it starts
+           a new line, and without --box long lines are wrapped at blanks. Typographic
+           quotes and dashes become their nearest PC characters, others the PC screen
+           cannot show become "?".
 )",
       kDialogOptionsHelp,
       [](const std::vector<std::string>& args) {

@@ -75,11 +75,11 @@ TEST(TxwOptionsTest, CommandLinesThatRun) {
       {{"yesno", "--", "--mouse", "-5"}, YesNo({"--mouse", "-5"})},
       {{"yesno", "-", "x"}, YesNo({"-", "x"})},
       {{"yesno", "", "x"}, YesNo({"", "x"})},
-      // UTF-8 to code page 437: ö, ß and ½ are in it, € is not; a tab and a stray byte are not
-      // text.
-      {{"yesno", "Größe ½ €", "a\tb", "\xFFz"},
+      // UTF-8 to code page 437: ö, ß and ½ are in it, € is not (its stand-in is EUR), Chinese
+      // is not; a tab and a stray byte are not text.
+      {{"yesno", "Größe ½ € 中", "a\tb", "\xFFz"},
        YesNo({"Gr\x94\xE1"
-              "e \xAB ?",
+              "e \xAB EUR ?",
               "a?b", "?z"})},
       {{"yesno", "--title", "Größe", "x"},
        YesNo({"x"},
@@ -89,11 +89,19 @@ TEST(TxwOptionsTest, CommandLinesThatRun) {
                    "e";
              })},
       {{"yesno", std::string(74, 'a')}, YesNo({std::string(74, 'a')})},
-      {{"yesno", "--box", "1,1,80,25", std::string(100, 'a')},
-       YesNo({std::string(100, 'a')},
+      // Without --box, long lines wrap to the default box's 74 columns; a newline starts a line.
+      {{"yesno", std::string(75, 'a')}, YesNo({std::string(74, 'a'), "a"})},
+      {{"yesno", std::string(70, 'a') + " bcdefg"}, YesNo({std::string(70, 'a'), "bcdefg"})},
+      {{"yesno", "first\nsecond", "third"}, YesNo({"first", "second", "third"})},
+      // With --box, as given, as long as the frame holds them.
+      {{"yesno", "--box", "1,1,80,25", std::string(76, 'a') + "\nb"},
+       YesNo({std::string(76, 'a'), "b"},
              [](TxwOptions& o) {
                o.box = Box{1, 1, 80, 25};
              })},
+      // Typographic characters get their stand-ins; code page 437's pictures stay.
+      {{"yesno", "\u201cQuoted\u201d \u2014 done\u2026 \u2022\u266a"},
+       YesNo({"\"Quoted\" - done... \x07\x0d"})},
       {{"yesno", "--title", std::string(75, 't'), "x"},
        YesNo({"x"}, [](TxwOptions& o) { o.title = std::string(75, 't'); })},
   };
@@ -165,8 +173,8 @@ TEST(TxwOptionsTest, MistakesGiveOneLineErrors) {
        "--frame: expected a whole number from 0 to 9, got \"99999999999\""},
       {{"yesno", "--labels", "yes", "x"}, "--labels: expected ok or exit, got \"yes\""},
       {{"notice", "--labels", "exit", "x"}, "--labels: only yesno has a choice of labels"},
-      {{"yesno", std::string(75, 'a')},
-       "a line of 75 characters is too long for the default box (at most 74); give --box"},
+      {{"yesno", std::string(19 * 74, 'a')},
+       "19 lines are too many for the default box (at most 18); give --box"},
       {{"yesno", "--title", std::string(76, 't'), "x"},
        "--title: at most 75 characters in the default box; give --box"},
   };
@@ -174,6 +182,56 @@ TEST(TxwOptionsTest, MistakesGiveOneLineErrors) {
     const Parsed parsed = Parse(c.args);
     EXPECT_EQ(parsed.outcome, Outcome::kError) << c.error;
     EXPECT_EQ(parsed.error, c.error);
+  }
+}
+
+TEST(TxwOptionsTest, ABoxThatCannotHoldItsLinesOrButtonsIsRefused) {
+  struct Case {
+    Args args;
+    std::string error;  // empty: it fits
+  };
+  const Case cases[] = {
+      // 10,5,40,15 with the mouse: lines on rows 7 to 11 above the buttons, 27 columns.
+      {{"yesno", "--box", "10,5,40,15", std::string(27, 'a')}, ""},
+      {{"yesno", "--box", "10,5,40,15", std::string(28, 'a')},
+       "--box: a line of 28 characters does not fit inside the frame (at most 27)"},
+      {{"yesno", "--box", "10,5,40,15", "1", "2", "3", "4", "5"}, ""},
+      {{"yesno", "--box", "10,5,40,15", "1", "2", "3", "4", "5", "6"},
+       "--box: 6 lines do not fit inside the frame (at most 5 above the buttons)"},
+      {{"yesno", "--box", "10,5,40,15", "1\n2\n3", "4\n5\n6"},
+       "--box: 6 lines do not fit inside the frame (at most 5 above the buttons)"},
+      // Without the mouse the lines may go down to the last row inside the frame.
+      {{"yesno", "--no-mouse", "--box", "10,5,40,15", "1", "2", "3", "4", "5", "6", "7", "8"}, ""},
+      {{"yesno", "--no-mouse", "--box", "10,5,40,15", "1", "2", "3", "4", "5", "6", "7", "8", "9"},
+       "--box: 9 lines do not fit inside the frame (at most 8)"},
+      // Right-aligned lines keep their last RIGHT - LEFT - 5 characters; centred ones go
+      // between the frame lines.
+      {{"yesno", "--justify", "1", "--box", "10,5,40,15", std::string(26, 'a')},
+       "--box: a line of 26 characters does not fit inside the frame (at most 25)"},
+      {{"yesno", "--justify", "2", "--box", "10,5,40,15", std::string(29, 'a')}, ""},
+      {{"yesno", "--justify", "2", "--box", "10,5,40,15", std::string(30, 'a')},
+       "--box: a line of 30 characters does not fit inside the frame (at most 29)"},
+      // The buttons: yesno's end at LEFT + 22, notice's at LEFT + 11, on the 3 rows above the
+      // bottom line.
+      {{"yesno", "--box", "10,5,33,11", "x"}, ""},
+      {{"yesno", "--box", "10,5,33,10", "x"},
+       "--box: 1 line does not fit inside the frame (at most 0 above the buttons)"},
+      {{"yesno", "--box", "10,5,32,15", "x"},
+       "--box: the buttons need RIGHT - LEFT >= 23 and BOTTOM - TOP >= 4 (or give --no-mouse "
+       "for the key hint)"},
+      {{"notice", "--box", "10,5,22,15", "x"}, ""},
+      {{"notice", "--box", "10,5,21,15", "x"},
+       "--box: the button needs RIGHT - LEFT >= 12 and BOTTOM - TOP >= 4 (or give --no-mouse "
+       "for the key hint)"},
+      {{"notice", "--box", "10,5,22,8", "x"},
+       "--box: the button needs RIGHT - LEFT >= 12 and BOTTOM - TOP >= 4 (or give --no-mouse "
+       "for the key hint)"},
+      {{"notice", "--no-mouse", "--box", "10,5,14,8", "x"}, ""},
+  };
+  for (const Case& c : cases) {
+    const Parsed parsed = Parse(c.args);
+    EXPECT_EQ(parsed.error, c.error) << c.args.back();
+    EXPECT_EQ(parsed.outcome, c.error.empty() ? Outcome::kRun : Outcome::kError) << c.args.back();
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/txw/commands/default_box.h"
@@ -70,21 +71,27 @@ TEST_F(TxwRunTest, AYesNoLeftWaitingAsksForNoTimedWakeUp) {
   }
 }
 
-TEST_F(TxwRunTest, YesNoExitsZeroForTheFirstAnswerAndOneForTheSecond) {
+TEST_F(TxwRunTest, YesNoExitsZeroForTheFirstAnswerOneForTheSecondAnd255ForEsc) {
   struct Case {
+    std::string_view what;
     std::function<void(host::HeadlessHost&)> answer;
     int status;
   };
   const Case cases[] = {
-      {[](host::HeadlessHost& h) { h.Key('o'); }, 0},
-      {[](host::HeadlessHost& h) { h.Key(27); }, 1},
+      {"O", [](host::HeadlessHost& h) { h.Key('o'); }, 0},
+      {"Esc", [](host::HeadlessHost& h) { h.Key(27, pc::scan::kEsc); }, 255},
+      {"C", [](host::HeadlessHost& h) { h.Key('c'); }, 1},
       // The default box of 28,9 to 52,16 puts "OK" at 30-39 and "Cancel" at 41-50, rows 13-15.
-      {[](host::HeadlessHost& h) { h.UntilWaiting().Click(14, 34); }, 0},
-      {[](host::HeadlessHost& h) { h.UntilWaiting().Click(14, 45); }, 1},
+      {"a click on OK", [](host::HeadlessHost& h) { h.UntilWaiting().Click(14, 34); }, 0},
+      {"Esc again", [](host::HeadlessHost& h) { h.Key(27, pc::scan::kEsc); }, 255},
+      {"a click on Cancel: the Esc of the dialog before counts for nothing",
+       [](host::HeadlessHost& h) { h.UntilWaiting().Click(14, 45); }, 1},
+      {"an ignored key, then a right click",
+       [](host::HeadlessHost& h) { h.Key('x').UntilWaiting().Click(5, 5, 1); }, 1},
   };
   for (const Case& c : cases) {
     c.answer(host_);
-    EXPECT_EQ(RunTxw(Options(Dialog::kYesNo, {"Delete the file?"})), c.status);
+    EXPECT_EQ(RunTxw(Options(Dialog::kYesNo, {"Delete the file?"})), c.status) << c.what;
   }
   EXPECT_EQ(Picture(9, 28, 16, 52),
             "╔═══════════════════════╗\n"
@@ -138,7 +145,11 @@ TEST_F(TxwRunWithoutDriverTest, MouseAskedForDrawsTheButtonsAnyway) {
   EXPECT_EQ(RowText(14, 30, 50), "│   OK   │ │ Cancel │");
 }
 
-TEST_F(TxwRunTest, NoticeExitsZero) {
+TEST_F(TxwRunTest, NoticeExitsZeroOr255ForEsc) {
+  host_.Key(27, pc::scan::kEsc);
+  EXPECT_EQ(RunTxw(Options(Dialog::kNotice, {"Hi"})), 255);
+  host_.Key(13);
+  EXPECT_EQ(RunTxw(Options(Dialog::kNotice, {"Hi"})), 0);
   host_.UntilWaiting().Click(14, 38);  // "Exit" of the box 34,9 to 47,16
   EXPECT_EQ(RunTxw(Options(Dialog::kNotice, {"Hi"})), 0);
   EXPECT_EQ(RowText(14, 35, 46), " │  Exit  │ ");

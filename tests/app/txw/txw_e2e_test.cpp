@@ -162,12 +162,20 @@ TEST_F(TxwEndToEndTest, KeysAndClicksSetTheExitStatus) {
   const Case cases[] = {
       {kYesNo, "o", 0},
       {kYesNo, "\r", 0},
-      {kYesNo, "x\x1b", 1},
+      {kYesNo, "x\x1b", 255},  // Esc has its own status
       {kYesNo, "R", 1},
+      // Alt+C is an extended key, which the dialog ignores, not Esc and c.
+      {kYesNo,
+       "\x1b"
+       "co",
+       0},
+      // A terminal's answer to a colour query is no Esc either.
+      {kYesNo, "\x1b]11;rgb:0000/0000/0000\x07o", 0},
       {kYesNo, Press(14, 34) + Release(14, 34), 0},
       {kYesNo, Press(14, 45) + Release(14, 45), 1},
       {kYesNo, "\x1b[<2;5;5M\x1b[<2;5;5m", 1},  // the right button, outside the box
       {{"notice", "Done."}, "e", 0},
+      {{"notice", "Done."}, "\x1b", 255},
   };
   for (const Case& c : cases) {
     TxwOnPty txw(c.args, tree_);
@@ -286,6 +294,17 @@ TEST_F(TxwFileEndToEndTest, ABadOptionIsOneLineBeforeTheTerminal) {
   EXPECT_EQ(txw.ExitStatus(), 2);
   EXPECT_EQ(txw.Stderr(), "txw: --attr: expected a whole number from 0 to 255, got \"300\"\n");
   EXPECT_EQ(txw.terminalOutput(), "");
+}
+
+TEST_F(TxwEndToEndTest, ADumbTerminalIsRefusedWithOneLine) {
+  for (const char* term : {"dumb", ""}) {
+    TxwOnPty txw(kYesNo, tree_, {{"TERM", term}});
+    EXPECT_EQ(txw.ExitStatus(), 3) << term;
+    EXPECT_EQ(txw.Stderr(), std::string("txw: ") +
+                                (*term ? "TERM=dumb" : "TERM is unset or empty") +
+                                ": the terminal takes no escape sequences to show the dialog\n");
+    EXPECT_EQ(txw.terminalOutput(), "");
+  }
 }
 
 TEST(TxwSmallTerminalTest, TheWholeDialogIsInViewOn40x10And80x24) {
