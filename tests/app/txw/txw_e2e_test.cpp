@@ -296,6 +296,23 @@ TEST_F(TxwFileEndToEndTest, ABadOptionIsOneLineBeforeTheTerminal) {
   EXPECT_EQ(txw.terminalOutput(), "");
 }
 
+TEST_F(TxwEndToEndTest, CodePageGlyphsAndTypographyReachTheScreenAsGlyphs) {
+  TxwOnPty txw({"notice", "\u2022 \u266a \u2191\u2193 \u201cquoted\u201d \u2014 end\u2026"}, tree_);
+  const std::string shown = "\u2022 \u266a \u2191\u2193 \"quoted\" - end...";
+  EXPECT_TRUE(txw.WaitForScreen([&](const host::testing::TerminalModel& model) {
+    for (int row = 1; row <= model.rows(); ++row) {
+      std::string text;
+      for (int c = 1; c <= model.columns(); ++c) text += model.At(row, c).glyph;
+      if (text.find(shown) != std::string::npos) return true;
+    }
+    return false;
+  })) << txw.terminalOutput();
+  // The glyphs' own bytes (7, 13, 24, 25) never reach the terminal raw.
+  EXPECT_EQ(txw.terminalOutput().find_first_of("\x07\x0d\x18\x19"), std::string::npos);
+  txw.Type("\r");
+  EXPECT_EQ(txw.ExitStatus(), 0);
+}
+
 TEST_F(TxwEndToEndTest, ADumbTerminalIsRefusedWithOneLine) {
   for (const char* term : {"dumb", ""}) {
     TxwOnPty txw(kYesNo, tree_, {{"TERM", term}});
