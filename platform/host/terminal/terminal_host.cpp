@@ -107,7 +107,6 @@ TerminalHost::TerminalHost(const TerminalOptions& options, int inputFd, int outp
   const bool keys = isatty(inputFd) == 1;
   inputIsTerminal_ = keys;
   const bool drawing = isatty(outputFd) == 1 && !options.dumbTerminal;
-  inputIsTerminal_ = keys;
   sigset_t changes;
   sigemptyset(&changes);
   sigaddset(&changes, SIGWINCH);
