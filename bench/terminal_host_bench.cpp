@@ -124,7 +124,7 @@ void BM_DecodeKeysAndMouse(benchmark::State& state) {
     decoder.Feed(input, now += std::chrono::milliseconds(1));
     benchmark::DoNotOptimize(decoder.TakeEvents());
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * input.size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(input.size()));
 }
 BENCHMARK(BM_DecodeKeysAndMouse);
 

@@ -24,7 +24,8 @@ std::string FloatText(double value) {
   const int exponent = std::atoi(scientific + kSignificantDigits + 2);
   digits.erase(digits.find_last_not_of('0') + 1);
 
-  if (exponent < 0) return text + "." + std::string(-exponent - 1, '0') + digits;
+  if (exponent < 0)
+    return text + "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
   const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
   if (digits.size() <= integerDigits)
     return text + digits + std::string(integerDigits - digits.size(), '0');

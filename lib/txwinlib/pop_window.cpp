@@ -83,16 +83,18 @@ void OpenBox(const FrameChars& chars, const BoxMeasures& box, int step, float to
   int cx2 = cx1;
   int cy1 = Rnd(Floor((bottom - top) / 2.0f + top));
   int cy2 = cy1;
-  while (cx1 > left + 1.0f || cy1 > top + 1.0f) {
-    if (cx1 > left) cx1 -= step;
-    if (cx2 < right) cx2 += step;
-    if (cy1 > top) cy1 -= 1;
-    if (cy2 < bottom) cy2 += 1;
-    if (cx1 < left) {
+  // The corners are whole cells compared with the box's float edges, as the original does.
+  const auto f = [](int cell) { return static_cast<float>(cell); };
+  while (f(cx1) > left + 1.0f || f(cy1) > top + 1.0f) {
+    if (f(cx1) > left) cx1 -= step;
+    if (f(cx2) < right) cx2 += step;
+    if (f(cy1) > top) cy1 -= 1;
+    if (f(cy2) < bottom) cy2 += 1;
+    if (f(cx1) < left) {
       cx1 = Rnd(left);
       cx2 = Rnd(right);
     }
-    if (cy1 < top) {
+    if (f(cy1) < top) {
       cy1 = Rnd(top);
       cy2 = Rnd(bottom);
     }
@@ -112,9 +114,16 @@ void OpenBox(const FrameChars& chars, const BoxMeasures& box, int step, float to
   }
 }
 
+// Row i (1-based) of the box's rows.
+const std::string& Row(const std::vector<std::string>& rows, int i) {
+  return rows[static_cast<std::size_t>(i)];
+}
+
 void DrawFlat(pc::Console& console, const std::vector<std::string>& rows, const BoxMeasures& box,
               float top, float left) {
-  for (int i = 1; i <= box.rows; ++i) WriteAt(console, Rnd(i + top - 1.0f), Rnd(left), rows[i]);
+  for (int i = 1; i <= box.rows; ++i) {
+    WriteAt(console, Rnd(static_cast<float>(i) + top - 1.0f), Rnd(left), Row(rows, i));
+  }
 }
 
 // The 3-D look: colour A for the top line, the left edge and the inside; colour B for the
@@ -131,7 +140,7 @@ void Draw3d(pc::Console& console, const std::vector<std::string>& rows, const Bo
     return std::string_view(s).substr(s.empty() ? 0 : s.size() - 1);
   };
 
-  const std::string& first = rows[1];
+  const std::string& first = Row(rows, 1);
   console.SetColours(a, back);
   WriteAt(console, Rnd(top), column, allButLast(first), true);
   console.SetColours(b, back);
@@ -139,11 +148,11 @@ void Draw3d(pc::Console& console, const std::vector<std::string>& rows, const Bo
   for (int i = 2; i <= Rnd(box.height - 1.0f); ++i) {
     if (i > box.rows) break;
     console.SetColours(a, back);
-    WriteAt(console, Rnd(i + top - 1.0f), column, allButLast(rows[i]));
+    WriteAt(console, Rnd(static_cast<float>(i) + top - 1.0f), column, allButLast(Row(rows, i)));
     console.SetColours(b, back);
-    console.Write(last(rows[i]));
+    console.Write(last(Row(rows, i)));
   }
-  const std::string& end = rows[box.rows];
+  const std::string& end = Row(rows, box.rows);
   const std::string_view endText(end);
   console.SetColours(a, back);
   WriteAt(console, Rnd(bottom), column, endText.substr(0, std::min<std::size_t>(1, end.size())),

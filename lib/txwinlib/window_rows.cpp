@@ -43,10 +43,13 @@ std::string SplitLine(uint8_t first, uint8_t fill, uint8_t split, uint8_t last,
 class RowBuilder {
  public:
   RowBuilder(const BoxMeasures& box, int frame)
-      : box_(box), chars_(FrameStyle(frame)), inner_(HasInnerLines(frame)), rows_(box.rows + 1) {}
+      : box_(box),
+        chars_(FrameStyle(frame)),
+        inner_(HasInnerLines(frame)),
+        rows_(static_cast<std::size_t>(box.rows + 1)) {}
 
   void Set(int index, std::string text) {
-    if (index >= 1 && index <= box_.rows) rows_[index] = std::move(text);
+    if (index >= 1 && index <= box_.rows) rows_[static_cast<std::size_t>(index)] = std::move(text);
   }
   void Range(int from, int to, const std::string& text) {
     for (int i = from; i <= to; ++i) Set(i, text);

@@ -4,8 +4,7 @@ namespace pc {
 
 uint32_t Bios::TicksAt(const LocalDateTime& time) {
   const uint64_t microseconds =
-      ((uint64_t(time.hour) * 60 + uint64_t(time.minute)) * 60 + uint64_t(time.second)) *
-          1000000u +
+      ((uint64_t(time.hour) * 60 + uint64_t(time.minute)) * 60 + uint64_t(time.second)) * 1000000u +
       uint64_t(time.microsecond);
   return static_cast<uint32_t>(microseconds * kTicksPerDay / (86400ull * 1000000u));
 }

@@ -15,7 +15,7 @@ void MouseDriver::Reset() {
 uint16_t MouseDriver::ButtonBits() const {
   uint16_t bits = 0;
   for (int b = 0; b < kButtons; ++b) {
-    if (down_[b]) bits = static_cast<uint16_t>(bits | 1u << b);
+    if (down_[static_cast<std::size_t>(b)]) bits = static_cast<uint16_t>(bits | 1u << b);
   }
   return bits;
 }
@@ -71,10 +71,12 @@ void MouseDriver::Move(int x, int y) {
 }
 
 void MouseDriver::Button(int button, bool down) {
-  if (button < 0 || button >= kButtons || down_[button] == down) return;
-  down_[button] = down;
+  if (button < 0 || button >= kButtons) return;
+  const auto index = static_cast<std::size_t>(button);
+  if (down_[index] == down) return;
+  down_[index] = down;
   ++buttonChanges_;
-  ButtonRecord& record = records_[button];
+  ButtonRecord& record = records_[index];
   if (down) {
     ++record.presses;
     record.pressX = x_;

@@ -4,6 +4,8 @@
 
 namespace tk {
 
-void Beep() { pc::machine().DirectConsoleOutput(7); }
+void Beep() {
+  pc::machine().DirectConsoleOutput(7);
+}
 
 }  // namespace tk

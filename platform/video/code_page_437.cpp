@@ -69,7 +69,7 @@ struct Tables {
   std::array<std::pair<char32_t, uint8_t>, 256> byCodePoint;
 
   Tables() {
-    for (int i = 0; i < 256; ++i) {
+    for (std::size_t i = 0; i < 256; ++i) {
       const auto character = static_cast<uint8_t>(i);
       utf8[i] = Utf8(CodePoint(character));
       byCodePoint[i] = {CodePoint(character), character};

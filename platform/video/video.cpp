@@ -28,11 +28,17 @@ bool Video::Monochrome() const {
   return memory_.Peek(kBiosDataSegment, bda::kCrtPort) == kMonoCrtPortLow;
 }
 
-uint8_t Video::Mode() const { return memory_.Peek(kBiosDataSegment, bda::kVideoMode); }
+uint8_t Video::Mode() const {
+  return memory_.Peek(kBiosDataSegment, bda::kVideoMode);
+}
 
-int Video::Columns() const { return memory_.PeekWord(kBiosDataSegment, bda::kColumns); }
+int Video::Columns() const {
+  return memory_.PeekWord(kBiosDataSegment, bda::kColumns);
+}
 
-int Video::Rows() const { return memory_.Peek(kBiosDataSegment, bda::kRowsLessOne) + 1; }
+int Video::Rows() const {
+  return memory_.Peek(kBiosDataSegment, bda::kRowsLessOne) + 1;
+}
 
 uint8_t Video::ActivePage() const {
   return Monochrome() ? 0 : memory_.Peek(kBiosDataSegment, bda::kActivePage);

@@ -45,7 +45,9 @@ class FindFileTest : public txwtest::MachineTest {
   }
   // Fills the screen with a pattern so that a restored screen can be told from a cleared one.
   void FillScreen() {
-    for (int r = 1; r <= 25; ++r) tk::WriteAt(r, 1, std::string(80, static_cast<char>('a' + r)), r);
+    for (int16_t r = 1; r <= 25; ++r) {
+      tk::WriteAt(r, 1, std::string(80, static_cast<char>('a' + r)), r);
+    }
   }
   // The names on the list rows 10 to 18, blank rows left out.
   std::vector<std::string> ListedNames() const {

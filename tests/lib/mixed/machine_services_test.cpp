@@ -111,7 +111,7 @@ TEST_F(MachineServicesTest, CommAreaBytesOutsideOneToSixteenAreRefused) {
   SetCommAreaByte(4, 300);  // the low 8 bits: 44
   EXPECT_EQ(CommAreaByte(4), 44);
   EXPECT_EQ(Machine().memory().Peek(pc::kBiosDataSegment, 0xF3), 44);
-  for (int16_t outside : {0, 17, -1}) {
+  for (int16_t outside : std::initializer_list<int16_t>{0, 17, -1}) {
     SetCommAreaByte(outside, 5);
     EXPECT_EQ(CommAreaByte(outside), -1) << outside;
   }

@@ -69,7 +69,7 @@ TEST_F(BlankScreenTest, ReturnsTheKeyTextOfTheEndingKey) {
 }
 
 TEST_F(BlankScreenTest, DrawsTheNoticeInGreyOnBlackWithTheCursorHidden) {
-  for (const int16_t mouse : {0, 1}) {
+  for (const int16_t mouse : std::initializer_list<int16_t>{0, 1}) {
     host_.Wait(5ms).Key(' ');
     BlankScreen(1000, mouse);
     const auto [row, column] = Notice();

@@ -88,8 +88,8 @@ TEST_F(ButtonDialogTest, KeysAnswerWithEitherLabelsAndWithOrWithoutAMouse) {
       {{{'x', 0}, {' ', 0}, end, down, {'c', 0}}, 0},
       {{f9, {'q', 0}, {'1', 0}, {'e', 0}}, 1},
   };
-  for (const int16_t mouse : {0, 1}) {
-    for (const int16_t buttonSet : {0, 1}) {
+  for (const int16_t mouse : std::initializer_list<int16_t>{0, 1}) {
+    for (const int16_t buttonSet : std::initializer_list<int16_t>{0, 1}) {
       for (const Case& c : cases) {
         txw::SharedState.ButtonSet = buttonSet;
         for (const pc::KeyStroke& key : c.keys) host_.Key(key.character, key.scan);

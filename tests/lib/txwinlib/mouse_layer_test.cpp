@@ -132,7 +132,7 @@ TEST_F(NoMouseDriverTest, EveryOperationComesBackWithoutEffect) {
   MousePosition(x, y);
   EXPECT_EQ(x, 0);
   EXPECT_EQ(y, 0);
-  for (int16_t button : {0, 1, 2}) {
+  for (int16_t button : std::initializer_list<int16_t>{0, 1, 2}) {
     MousePressInfo(button, count, x, y);
     EXPECT_EQ(count, 0);
     MouseReleaseInfo(button, count, x, y);

@@ -10,6 +10,11 @@
 namespace txw {
 namespace {
 
+// The index of the character byte of cell (row, column) in a recorded screen.
+std::size_t Cell(int row, int column) {
+  return static_cast<std::size_t>(((row - 1) * 80 + column - 1) * 2);
+}
+
 // PopWindow's arguments as a caller's own variables.
 struct Args {
   float top = 5, left = 10, bottom = 10, right = 30;
@@ -264,7 +269,7 @@ class PopWindowMonochromeTest : public PopWindowTest {
 };
 
 TEST_F(PopWindowMonochromeTest, ShadowsOfAttributesFindTheMonochromeScreen) {
-  for (const int16_t kind : {16, 17}) {
+  for (const int16_t kind : std::initializer_list<int16_t>{16, 17}) {
     FillAttributes(0x0F);
     Args a;
     a.shadow = kind;
@@ -317,7 +322,7 @@ TEST_F(PopWindowTest, EveryShadowKindCoversTheSameCells) {
 }
 
 TEST_F(PopWindowTest, ShadowIsClippedToTheScreen) {
-  for (int16_t kind : {0, 16, 17}) {
+  for (int16_t kind : std::initializer_list<int16_t>{0, 16, 17}) {
     FillAttributes(0x1E);
     Args a = Box(20, 60, 25, 79);
     a.shadow = kind;
@@ -351,7 +356,7 @@ TEST_F(PopWindowTest, OpeningOutlinesGrowFromTheCentre) {
   for (std::size_t k = 0; k < frames.size(); ++k) {
     const int cx1 = 19 - static_cast<int>(k);
     const int cx2 = 21 + static_cast<int>(k);
-    auto at = [&](int row, int column) { return frames[k][((row - 1) * 80 + column - 1) * 2]; };
+    auto at = [&](int row, int column) { return frames[k][Cell(row, column)]; };
     EXPECT_EQ(at(5, cx1), 218) << k;
     EXPECT_EQ(at(5, cx2), 191) << k;
     EXPECT_EQ(at(7, cx1), 192) << k;
@@ -375,9 +380,7 @@ TEST_F(PopWindowTest, OpeningEffectsWidenByTheirStep) {
     a.Pop();
     const auto& frames = host_.Frames();
     ASSERT_EQ(frames.size() - before, c.outlines) << c.effect;
-    auto at = [&](int row, int column) {
-      return frames[before][((row - 1) * 80 + column - 1) * 2];
-    };
+    auto at = [&](int row, int column) { return frames[before][Cell(row, column)]; };
     EXPECT_EQ(at(5, c.firstLeft), 218) << c.effect;
     EXPECT_EQ(at(7, c.firstRight), 217) << c.effect;
   }
@@ -389,7 +392,7 @@ TEST_F(PopWindowTest, OpeningEffectLeavesTheSameBoxAsNone) {
   plain.back = 3;
   plain.Pop();
   const std::vector<uint8_t> without = Cells();
-  for (int16_t effect : {1, 2, 3}) {
+  for (int16_t effect : std::initializer_list<int16_t>{1, 2, 3}) {
     Machine().console().SetColours(7, 0);
     Machine().console().Clear();
     Args animated = Box(5, 10, 12, 40);
@@ -415,7 +418,7 @@ TEST_F(PopWindowTest, OpeningOutlinesStayInsideTheBox) {
       for (int column = 1; column <= 80; ++column) {
         const bool inBox = row >= 5 && row <= 11 && column >= 10 && column <= 23;
         if (inBox) continue;
-        ASSERT_EQ(frame[((row - 1) * 80 + column - 1) * 2], ' ') << row << "," << column;
+        ASSERT_EQ(frame[Cell(row, column)], ' ') << row << "," << column;
       }
     }
   }

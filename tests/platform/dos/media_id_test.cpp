@@ -26,7 +26,8 @@ class MediaIdTest : public ::testing::Test {
     return dos;
   }
   std::string Bytes(std::size_t at, std::size_t count) const {
-    return std::string(reinterpret_cast<const char*>(memory.At(kRecord + at)), count);
+    return std::string(
+        reinterpret_cast<const char*>(memory.At(kRecord + static_cast<uint32_t>(at))), count);
   }
   uint32_t Serial() const {
     const uint8_t* at = memory.At(kRecord + 2);

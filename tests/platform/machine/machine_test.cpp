@@ -12,7 +12,14 @@ namespace {
 
 using std::chrono::milliseconds;
 
-class MachineServicesTest : public txwtest::MachineTest {};
+class MachineServicesTest : public txwtest::MachineTest {
+ protected:
+  // The low word of the BIOS tick counter, read a byte at a time as a program would.
+  uint32_t TickWord() {
+    return uint32_t{Machine().Peek(kBiosDataSegment, bda::kTicks)} |
+           uint32_t{Machine().Peek(kBiosDataSegment, static_cast<uint16_t>(bda::kTicks + 1))} << 8;
+  }
+};
 
 // Reads the tick counter, as a program timing something does.
 void LookAtTheClock(Machine& machine) {
@@ -152,11 +159,9 @@ TEST_F(MachineServicesTest, MusicPlaysOnTheMachinesClock) {
 }
 
 TEST_F(MachineServicesTest, TickCounterInMemoryFollowsTheClock) {
-  const uint32_t before = Machine().Peek(kBiosDataSegment, bda::kTicks) |
-                          Machine().Peek(kBiosDataSegment, bda::kTicks + 1) << 8;
+  const uint32_t before = TickWord();
   Machine().Sleep(milliseconds(1000));
-  const uint32_t after = Machine().Peek(kBiosDataSegment, bda::kTicks) |
-                         Machine().Peek(kBiosDataSegment, bda::kTicks + 1) << 8;
+  const uint32_t after = TickWord();
   EXPECT_GE(after - before, 18u);
   EXPECT_LE(after - before, 19u);
 }

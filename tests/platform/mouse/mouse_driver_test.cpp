@@ -26,7 +26,7 @@ TEST(MouseDriverTest, WithoutDriverEveryFunctionReportsNothing) {
   driver.Move(80, 40);
   driver.Button(0, true);
   EXPECT_EQ(Call(driver, {0, 0, 0, 0}).ax, 0);
-  for (uint16_t function : {3, 5, 6}) {
+  for (uint16_t function : std::initializer_list<uint16_t>{3, 5, 6}) {
     const Registers out = Call(driver, {function, 1, 7, 7});
     EXPECT_EQ(out.bx, 0) << function;
     EXPECT_EQ(out.cx, 0) << function;

@@ -62,7 +62,8 @@ TEST_F(ToolkitTest, DriveInfoStatusForExistingMissingAndOldDos) {
   DriveInfo("", removable, remote, status);  // the current drive
   EXPECT_EQ(status, 0);
 
-  for (const uint16_t version : {3 | 0 << 8, 3 | 9 << 8, 2 | 11 << 8}) {
+  for (const uint16_t version :
+       std::initializer_list<uint16_t>{3 | 0 << 8, 3 | 9 << 8, 2 | 11 << 8}) {
     Machine().dos().SetVersion(version);
     removable = remote = 5;
     DriveInfo("C", removable, remote, status);
@@ -70,7 +71,7 @@ TEST_F(ToolkitTest, DriveInfoStatusForExistingMissingAndOldDos) {
     EXPECT_EQ(removable, 5) << std::hex << version;
     EXPECT_EQ(remote, 5) << std::hex << version;
   }
-  for (const uint16_t version : {3 | 10 << 8, 4 | 0 << 8}) {
+  for (const uint16_t version : std::initializer_list<uint16_t>{3 | 10 << 8, 4 | 0 << 8}) {
     Machine().dos().SetVersion(version);
     DriveInfo("c", removable, remote, status);
     EXPECT_EQ(status, 0) << std::hex << version;

@@ -33,7 +33,7 @@ class WaitTicksTest : public txwtest::MachineTest {
 };
 
 TEST_F(WaitTicksTest, ReturnsAtTheFirstMomentOfTheLastChange) {
-  for (const uint16_t ticks : {1, 2, 18, 91, 32768, 65535}) {
+  for (const uint16_t ticks : std::initializer_list<uint16_t>{1, 2, 18, 91, 32768, 65535}) {
     const uint32_t before = Ticks();
     const std::size_t sleeps = host_.Sleeps().size();
     WaitTicks(ticks);
@@ -71,7 +71,7 @@ TEST(WaitTicksAtMidnightTest, TheCounterWrapsAndTheWaitGoesOn) {
 }
 
 TEST_F(WaitTicksTest, WaitRetraceSleepsAboutAMillisecondPer25Retraces) {
-  for (const int16_t n : {0, -1, -300}) WaitRetrace(n);
+  for (const int16_t n : std::initializer_list<int16_t>{0, -1, -300}) WaitRetrace(n);
   EXPECT_TRUE(host_.Sleeps().empty());
   WaitRetrace(1);
   WaitRetrace(9);

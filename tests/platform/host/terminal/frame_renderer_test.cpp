@@ -61,7 +61,7 @@ void ExpectShows(const TerminalModel& model, const ScreenFixture& screen, const 
 
 // A box such as a popup window draws: double frame, title, shadow.
 void DrawBox(ScreenFixture& screen, int top, int left, int bottom, int right) {
-  const int width = right - left + 1;
+  const auto width = static_cast<std::size_t>(right - left + 1);
   screen.Put(top, left, "\xc9" + std::string(width - 2, '\xcd') + "\xbb", 0x1F);
   for (int r = top + 1; r < bottom; ++r) {
     screen.Put(r, left, "\xba" + std::string(width - 2, ' ') + "\xba", 0x1F);

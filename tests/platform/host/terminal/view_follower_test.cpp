@@ -82,7 +82,7 @@ TEST(ViewFollowerTest, TheViewTakesInTheWindowBeingDrawn) {
 TEST(ViewFollowerTest, AWindowOverABackgroundIsWhatTheViewFollows) {
   FollowSteps({
       {"a patterned background fills the screen: too large for the terminal",
-       [](auto& s) { s.Fill('\xb0', 0x17); },
+       [](auto& s) { s.Fill(0xB0, 0x17); },
        {10, 40},
        0,
        0,
