@@ -1,0 +1,115 @@
+#include "tests/pictures/scenes.h"
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/dirhunt/main_flow.h"
+#include "lib/daytime/date_entry.h"
+#include "lib/findfile/find_file.h"
+#include "lib/txwinlib/blank_screen.h"
+#include "lib/txwinlib/button_dialog.h"
+#include "lib/txwinlib/key_notice.h"
+#include "platform/services/console.h"
+#include "platform/toolkit/screen_ops.h"
+
+namespace pictures {
+
+namespace {
+
+// dirhunt with GTPATH set, on C: without a mail-in directory and D: with one.
+void SetUpDirhunt(Stage& stage) {
+  stage.Config().drives.roots['D' - 'A'] = stage.Tree().Dir("D/mailin").parent_path();
+  stage.Config().environment.Set("GTPATH", "C:\\GT");
+}
+
+Screen DirhuntSearching(Stage& stage) {
+  SetUpDirhunt(stage);
+  return stage.BeforePause(dirhunt::Run, 0);
+}
+
+Screen DirhuntFound(Stage& stage) {
+  SetUpDirhunt(stage);
+  return stage.BeforePause(dirhunt::Run, 2);  // after Searching and C:'s failure
+}
+
+// A blue screen behind a dialog, so that its shadow shows.
+void Desktop() {
+  for (int16_t row = 1; row <= 25; ++row) tk::WriteAt(row, 1, std::string(80, ' '), 0x1F);
+}
+
+// The sixteen arguments of the message dialogs, as a caller's variables.
+struct DialogArgs {
+  int16_t left = 20, top = 8, right = 60, bottom = 17;
+  std::vector<std::string> lines;
+  int16_t count = 0, justify = 2;
+  int16_t fore = 0, back = 7, frame = 8, shadow = 16, effect = 0;
+  std::string title;
+  int16_t mouse = 1, btnStyle = 0, btnLook = 0;
+};
+
+Screen Dialog(Stage& stage) {
+  return stage.WhenWaiting([] {
+    Desktop();
+    DialogArgs a{
+        .lines = {"Delete REPORT.TXT?", "It cannot be undone."}, .count = 2, .title = "Delete"};
+    txw::ButtonDialog(a.left, a.top, a.right, a.bottom, a.lines, a.count, a.justify, a.fore, a.back,
+                      a.frame, a.shadow, a.effect, a.title, a.mouse, a.btnStyle, a.btnLook);
+  });
+}
+
+Screen Notice(Stage& stage) {
+  return stage.WhenWaiting([] {
+    Desktop();
+    DialogArgs a{.lines = {"The mail has been sorted."}, .count = 1, .title = "Done"};
+    txw::KeyNotice(a.left, a.top, a.right, a.bottom, a.lines, a.count, a.justify, a.fore, a.back,
+                   a.frame, a.shadow, a.effect, a.title, a.mouse, a.btnStyle, a.btnLook);
+  });
+}
+
+Screen FileFinder(Stage& stage) {
+  for (const char* name : {"C/MAIL/INBOX.TXT", "C/MAIL/OUTBOX.TXT", "C/MAIL/DRAFTS.TXT",
+                           "C/MAIL/SENT.TXT", "C/MAIL/README.DOC"}) {
+    stage.Tree().File(name);
+  }
+  return stage.WhenWaiting([] {
+    Desktop();
+    std::string spec = "C:\\MAIL\\*.TXT";
+    int16_t attr = 0, mouse = 1;
+    txw::FindFile(spec, attr, mouse);
+  });
+}
+
+Screen DateField(Stage& stage) {
+  return stage.WhenWaiting([] {
+    tk::WriteAt(10, 20, "Date of the last call:", 7);
+    svc::Console().Locate(10, 43);
+    int16_t exitCode = 0;
+    txw::DateEntry("05/03/94", 0, "", exitCode);
+  });
+}
+
+Screen Blanker(Stage& stage) {
+  stage.Host().Wait(std::chrono::milliseconds(100)).Key('x');
+  return stage.BeforePause([] { txw::BlankScreen(5000, 1); }, 0);
+}
+
+constexpr std::array kScenes = {
+    Scene{"dirhunt-searching", "dirhunt searching the drives", DirhuntSearching},
+    Scene{"dirhunt-found", "dirhunt reporting the mail-in directory it switched to", DirhuntFound},
+    Scene{"button-dialog", "ButtonDialog with its two push buttons", Dialog},
+    Scene{"key-notice", "KeyNotice with its Exit button", Notice},
+    Scene{"find-file", "FindFile listing the matches of C:\\MAIL\\*.TXT", FileFinder},
+    Scene{"date-entry", "DateEntry editing a date", DateField},
+    Scene{"blank-screen", "BlankScreen's notice against burn-in", Blanker},
+};
+
+}  // namespace
+
+std::span<const Scene> Scenes() {
+  return kScenes;
+}
+
+}  // namespace pictures
