@@ -2,16 +2,21 @@
 // message, when they are installed, and prints what showing the dialog and waiting for an answer
 // cost, side by side: wake-ups and CPU over an idle wait (from the kernel's context-switch
 // counts and scheduler statistics), the time from start to the complete first frame and its
-// bytes, the peak resident set; for txw also the bytes of a small change and the time from a
-// click (press and release in one read) to the end.
+// bytes, the peak resident set, and what one small change costs: the bytes written for it
+// against the cells it changes, counted by replaying the bytes into tmux and comparing its
+// screen before and after; for txw also the time from a click (press and release in one read)
+// to the end.
 // Usage: txw_yesno_bench [IDLE_SECONDS [TXW_BINARY]]
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +39,14 @@ constexpr std::string_view kClick = "\x1b[<0;34;14M\x1b[<0;34;14m";
 // A mouse move by one cell inside the box: the mouse cursor leaves one cell for the next.
 constexpr std::string_view kMoveFrom = "\x1b[<35;30;11M";
 constexpr std::string_view kMoveTo = "\x1b[<35;31;11M";
+// The small change: txw shows "OK" pressed while the left button is held on it (the mouse is
+// first moved there, so that only the button changes); dialog and whiptail move the focus from
+// their first button to the second with Tab.
+constexpr std::string_view kMoveToOk = "\x1b[<35;34;14M";
+constexpr std::string_view kPressOk = "\x1b[<0;34;14M";
+constexpr std::string_view kTab = "\t";
+constexpr int kRows = 25;
+constexpr int kColumns = 80;
 constexpr int kRuns = 5;
 
 double Ms(Clock::duration span) {
@@ -90,7 +103,7 @@ Usage UsageOf(pid_t pid) {
 class Program {
  public:
   explicit Program(const std::vector<std::string>& argv, bool mouse = true) {
-    winsize size{25, 80, 0, 0};
+    winsize size{kRows, kColumns, 0, 0};
     started_ = Clock::now();
     pid_ = forkpty(&master_, nullptr, nullptr, &size);
     if (pid_ == 0) {
@@ -150,6 +163,7 @@ class Program {
     return ms;
   }
   pid_t pid() const { return pid_; }
+  const std::string& output() const { return output_; }
   double firstFrameMs() const { return firstFrameMs_; }
   std::size_t firstFrameBytes() const { return firstFrameBytes_; }
 
@@ -174,15 +188,210 @@ class Program {
   std::string output_;
 };
 
+// The SGR state a cell was drawn in, and whether the line-drawing set was shifted in.
+struct Look {
+  std::string foreground, background;  // the SGR parameters of the colour; empty: the default
+  unsigned attributes = 0;             // bit n: SGR n (bold 1 ... strike 9) is on
+  bool lineDrawing = false;
+  friend bool operator==(const Look&, const Look&) = default;
+};
+
+constexpr unsigned kUnderline = 1u << 4;
+constexpr unsigned kReverse = 1u << 7;
+
+void ApplySgr(std::string_view parameters, Look& look) {
+  std::vector<int> numbers;
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t end = parameters.find_first_of(";:", from);
+    numbers.push_back(std::atoi(std::string(parameters.substr(from, end - from)).c_str()));
+    if (end == std::string_view::npos) break;
+    from = end + 1;
+  }
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    const int n = numbers[i];
+    if (n == 0) {
+      look = Look{{}, {}, 0, look.lineDrawing};
+    } else if (n >= 1 && n <= 9) {
+      look.attributes |= 1u << n;
+    } else if (n == 22) {
+      look.attributes &= ~((1u << 1) | (1u << 2));
+    } else if (n >= 23 && n <= 29) {
+      look.attributes &= ~(1u << (n - 20));
+    } else if ((n >= 30 && n <= 37) || (n >= 90 && n <= 97) || n == 39) {
+      look.foreground = n == 39 ? "" : std::to_string(n);
+    } else if ((n >= 40 && n <= 47) || (n >= 100 && n <= 107) || n == 49) {
+      look.background = n == 49 ? "" : std::to_string(n);
+    } else if ((n == 38 || n == 48) && i + 1 < numbers.size()) {
+      const std::size_t count = numbers[i + 1] == 5 ? 1 : 3;  // 256 colours or 24-bit
+      std::string colour = std::to_string(numbers[i + 1]);
+      for (std::size_t k = i + 2; k < i + 2 + count && k < numbers.size(); ++k) {
+        colour += ';' + std::to_string(numbers[k]);
+      }
+      (n == 38 ? look.foreground : look.background) = colour;
+      i += 1 + count;
+    }
+  }
+}
+
+struct Cell {
+  std::string glyph = " ";
+  Look look;
+};
+
+// A blank cell shows only its background (unless reverse or underline draw on it).
+bool SameOnScreen(const Cell& a, const Cell& b) {
+  const auto blank = [](const Cell& c) {
+    return c.glyph == " " && (c.look.attributes & (kUnderline | kReverse)) == 0;
+  };
+  if (blank(a) && blank(b)) return a.look.background == b.look.background;
+  return a.glyph == b.glyph && a.look == b.look;
+}
+
+using Screen = std::vector<Cell>;  // row by row
+
+// The screen from tmux's capture-pane -e: text with SGR sequences (their state runs on across
+// lines), SO/SI for the line-drawing set. Each character takes one cell: the dialogs here draw
+// no wide ones. Cells past a line's end are blank.
+Screen ParseCapture(std::string_view text) {
+  Screen screen(static_cast<std::size_t>(kRows * kColumns));
+  Look look;
+  int row = 0, column = 0;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c == '\n') {
+      ++row;
+      column = 0;
+      ++i;
+    } else if (c == 0x1b && i + 1 < text.size() && text[i + 1] == '[') {
+      std::size_t end = i + 2;
+      while (end < text.size() && (text[end] < 0x40 || text[end] > 0x7e)) ++end;
+      if (end < text.size() && text[end] == 'm') ApplySgr(text.substr(i + 2, end - i - 2), look);
+      i = end + 1;
+    } else if (c < 0x20) {
+      if (c == 0x0e) look.lineDrawing = true;
+      if (c == 0x0f) look.lineDrawing = false;
+      ++i;
+    } else {
+      std::size_t length = 1;
+      while (i + length < text.size() &&
+             (static_cast<unsigned char>(text[i + length]) & 0xc0) == 0x80) {
+        ++length;
+      }
+      if (row < kRows && column < kColumns) {
+        screen[static_cast<std::size_t>(row * kColumns + column)] = {
+            std::string(text.substr(i, length)), look};
+      }
+      ++column;
+      i += length;
+    }
+  }
+  return screen;
+}
+
+int ChangedCells(const Screen& before, const Screen& after) {
+  int changed = 0;
+  for (std::size_t i = 0; i < before.size(); ++i)
+    changed += SameOnScreen(before[i], after[i]) ? 0 : 1;
+  return changed;
+}
+
+// A detached 25 x 80 tmux session whose pane shows, unchanged, the bytes written to a FIFO:
+// a terminal to replay what a program wrote and read back what it shows.
+class TmuxTerminal {
+ public:
+  TmuxTerminal()
+      : socket_("txw-yesno-bench-" + std::to_string(getpid())), fifo_("/tmp/" + socket_ + ".fifo") {
+    unlink(fifo_.c_str());
+    if (mkfifo(fifo_.c_str(), 0600) != 0) return;
+    const std::string start = "tmux -L " + socket_ + " -f /dev/null new-session -d -x " +
+                              std::to_string(kColumns) + " -y " + std::to_string(kRows) +
+                              " -s bench 'stty raw -echo; exec cat " + fifo_ +
+                              "' \\; set -g status off";
+    if (std::system(start.c_str()) != 0) return;
+    // The FIFO opens for writing once cat has it open for reading.
+    const auto giveUp = Clock::now() + std::chrono::seconds(5);
+    while (writer_ < 0 && Clock::now() < giveUp) {
+      writer_ = open(fifo_.c_str(), O_WRONLY | O_NONBLOCK);
+      if (writer_ < 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (writer_ >= 0) fcntl(writer_, F_SETFL, 0);
+  }
+  ~TmuxTerminal() {
+    if (writer_ >= 0) close(writer_);
+    Output("kill-server");
+    unlink(fifo_.c_str());
+  }
+  TmuxTerminal(const TmuxTerminal&) = delete;
+  TmuxTerminal& operator=(const TmuxTerminal&) = delete;
+
+  bool ready() const { return writer_ >= 0; }
+
+  // Shows the bytes and returns the screen once tmux has taken them all in: they end with a
+  // new pane title, and tmux reads a pane's output in order.
+  Screen Show(std::string_view bytes) {
+    const std::string mark = "bench-mark-" + std::to_string(++marks_);
+    const std::string all = std::string(bytes) + "\x1b]2;" + mark + "\x07";
+    std::size_t done = 0;
+    while (done < all.size()) {
+      const ssize_t n = write(writer_, all.data() + done, all.size() - done);
+      if (n < 0 && errno != EINTR) return {};
+      if (n > 0) done += static_cast<std::size_t>(n);
+    }
+    const auto giveUp = Clock::now() + std::chrono::seconds(5);
+    while (Output("display-message -p -t bench '#{pane_title}'") != mark + "\n") {
+      if (Clock::now() > giveUp) return {};
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return ParseCapture(Output("capture-pane -p -e -N -t bench"));
+  }
+
+ private:
+  std::string Output(const std::string& arguments) const {
+    const std::string command = "tmux -L " + socket_ + " " + arguments + " 2>/dev/null";
+    std::string text;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return text;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
+    pclose(pipe);
+    return text;
+  }
+
+  std::string socket_;
+  std::string fifo_;
+  int writer_ = -1;
+  int marks_ = 0;
+};
+
 struct Contender {
   std::string name;
   std::vector<std::string> argv;
-  std::string waitingText;  // shows as the dialog is drawn
+  std::string waitingText;         // shows as the dialog is drawn
+  std::string_view setUp, change;  // input before the small change, and the input that makes it
   bool available = true;
   std::vector<double> firstFrameMs, firstFrameBytes;
   Usage idle;
   long peakRssKb = -1, privateKb = -1;
+  long changeBytes = -1, changedCells = -1;
 };
+
+// Makes the contender's small change and counts its bytes and the cells it changed.
+void MeasureChange(Contender& c) {
+  TmuxTerminal terminal;
+  Program program(c.argv);
+  if (!terminal.ready() || !program.WaitUntilWaiting(c.waitingText)) return;
+  if (!c.setUp.empty()) program.Exchange(c.setUp);
+  const std::string shown = program.output();
+  const std::string change = program.Exchange(c.change);
+  const Screen before = terminal.Show(shown);
+  const Screen after = terminal.Show(change);
+  if (before.empty() || after.empty()) return;
+  c.changeBytes = static_cast<long>(change.size());
+  c.changedCells = ChangedCells(before, after);
+}
 
 bool Installed(const std::string& program) {
   const std::string command = "command -v " + program + " >/dev/null 2>&1";
@@ -191,7 +400,7 @@ bool Installed(const std::string& program) {
 
 void Row(const char* figure, const std::vector<Contender>& contenders,
          const std::function<std::string(const Contender&)>& value) {
-  std::printf("  %-34s", figure);
+  std::printf("  %-36s", figure);
   for (const Contender& c : contenders) {
     std::printf(" %12s", c.available ? value(c).c_str() : "-");
   }
@@ -215,12 +424,16 @@ int main(int argc, char** argv) {
   contenders[0].name = "txw";
   contenders[0].argv = {binary, "yesno", message};
   contenders[0].waitingText = message;
+  contenders[0].setUp = kMoveToOk;
+  contenders[0].change = kPressOk;
   contenders[1].name = "dialog";
   contenders[1].argv = {"dialog", "--yesno", message, "0", "0"};
   contenders[1].waitingText = message;
+  contenders[1].change = kTab;
   contenders[2].name = "whiptail";
   contenders[2].argv = {"whiptail", "--yesno", message, "8", "40"};
   contenders[2].waitingText = message;
+  contenders[2].change = kTab;
   for (Contender& c : contenders) c.available = c.name == "txw" || Installed(c.argv[0]);
 
   // Start-up, interleaved so that a busy moment of the machine falls on all alike.
@@ -257,10 +470,13 @@ int main(int argc, char** argv) {
     c.privateKb = PrivateKb(idle[i]->pid());
   }
   idle.clear();
+  for (Contender& c : contenders) {
+    if (c.available) MeasureChange(c);
+  }
 
   std::printf("yesno \"%s\" on a 25 x 80 pseudo-terminal, TERM=xterm-256color, LANG=C.UTF-8\n",
               message.c_str());
-  std::printf("  %-34s", "");
+  std::printf("  %-36s", "");
   for (const Contender& c : contenders) std::printf(" %12s", c.name.c_str());
   std::printf("\n");
   const std::string idleText = std::to_string(idleSeconds) + " s";
@@ -276,7 +492,19 @@ int main(int argc, char** argv) {
       [](const Contender& c) { return std::to_string(c.peakRssKb); });
   Row("private resident idle, kB", contenders,
       [](const Contender& c) { return std::to_string(c.privateKb); });
+  Row("small change: bytes", contenders,
+      [](const Contender& c) { return Number(static_cast<double>(c.changeBytes)); });
+  Row("small change: cells changed", contenders,
+      [](const Contender& c) { return Number(static_cast<double>(c.changedCells)); });
+  Row("small change: bytes per changed cell", contenders, [](const Contender& c) {
+    return c.changedCells > 0
+               ? Number(static_cast<double>(c.changeBytes) / static_cast<double>(c.changedCells), 1)
+               : "?";
+  });
   std::printf("  (medians of %d interleaved runs; start-up includes entering the screen)\n", kRuns);
+  std::printf(
+      "  (small change: txw shows \"OK\" pressed while the left button is held on it;\n"
+      "   dialog and whiptail move the focus to the second button with Tab)\n");
 
   // txw alone: a small change, and a click to the end.
   {
