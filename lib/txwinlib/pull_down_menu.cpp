@@ -7,7 +7,7 @@
 #include "lib/txwinlib/dialog_input.h"
 #include "lib/txwinlib/hot_text.h"
 #include "lib/txwinlib/mouse_layer.h"
-#include "platform/machine/machine.h"
+#include "platform/services/console.h"
 
 namespace txw {
 
@@ -29,7 +29,7 @@ struct MenuPainter {
   void Draw(int16_t item, int16_t mode) const {
     const std::string& text = items[static_cast<std::size_t>(item - 1)];
     const int row = top + item - 1;
-    pc::Console& console = pc::machine().console();
+    pc::Console& console = svc::Console();
     if (mode == kHighlighted) {
       console.SetColours(hiFore, hiBack);
     } else {
