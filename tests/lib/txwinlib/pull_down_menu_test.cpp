@@ -7,7 +7,7 @@
 
 #include "platform/keyboard/keyboard.h"
 #include "platform/toolkit/screen_ops.h"
-#include "tests/lib/txwinlib/dialog_fixture.h"
+#include "tests/lib/txwinlib/menu_fixture.h"
 
 namespace txw {
 namespace {
@@ -25,7 +25,7 @@ struct MenuArgs {
   int16_t mouse = 1, mouseCol = -5, mouseRow = -5;
 };
 
-class PullDownMenuTest : public txwtest::DialogTest {
+class PullDownMenuTest : public txwtest::MenuTest {
  protected:
   int16_t Run(MenuArgs& a) {
     return PullDownMenu(a.items, a.menu, a.count, a.align, a.left, a.right, a.top, a.marker,
@@ -54,15 +54,6 @@ class PullDownMenuTest : public txwtest::DialogTest {
     for (int row = 3; row <= 5; ++row)
       if (Attr(row, 12) == tk::MakeAttr(15, 1)) return row;
     return 0;
-  }
-  std::vector<uint8_t> Screen() const {
-    std::vector<uint8_t> cells;
-    for (int row = 1; row <= 25; ++row)
-      for (int column = 1; column <= 80; ++column) {
-        cells.push_back(Char(row, column));
-        cells.push_back(Attr(row, column));
-      }
-    return cells;
   }
 };
 
