@@ -6,12 +6,16 @@ namespace txwcmd {
 Command YesNoCommand();
 Command NoticeCommand();
 Command FileCommand();
+Command MenuCommand();
+Command MenuBarCommand();
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands{
       YesNoCommand(),
       NoticeCommand(),
       FileCommand(),
+      MenuCommand(),
+      MenuBarCommand(),
   };
   return commands;
 }

@@ -347,5 +347,60 @@ TEST(TxwSmallTerminalTest, TheWholeDialogIsInViewOn40x10And80x24) {
   }
 }
 
+// File's box covers columns 1 to 8, its items on rows 3 and 4; Help's title is at column 13,
+// its box from column 12 with "About" on row 4.
+const std::vector<std::string> kMenuBar{"menubar", "--menu", "~File=~Open,~Save", "--menu",
+                                        "~Run=",   "--menu", "~Help=~Keys,~About"};
+
+TEST_F(TxwEndToEndTest, MenuBarPrintsTheChoiceAfterGivingTheTerminalBack) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> steps;  // input, then the text that shows it was taken in
+    int status;
+    std::string printed;
+  };
+  const Case cases[] = {
+      {"keys", {"\r", "Open", "\x1b[B\r", ""}, 0, "1\t2\tSave\n"},
+      {"clicks",
+       {Press(1, 14) + Release(1, 14), "bout", Press(4, 15) + Release(4, 15), ""},
+       0,
+       "3\t2\tAbout\n"},
+      {"a command title by its hot letter", {"r", ""}, 0, "2\t0\tRun\n"},
+      {"esc in a menu", {"\r", "Open", "\x1b", ""}, 1, ""},
+  };
+  for (const Case& c : cases) {
+    TxwOnPty txw(kMenuBar, tree_);
+    ASSERT_TRUE(txw.WaitForOutput(kMouseReports)) << c.what;
+    ASSERT_TRUE(txw.WaitForOutput("elp")) << c.what << txw.terminalOutput();
+    for (std::size_t i = 0; i < c.steps.size(); i += 2) {
+      std::this_thread::sleep_for(kUserReaction);
+      txw.Type(c.steps[i]);
+      if (!c.steps[i + 1].empty()) {
+        ASSERT_TRUE(txw.WaitForOutput(c.steps[i + 1])) << c.what;
+      }
+    }
+    EXPECT_EQ(txw.ExitStatus(), c.status) << c.what;
+    EXPECT_EQ(txw.Stdout(), c.printed) << c.what;
+    EXPECT_EQ(txw.Stderr(), "") << c.what;
+    const std::string& shown = txw.terminalOutput();
+    EXPECT_NE(shown.rfind(kLeaveScreen), std::string::npos) << c.what;
+  }
+}
+
+TEST_F(TxwEndToEndTest, MenuPrintsTheChosenItem) {
+  TxwOnPty txw({"menu", "~Copy", "C~ut", "~Paste"}, tree_);
+  ASSERT_TRUE(txw.WaitForOutput("aste"));
+  txw.Type("u");
+  EXPECT_EQ(txw.ExitStatus(), 0);
+  EXPECT_EQ(txw.Stdout(), "2\tCut\n");
+}
+
+TEST_F(TxwEndToEndTest, MenusThatCannotBeShownAreRefusedBeforeTheTerminalIsTouched) {
+  TxwOnPty txw({"menubar", "--row", "24", "--menu", "F=a"}, tree_);
+  EXPECT_EQ(txw.ExitStatus(), 2);
+  EXPECT_EQ(txw.Stderr(), "txw: menu \"F\" needs rows 25 to 27, past row 25\n");
+  EXPECT_EQ(txw.terminalOutput(), "");
+}
+
 }  // namespace
 }  // namespace txwcmd

@@ -1,0 +1,124 @@
+#include "lib/txwinlib/pull_down_menu.h"
+
+#include <optional>
+#include <vector>
+
+#include "lib/text/text_case.h"
+#include "lib/txwinlib/dialog_input.h"
+#include "lib/txwinlib/hot_text.h"
+#include "lib/txwinlib/mouse_layer.h"
+#include "platform/services/console.h"
+
+namespace txw {
+
+namespace {
+
+constexpr int16_t kLeftButton = 0, kRightButton = 1;
+constexpr int16_t kPlain = 1, kHighlighted = 2;
+
+// Everything needed to draw one item row of the menu.
+struct MenuPainter {
+  const std::vector<std::string>& items;
+  char align;
+  float left, right;
+  int16_t top;
+  std::string_view marker, separator;
+  int16_t fore, back, hiFore, hiBack, hotFore, hotBack;
+  MenuLayout layout;
+
+  void Draw(int16_t item, int16_t mode) const {
+    const std::string& text = items[static_cast<std::size_t>(item - 1)];
+    const int row = top + item - 1;
+    pc::Console& console = svc::Console();
+    if (mode == kHighlighted) {
+      console.SetColours(hiFore, hiBack);
+    } else {
+      console.SetColours(fore, back);
+    }
+    console.Locate(row, layout.clearColumn);
+    if (layout.clearWidth > 0)
+      console.Write(std::string(static_cast<std::size_t>(layout.clearWidth), ' '));
+    const int16_t column =
+        ItemColumn(align, left, right, layout.slotWidth, static_cast<int>(text.size()));
+    console.Locate(row, column);
+    // Items placed at the right edge leave the cursor as it was; the others hide it.
+    if (align != 'R') console.SetCursorVisible(false);
+    ShowHotText(text, hotFore, hotBack, hiFore, hiBack, fore, back, marker, separator,
+                layout.slotWidth, mode);
+  }
+};
+
+}  // namespace
+
+int16_t PullDownMenu(const MenuItems& items, int16_t menu, int16_t count, std::string& align,
+                     float left, float right, int16_t top, std::string_view marker,
+                     std::string_view separator, int16_t fore, int16_t back, int16_t hiFore,
+                     int16_t hiBack, int16_t hotFore, int16_t hotBack, int16_t mouse,
+                     int16_t& mouseCol, int16_t& mouseRow) {
+  mouseCol = 0;
+  mouseRow = 0;
+  align = UpperCase(align);
+  if (!PullDownAccepts(items, menu, count, align, left, right, top)) return kMenuRejected;
+
+  const std::vector<std::string>& texts = items[static_cast<std::size_t>(menu - 1)];
+  std::vector<MenuEntry> entries;
+  for (int16_t i = 0; i < count; ++i) {
+    const std::string& text = texts[static_cast<std::size_t>(i)];
+    entries.push_back({text == separator, HotLetter(text, marker)});
+  }
+  const MenuPainter painter{texts,     align[0],
+                            left,      right,
+                            top,       marker,
+                            separator, fore,
+                            back,      hiFore,
+                            hiBack,    hotFore,
+                            hotBack,   LayOutMenu(texts, count, marker, left, right)};
+
+  if (mouse != 0) MouseHide();
+  for (int16_t item = 1; item <= count; ++item) painter.Draw(item, kPlain);
+  painter.Draw(1, kHighlighted);
+
+  int16_t presses = 0, x = 0, y = 0;
+  if (mouse != 0) {
+    MousePressInfo(kLeftButton, presses, mouseCol, mouseRow);
+    MousePressInfo(kRightButton, presses, x, y);
+  }
+  int16_t current = 1, previous = 1;
+  std::optional<int16_t> result;
+  while (!result) {
+    int16_t leftPresses = 0, rightPresses = 0;
+    std::string key;
+    if (mouse != 0) {
+      MouseShow();
+      MousePressInfo(kRightButton, rightPresses, x, y);
+      MousePressInfo(kLeftButton, leftPresses, mouseCol, mouseRow);
+      if (leftPresses == 0) key = ReadKeyUpper();
+    } else {
+      key = WaitKeyUpper();
+    }
+    if (leftPresses > 0) {
+      mouseCol = static_cast<int16_t>(mouseCol / 8 + 1);
+      mouseRow = static_cast<int16_t>(mouseRow / 8 + 1);
+      const MenuStep step = MenuClickStep(entries, current, left, right, top, mouseRow, mouseCol);
+      if (step.result == kMenuBarClick) return kMenuBarClick;
+      current = step.current;
+      result = step.result;
+    }
+    if (rightPresses > 0) return kMenuRightClick;
+    if (!key.empty()) {
+      const MenuStep step = MenuKeyStep(entries, current, key);
+      if (step.result == kMenuToLeft || step.result == kMenuToRight) return *step.result;
+      current = step.current;
+      result = step.result;
+    }
+    if (current != previous) {
+      if (mouse != 0) MouseHide();
+      painter.Draw(previous, kPlain);
+      painter.Draw(current, kHighlighted);
+      previous = current;
+    }
+  }
+  return *result;
+}
+
+}  // namespace txw
