@@ -6,12 +6,18 @@ namespace txwcmd {
 Command YesNoCommand();
 Command NoticeCommand();
 Command FileCommand();
+Command DateCommand();
+Command HelpCommand();
+Command BlankCommand();
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands{
       YesNoCommand(),
       NoticeCommand(),
       FileCommand(),
+      DateCommand(),
+      HelpCommand(),
+      BlankCommand(),
   };
   return commands;
 }

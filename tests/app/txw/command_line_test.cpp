@@ -140,10 +140,10 @@ TEST(TxwOptionsTest, MistakesGiveOneLineErrors) {
     std::string error;
   };
   const Case cases[] = {
-      {{}, "expected a subcommand, yesno, notice or file (see --help)"},
-      {{"maybe", "x"}, "unknown subcommand \"maybe\" (expected yesno, notice or file)"},
+      {{}, "expected a subcommand, yesno, notice, file, date, help or blank (see --help)"},
+      {{"maybe", "x"}, "unknown subcommand \"maybe\" (expected yesno, notice, file, date, help or blank)"},
       {{"--box", "1,1,9,9", "yesno"},
-       "unknown subcommand \"--box\" (expected yesno, notice or file)"},
+       "unknown subcommand \"--box\" (expected yesno, notice, file, date, help or blank)"},
       {{"yesno"}, "expected at least one LINE of message"},
       {{"notice", "--no-mouse"}, "expected at least one LINE of message"},
       {{"yesno", "--frob", "x"}, "unknown option \"--frob\""},
