@@ -45,7 +45,8 @@ Command BlankCommand() {
            5000; 0 moves it all the time) until a key or a mouse button; prints the key's
            name (F1, a, Enter, Esc, Ctrl-C, ...) or nothing for a button; exit status 0.
 )",
-      "",
+      "  --interval N       milliseconds between moves of the notice, 0 to 86400000\n"
+      "                     (default 5000)\n",
       [](const std::vector<std::string>& args) {
         const int interval = ParseInterval(args);
         Program program;
