@@ -79,6 +79,7 @@ std::string HelpText() {
   // One section for each distinct options text, headed by the commands that take it.
   std::vector<const Command*> done;
   for (const Command& command : Commands()) {
+    if (command.optionsHelp.empty()) continue;  // a command without options
     bool seen = false;
     for (const Command* other : done) seen = seen || other->optionsHelp == command.optionsHelp;
     if (seen) continue;

@@ -8,6 +8,9 @@ Command NoticeCommand();
 Command FileCommand();
 Command MenuCommand();
 Command MenuBarCommand();
+Command DateCommand();
+Command HelpCommand();
+Command BlankCommand();
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands{
@@ -16,6 +19,9 @@ const std::vector<Command>& Commands() {
       FileCommand(),
       MenuCommand(),
       MenuBarCommand(),
+      DateCommand(),
+      HelpCommand(),
+      BlankCommand(),
   };
   return commands;
 }

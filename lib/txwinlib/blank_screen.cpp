@@ -31,10 +31,18 @@ void ShowNotice(int16_t mouse) {
   WriteHidden(row + 1, column, mouse != 0 ? kLine2Mouse : kLine2Keys);
 }
 
-bool AnyButtonDown() {
+// Whether a button is down, or went down since the last look: a click whose press and release
+// came in one burst of input ends the blanking too.
+bool AnyButtonPressed() {
   int16_t left = 0, right = 0, middle = 0;
   MouseButtons(left, right, middle);
-  return left != 0 || right != 0 || middle != 0;
+  bool pressed = left != 0 || right != 0 || middle != 0;
+  for (int16_t button = 0; button < 3; ++button) {
+    int16_t presses = 0, x = 0, y = 0;
+    MousePressInfo(button, presses, x, y);
+    pressed = pressed || presses > 0;
+  }
+  return pressed;
 }
 
 // The poll count at which the notice moves: the first whole count above `interval`.
@@ -49,6 +57,7 @@ int64_t MovingCount(float interval) {
 std::string BlankScreen(float interval, int16_t mouse) {
   while (svc::ReadKey()) {
   }
+  if (mouse != 0) AnyButtonPressed();  // forgets the presses made before
   svc::Randomize();
   svc::Console().SetColours(7, 0);
   svc::Console().Clear();
@@ -58,7 +67,7 @@ std::string BlankScreen(float interval, int16_t mouse) {
   std::chrono::nanoseconds sinceMove{};
   for (;;) {
     const auto key = svc::ReadKey();
-    const bool button = mouse != 0 && AnyButtonDown();
+    const bool button = mouse != 0 && AnyButtonPressed();
     if (sinceMove / kBlankerPollSlot >= movingCount) {
       sinceMove = {};
       ShowNotice(mouse);

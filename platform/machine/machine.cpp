@@ -78,8 +78,11 @@ void Machine::PollInput(uint64_t question) {
   }
 
   std::chrono::nanoseconds wait{};
+  const bool keyQuestion = question == kReadKeyQuestion || question == kKeyWaitingQuestion;
   if (++tightPolls_ <= kPollsBeforeWaiting) {
     pollWait_ = std::chrono::nanoseconds::zero();
+  } else if (keyQuestion && keyboard_.Waiting()) {
+    // Keys that came in one burst are still being read: the answer is there already.
   } else if (clockWatched || drawing) {
     pollWait_ = std::clamp(pollWait_ * 2, kFirstPollWait, kLongestPollWait);
     wait = pollWait_;

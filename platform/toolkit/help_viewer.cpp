@@ -27,7 +27,6 @@ constexpr int kTextWidth = kInnerRight - kTextLeft;  // one blank column stays o
 constexpr int kRows = kTextBottom - kTextTop + 1;
 constexpr std::size_t kLongestTitle = 48;
 constexpr uint8_t kOwnColour = 0x1F;  // white on blue
-constexpr std::chrono::hours kLongWait{1};
 constexpr std::string_view kSearchPathVariable = "TXW_HELP_PATH";
 
 constexpr int16_t kBackspace = 8, kEnter = 13, kEsc = 27;
@@ -288,7 +287,8 @@ class Viewer {
     Put(ThumbRow(page), kHelpRight, kThumb, attr_);
   }
 
-  // Waits for a key or a press and acts on it.
+  // Waits for a key or a press and acts on it. The machine lets a loop that only asks for
+  // input sleep until some comes.
   void Step() {
     pc::Machine& machine = machine_;
     for (;;) {
@@ -299,7 +299,6 @@ class Viewer {
       if (left.count > 0) Click(left.row, left.column);
       if (key) Key(pc::KeyCode(*key));
       if (left.count > 0 || key) return;
-      machine.AwaitInput(kLongWait);
     }
   }
 

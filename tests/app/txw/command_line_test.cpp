@@ -143,16 +143,17 @@ TEST(TxwOptionsTest, TheRunAsksTheTerminalForTheMouseUnlessNoMouseIsGiven) {
 }
 
 TEST(TxwOptionsTest, MistakesGiveOneLineErrors) {
+  // Every subcommand, in the order of the command table.
+  const std::string kSubcommands = "yesno, notice, file, menu, menubar, date, help or blank";
   struct Case {
     Args args;
     std::string error;
   };
   const Case cases[] = {
-      {{}, "expected a subcommand, yesno, notice, file, menu or menubar (see --help)"},
-      {{"maybe", "x"},
-       "unknown subcommand \"maybe\" (expected yesno, notice, file, menu or menubar)"},
+      {{}, "expected a subcommand, " + kSubcommands + " (see --help)"},
+      {{"maybe", "x"}, "unknown subcommand \"maybe\" (expected " + kSubcommands + ")"},
       {{"--box", "1,1,9,9", "yesno"},
-       "unknown subcommand \"--box\" (expected yesno, notice, file, menu or menubar)"},
+       "unknown subcommand \"--box\" (expected " + kSubcommands + ")"},
       {{"yesno"}, "expected at least one LINE of message"},
       {{"notice", "--no-mouse"}, "expected at least one LINE of message"},
       {{"yesno", "--frob", "x"}, "unknown option \"--frob\""},

@@ -404,3 +404,58 @@ TEST_F(TxwEndToEndTest, MenusThatCannotBeShownAreRefusedBeforeTheTerminalIsTouch
 
 }  // namespace
 }  // namespace txwcmd
+
+TEST_F(TxwEndToEndTest, DatePrintsTheDateAndExitsWithTheKeyThatLeftIt) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string shown, input;
+    int status;
+    std::string printed;
+  };
+  const Case cases[] = {
+      {{"date"}, "DD/MM/YY", "050394\r", 0, "05/03/94\n"},
+      {{"date", "--initial", "5/3/94"}, "5/3/94", "\t", 4, "05/03/94\n"},
+      {{"date", "--at", "3,5"}, "DD/MM/YY", "\x1b", 1, "\n"},
+      // Refused, then Home and 28, all in one burst.
+      {{"date"}, "DD/MM/YY", "31/02/94\r\x1b[H28\r", 0, "28/02/94\n"},
+  };
+  for (const Case& c : cases) {
+    TxwOnPty txw(c.args, tree_);
+    ASSERT_TRUE(txw.WaitForOutput(c.shown)) << txw.terminalOutput();
+    std::this_thread::sleep_for(kUserReaction);
+    txw.Type(c.input);
+    EXPECT_EQ(txw.ExitStatus(), c.status) << c.input;
+    EXPECT_EQ(txw.Stdout(), c.printed) << c.input;
+    EXPECT_EQ(txw.Stderr(), "");
+  }
+}
+
+TEST_F(TxwEndToEndTest, HelpShowsTheShippedHelpFile) {
+  TxwOnPty txw({"help", "dates"}, tree_, {{"TXW_HELP_PATH", TXW_HELP_DIR}});
+  ASSERT_TRUE(txw.WaitForOutput("Typing a date")) << txw.terminalOutput();
+  std::this_thread::sleep_for(kUserReaction);
+  txw.Type("\x1b[B\r");  // Down, Enter: the first topic
+  EXPECT_TRUE(txw.WaitForScreen([](const host::testing::TerminalModel& m) {
+    std::string row;
+    for (int column = 7; column <= 42; ++column) row += m.At(4, column).glyph;
+    return row == "Type the day, the month and the year";
+  })) << txw.terminalOutput();
+  txw.Type("\x1b");
+  std::this_thread::sleep_for(kUserReaction);
+  txw.Type("\x1b");
+  EXPECT_EQ(txw.ExitStatus(), 0);
+  EXPECT_EQ(txw.Stdout(), "");
+}
+
+TEST_F(TxwEndToEndTest, BlankPrintsTheNameOfTheKeyThatEndedIt) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"\x1bOP", "F1\n"}, {"a", "a\n"}, {"\x1b[<0;5;5M\x1b[<0;5;5m", ""}};
+  for (const auto& [input, printed] : cases) {
+    TxwOnPty txw({"blank", "--interval", "100"}, tree_);
+    ASSERT_TRUE(txw.WaitForOutput("Screen has been blanked")) << txw.terminalOutput();
+    std::this_thread::sleep_for(kUserReaction);
+    txw.Type(input);
+    EXPECT_EQ(txw.ExitStatus(), 0) << printed;
+    EXPECT_EQ(txw.Stdout(), printed);
+  }
+}

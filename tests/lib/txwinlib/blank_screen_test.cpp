@@ -125,6 +125,12 @@ TEST_F(BlankScreenTest, AHeldMouseButtonEndsItWithAnEmptyResultWhenAMouseIsInUse
   }
 }
 
+TEST_F(BlankScreenTest, AClickWhoseReleaseCameWithItsPressEndsItToo) {
+  host_.Wait(5ms).MouseDown(1).MouseUp(1);
+  EXPECT_EQ(BlankScreen(1000, 1), "");
+  EXPECT_TRUE(host_.ScriptDone());
+}
+
 TEST_F(BlankScreenTest, WithoutAMouseTheButtonsAreIgnored) {
   host_.Wait(5ms).MouseDown(0).Wait(5ms).Key('k');
   EXPECT_EQ(BlankScreen(1000, 0), "k");

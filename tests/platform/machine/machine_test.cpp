@@ -111,6 +111,17 @@ TEST_F(MachineServicesTest, ALoopWaitingForInputAloneTakesItWhenItComes) {
   EXPECT_GT(host_.WaitsUntilInput(), 0);
 }
 
+TEST_F(MachineServicesTest, KeysAlreadyInTheBufferAreReadWithoutWaiting) {
+  // A loop gone idle, then keys in the buffer as a burst of input leaves them: each read takes
+  // one at once, with no wait for more input.
+  for (int pass = 0; pass < 20; ++pass) EXPECT_FALSE(Machine().ReadKey().has_value());
+  ASSERT_GT(host_.WaitsUntilInput(), 0);
+  for (const uint8_t c : {'a', 'b', 'c'}) Machine().keyboard().Push({c, 0});
+  const int waits = host_.WaitsUntilInput();
+  for (const uint8_t c : {'a', 'b', 'c'}) EXPECT_EQ(Machine().ReadKey(), (KeyStroke{c, 0}));
+  EXPECT_EQ(host_.WaitsUntilInput(), waits);
+}
+
 TEST_F(MachineServicesTest, InputAfterAWaitIsTakenAtOnce) {
   host_.Wait(milliseconds(500)).Key('q');
   const KeyStroke key = Machine().WaitKey();
