@@ -6,12 +6,13 @@ namespace txwcmd {
 Command YesNoCommand();
 Command NoticeCommand();
 Command FileCommand();
+Command PickCommand();
+Command ViewCommand();
+Command PlayCommand();
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands{
-      YesNoCommand(),
-      NoticeCommand(),
-      FileCommand(),
+      YesNoCommand(), NoticeCommand(), FileCommand(), PickCommand(), ViewCommand(), PlayCommand(),
   };
   return commands;
 }

@@ -140,10 +140,11 @@ TEST(TxwOptionsTest, MistakesGiveOneLineErrors) {
     std::string error;
   };
   const Case cases[] = {
-      {{}, "expected a subcommand, yesno, notice or file (see --help)"},
-      {{"maybe", "x"}, "unknown subcommand \"maybe\" (expected yesno, notice or file)"},
+      {{}, "expected a subcommand, yesno, notice, file, pick, view or play (see --help)"},
+      {{"maybe", "x"},
+       "unknown subcommand \"maybe\" (expected yesno, notice, file, pick, view or play)"},
       {{"--box", "1,1,9,9", "yesno"},
-       "unknown subcommand \"--box\" (expected yesno, notice or file)"},
+       "unknown subcommand \"--box\" (expected yesno, notice, file, pick, view or play)"},
       {{"yesno"}, "expected at least one LINE of message"},
       {{"notice", "--no-mouse"}, "expected at least one LINE of message"},
       {{"yesno", "--frob", "x"}, "unknown option \"--frob\""},
