@@ -88,6 +88,7 @@ std::string HelpText() {
       if (other.optionsHelp == command.optionsHelp) sharing.push_back(&other);
     }
     done.insert(done.end(), sharing.begin(), sharing.end());
+    if (command.optionsHelp.empty()) continue;
     text += "\nOptions of " + Choices(Names(sharing), " and ") + ":\n" +
             std::string(command.optionsHelp);
   }

@@ -11,12 +11,18 @@ Command MenuBarCommand();
 Command DateCommand();
 Command HelpCommand();
 Command BlankCommand();
+Command PickCommand();
+Command ViewCommand();
+Command PlayCommand();
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands{
       YesNoCommand(),
       NoticeCommand(),
       FileCommand(),
+      PickCommand(),
+      ViewCommand(),
+      PlayCommand(),
       MenuCommand(),
       MenuBarCommand(),
       DateCommand(),

@@ -98,7 +98,7 @@ void Machine::PollInput(uint64_t question) {
     host_.Present(view, Presentation::kUpdate);
   }
   inputArrived_ = false;
-  host_.PollInput(*this, wait);
+  host_.PollInput(*this, HeldButtonWait(start, wait));
   if (inputArrived_) StartPollingAfresh();
   lastPollEnd_ = host_.Monotonic();
 }
@@ -197,13 +197,22 @@ void Machine::MouseInterrupt(uint16_t& ax, uint16_t& bx, uint16_t& cx, uint16_t&
   mouse_.Call(ax, bx, cx, dx);
 }
 
+std::chrono::nanoseconds Machine::HeldButtonWait(std::chrono::nanoseconds now,
+                                                 std::chrono::nanoseconds wait) const {
+  // A loop that has gone round without anything new waits for input even with a button held:
+  // it has nothing to repeat.
+  const auto due = buttonRepeat_.Due(mouse_.ButtonBits(), mouse_.ButtonChanges());
+  if (!due || wait == kUntilInput) return wait;
+  return std::clamp(*due - now, std::chrono::nanoseconds::zero(), wait);
+}
+
 void Machine::PaceButtonReport() {
   for (;;) {
     const auto due = buttonRepeat_.Due(mouse_.ButtonBits(), mouse_.ButtonChanges());
     const auto now = host_.Monotonic();
-    if (now >= due) break;
+    if (!due || now >= *due) break;
     host_.Present(View(), Presentation::kUpdate);
-    host_.PollInput(*this, due - now);
+    host_.PollInput(*this, *due - now);
   }
   buttonRepeat_.Reported(host_.Monotonic(), mouse_.ButtonBits(), mouse_.ButtonChanges());
   // The next report of a held button comes with time: a loop asking for it watches the clock.

@@ -128,6 +128,10 @@ class Machine final : private InputSink {
   void PollInput(uint64_t question);
   void StartPollingAfresh();
   void PaceButtonReport();
+  // A bounded wait for input that ends no later than the next report of a held button is
+  // due, so that the program's other polls do not hold back the repeat.
+  std::chrono::nanoseconds HeldButtonWait(std::chrono::nanoseconds now,
+                                          std::chrono::nanoseconds wait) const;
   void OnKey(uint8_t character, uint8_t scan) override;
   void OnMouseMove(int x, int y) override;
   void OnMouseButton(int button, bool down) override;

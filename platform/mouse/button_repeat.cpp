@@ -2,8 +2,9 @@
 
 namespace pc {
 
-std::chrono::nanoseconds ButtonRepeat::Due(uint16_t buttons, uint32_t changes) const {
-  if (buttons == 0 || !holding_ || changes != changes_) return std::chrono::nanoseconds::min();
+std::optional<std::chrono::nanoseconds> ButtonRepeat::Due(uint16_t buttons,
+                                                          uint32_t changes) const {
+  if (buttons == 0 || !holding_ || changes != changes_) return std::nullopt;
   return due_;
 }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 namespace pc {
 
@@ -15,10 +16,10 @@ class ButtonRepeat {
   static constexpr std::chrono::milliseconds kDelay{400};
   static constexpr std::chrono::milliseconds kInterval{50};  // 20 reports a second
 
-  // When a report of the buttons may be given: `buttons` are the bits of the buttons down,
-  // `changes` the driver's count of presses and releases so far. A time not after now means
-  // at once; no button down is always reported at once.
-  std::chrono::nanoseconds Due(uint16_t buttons, uint32_t changes) const;
+  // When the next report of a held button is due: `buttons` are the bits of the buttons down,
+  // `changes` the driver's count of presses and releases so far. Nothing when the report may
+  // come at once: no button down, or a hold not reported yet.
+  std::optional<std::chrono::nanoseconds> Due(uint16_t buttons, uint32_t changes) const;
 
   // Records a report given at `now`.
   void Reported(std::chrono::nanoseconds now, uint16_t buttons, uint32_t changes);

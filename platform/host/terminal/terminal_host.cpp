@@ -16,6 +16,7 @@
 #include "platform/host/terminal/frame_renderer.h"
 #include "platform/host/terminal/input_decoder.h"
 #include "platform/host/terminal/plain_presenter.h"
+#include "platform/host/terminal/tone_player.h"
 #include "platform/host/terminal/tty_session.h"
 
 namespace host {
@@ -81,6 +82,9 @@ class TerminalHost final : public pc::Host {
   sigset_t waitMask_{};
   nanoseconds frameInterval_;
   InputDecoder decoder_;
+  TerminalOptions::Sound sound_;
+  std::unique_ptr<TonePlayer> tonePlayer_;  // opened at the first tune
+  bool tonePlayerTried_ = false;
   std::optional<TtySession> session_;
   std::optional<FrameRenderer> renderer_;    // drawing on a terminal
   std::optional<PlainPresenter> presenter_;  // plain lines otherwise
@@ -103,7 +107,8 @@ TerminalHost::TerminalHost(const TerminalOptions& options, int inputFd, int outp
       frameInterval_(options.framesPerSecond > 0
                          ? nanoseconds(std::chrono::seconds(1)) / options.framesPerSecond
                          : nanoseconds::zero()),
-      decoder_(options.escDelay) {
+      decoder_(options.escDelay),
+      sound_(options.sound) {
   const bool keys = isatty(inputFd) == 1;
   inputIsTerminal_ = keys;
   const bool drawing = isatty(outputFd) == 1 && !options.dumbTerminal;
@@ -221,8 +226,16 @@ void TerminalHost::Bell() {
 }
 
 void TerminalHost::Play(std::span<const pc::MusicNote> notes) {
+  using Sound = TerminalOptions::Sound;
+  if (sound_ == Sound::kOff) return;
+  if (sound_ == Sound::kAudio && !tonePlayerTried_) {
+    tonePlayer_ = OpenTonePlayer();
+    tonePlayerTried_ = true;
+  }
+  if (tonePlayer_) return tonePlayer_->Play(notes);
+  // One bell for a tune, and none for a tune of rests.
   for (const pc::MusicNote& note : notes) {
-    if (note.sounding.count() > 0) return Bell();
+    if (note.frequency > 0 && note.sounding.count() > 0) return Bell();
   }
 }
 

@@ -41,6 +41,17 @@ TerminalOptions TerminalOptionsFromEnvironment(const EnvironmentLookup& lookup) 
     }
     options.escDelay = std::chrono::milliseconds(*delay);
   }
+  if (const std::string sound = lookup("TXW_SOUND"); !sound.empty()) {
+    if (sound == "off") {
+      options.sound = TerminalOptions::Sound::kOff;
+    } else if (sound == "bell") {
+      options.sound = TerminalOptions::Sound::kBell;
+    } else if (sound == "audio") {
+      options.sound = TerminalOptions::Sound::kAudio;
+    } else {
+      throw TerminalOptionsError("TXW_SOUND: expected off, bell or audio, got \"" + sound + "\"");
+    }
+  }
   const std::string term = lookup("TERM");
   options.dumbTerminal = term.empty() || term == "dumb";
   const std::string colorTerm = Lower(lookup("COLORTERM"));

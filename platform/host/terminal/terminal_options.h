@@ -27,6 +27,10 @@ struct TerminalOptions {
   // reach it as plain lines, as when the output is not a terminal.
   bool dumbTerminal = false;
   int framesPerSecond = 60;  // the pace of animation frames
+  // How music sounds: not at all, as one bell a tune, or as tones through the default audio
+  // device (the bell when the build has no audio support or no device opens).
+  enum class Sound { kOff, kBell, kAudio };
+  Sound sound = Sound::kAudio;
 };
 
 // The value of an environment variable, empty when it is not set.
@@ -41,8 +45,9 @@ class TerminalOptionsError : public std::runtime_error {
 // Options from the environment: ESCDELAY (whole milliseconds up to 10000, default 25), TERM
 // (see dumbTerminal), COLORTERM ("truecolor" or "24bit"), NO_COLOR (set and non-empty), and the
 // locale's character set from the first set one of LC_ALL, LC_CTYPE and LANG (UTF-8 when it
-// names "UTF-8" or "utf8"; without any, the C locale, which is not). The rest keep their
-// defaults. Throws TerminalOptionsError for an ESCDELAY that is set but not such a number.
+// names "UTF-8" or "utf8"; without any, the C locale, which is not), and TXW_SOUND ("off",
+// "bell" or "audio"). The rest keep their defaults. Throws TerminalOptionsError for an ESCDELAY
+// that is set but not such a number, or a TXW_SOUND set to anything else.
 TerminalOptions TerminalOptionsFromEnvironment(const EnvironmentLookup& lookup);
 
 }  // namespace host

@@ -40,11 +40,13 @@ std::string Contents(const std::filesystem::path& file) {
 }
 
 // The real txw on a pseudo-terminal of 25 x 80 that is its controlling terminal, with standard
-// input from /dev/null and standard output and error to files, as in `txw ... < x > y`.
+// input from a file (/dev/null unless given) and standard output and error to files, as in
+// `txw ... < x > y`.
 class TxwOnPty {
  public:
   TxwOnPty(const std::vector<std::string>& args, const txwtest::TempTree& tree,
-           const std::vector<std::pair<std::string, std::string>>& environment = {})
+           const std::vector<std::pair<std::string, std::string>>& environment = {},
+           const std::filesystem::path& input = "/dev/null")
       : stdoutFile_(tree / "stdout"), stderrFile_(tree / "stderr") {
     winsize size{25, 80, 0, 0};
     pid_ = forkpty(&master_, nullptr, nullptr, &size);
@@ -54,7 +56,7 @@ class TxwOnPty {
       unsetenv("LC_ALL");
       unsetenv("TXW_MOUSE");
       for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
-      const int in = open("/dev/null", O_RDONLY);
+      const int in = open(input.c_str(), O_RDONLY);
       const int out = open(stdoutFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
       const int err = open(stderrFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
       dup2(in, 0);
@@ -189,6 +191,40 @@ TEST_F(TxwEndToEndTest, KeysAndClicksSetTheExitStatus) {
     EXPECT_EQ(txw.Stdout(), "") << "nothing but the terminal is written to";
     EXPECT_EQ(txw.Stderr(), "");
   }
+}
+
+TEST_F(TxwEndToEndTest, PickChoosesAmongTheLinesOfStandardInput) {
+  {
+    std::ofstream items(tree_ / "items");
+    items << "Apple\nBanana\ncherry\n";
+  }
+  struct Case {
+    std::string input;
+    int status;
+    const char* printed;
+  };
+  const Case cases[] = {
+      {"\x1b[B\r", 0, "Banana\n"},
+      {"b\r", 0, "Banana\n"},
+      {"c\r", 0, "Apple\n"},  // letters jump to upper-case starts only: "cherry" is not one
+      {"\x1b", 1, ""},
+  };
+  for (const Case& c : cases) {
+    TxwOnPty txw({"pick", "--title", "Fruit"}, tree_, {}, tree_ / "items");
+    ASSERT_TRUE(txw.WaitForOutput("cherry")) << txw.terminalOutput();
+    std::this_thread::sleep_for(kUserReaction);
+    txw.Type(c.input);
+    EXPECT_EQ(txw.ExitStatus(), c.status) << c.input;
+    EXPECT_EQ(txw.Stdout(), c.printed) << "printed after the screen was given back";
+    EXPECT_EQ(txw.Stderr(), "");
+  }
+}
+
+TEST_F(TxwEndToEndTest, AMalformedMusicStringIsOneLineOnStderr) {
+  TxwOnPty txw({"play", "T120 C D Q"}, tree_);
+  EXPECT_EQ(txw.ExitStatus(), 2);
+  EXPECT_EQ(txw.Stderr(), "txw: \"T120 C D Q\", position 10: unknown command 'Q'\n");
+  EXPECT_EQ(txw.terminalOutput(), "");
 }
 
 TEST_F(TxwEndToEndTest, AHeldButtonShowsSunkenUntilReleased) {

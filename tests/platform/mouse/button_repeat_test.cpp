@@ -6,13 +6,12 @@ namespace pc {
 namespace {
 
 using std::chrono::milliseconds;
-using std::chrono::nanoseconds;
 
 constexpr uint16_t kLeft = 1, kNone = 0;
 
 TEST(ButtonRepeatTest, AHoldIsReportedAtOnceThenAfterTheDelayThenAtTheRepeatRate) {
   ButtonRepeat repeat;
-  EXPECT_LE(repeat.Due(kLeft, 1), nanoseconds::zero()) << "the first look at a hold";
+  EXPECT_EQ(repeat.Due(kLeft, 1), std::nullopt) << "the first look at a hold";
   repeat.Reported(milliseconds(1000), kLeft, 1);
   EXPECT_EQ(repeat.Due(kLeft, 1), milliseconds(1400));
   repeat.Reported(milliseconds(1400), kLeft, 1);
@@ -25,13 +24,13 @@ TEST(ButtonRepeatTest, AHoldIsReportedAtOnceThenAfterTheDelayThenAtTheRepeatRate
 TEST(ButtonRepeatTest, ReleasesAndNewPressesAreReportedAtOnce) {
   ButtonRepeat repeat;
   repeat.Reported(milliseconds(0), kLeft, 1);
-  EXPECT_LE(repeat.Due(kNone, 2), nanoseconds::zero()) << "released";
-  EXPECT_LE(repeat.Due(kLeft, 3), nanoseconds::zero()) << "released and pressed again";
-  EXPECT_LE(repeat.Due(kLeft | 2, 2), nanoseconds::zero()) << "another button pressed too";
+  EXPECT_EQ(repeat.Due(kNone, 2), std::nullopt) << "released";
+  EXPECT_EQ(repeat.Due(kLeft, 3), std::nullopt) << "released and pressed again";
+  EXPECT_EQ(repeat.Due(kLeft | 2, 2), std::nullopt) << "another button pressed too";
 
   // After a report with nothing held, the same button bits start a new hold.
   repeat.Reported(milliseconds(10), kNone, 1);
-  EXPECT_LE(repeat.Due(kLeft, 1), nanoseconds::zero());
+  EXPECT_EQ(repeat.Due(kLeft, 1), std::nullopt);
   repeat.Reported(milliseconds(20), kLeft, 1);
   EXPECT_EQ(repeat.Due(kLeft, 1), milliseconds(420));
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <thread>
 
@@ -294,6 +295,31 @@ TEST(TerminalHostTest, OutputThatIsNotATerminalGetsPlainLines) {
   }
   close(pipeFds[0]);
   EXPECT_EQ(out, "Searching\nThank You\n");
+}
+
+TEST(TerminalHostTest, WithoutAudioATuneRingsTheBellOnceAndTheSettingCanSilenceIt) {
+  using Sound = TerminalOptions::Sound;
+  const pc::MusicNote note{440, milliseconds(500), milliseconds(400)};
+  const pc::MusicNote rest{0, milliseconds(500), milliseconds(0)};
+  for (const auto& [sound, bells] : {std::pair{Sound::kBell, 1}, std::pair{Sound::kOff, 0}}) {
+    PtyChild child([sound = sound, note, rest](int fd) {
+      TerminalOptions options = OnFd(fd);
+      options.sound = sound;
+      auto host = OpenTerminalHost(options);
+      ScreenFixture screen;
+      screen.Put(1, 1, "START", 0x07);
+      host->Present(screen.View(), pc::Presentation::kIdle);
+      const pc::MusicNote tune[] = {note, rest, note};
+      host->Play(tune);
+      host->Play({&rest, 1});
+      screen.Put(1, 1, "DONE.", 0x07);
+      host->Present(screen.View(), pc::Presentation::kIdle);
+    });
+    ASSERT_TRUE(child.WaitForOutput("DONE."));
+    child.Wait();
+    const std::string& out = child.output();
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\a'), bells) << static_cast<int>(sound);
+  }
 }
 
 }  // namespace

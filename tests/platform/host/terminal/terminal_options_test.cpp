@@ -55,6 +55,16 @@ TEST(TerminalOptionsTest, TermUnsetEmptyOrDumbTakesNoEscapeSequences) {
   }
 }
 
+TEST(TerminalOptionsTest, SoundFromTxwSound) {
+  using Sound = TerminalOptions::Sound;
+  EXPECT_EQ(From({}).sound, Sound::kAudio);
+  EXPECT_EQ(From({{"TXW_SOUND", "off"}}).sound, Sound::kOff);
+  EXPECT_EQ(From({{"TXW_SOUND", "bell"}}).sound, Sound::kBell);
+  EXPECT_EQ(From({{"TXW_SOUND", "audio"}}).sound, Sound::kAudio);
+  EXPECT_THROW(From({{"TXW_SOUND", "loud"}}), TerminalOptionsError);
+  EXPECT_THROW(From({{"TXW_SOUND", "Off"}}), TerminalOptionsError);
+}
+
 TEST(TerminalOptionsTest, LocaleFromTheFirstSetVariable) {
   EXPECT_TRUE(From({{"LANG", "en_GB.UTF-8"}}).utf8);
   EXPECT_TRUE(From({{"LANG", "C.utf8"}}).utf8);

@@ -1,0 +1,102 @@
+#include "lib/txwinlib/list_window.h"
+
+#include <algorithm>
+
+#include "lib/txwinlib/dialog_input.h"
+#include "lib/txwinlib/mouse_layer.h"
+#include "lib/txwinlib/pop_window.h"
+#include "lib/txwinlib/write_hidden.h"
+#include "platform/services/console.h"
+
+namespace txw {
+
+namespace {
+
+std::string RowText(const std::string& entry, int16_t width) {
+  const auto w = static_cast<std::size_t>(std::max<int16_t>(width, 0));
+  std::string text = entry.substr(0, w);
+  text.resize(w, ' ');
+  return ' ' + text + ' ';
+}
+
+}  // namespace
+
+const std::string& ListEntry(const std::vector<std::string>& items, int index) {
+  static const std::string kNone;
+  if (index < 1 || static_cast<std::size_t>(index) > items.size()) return kNone;
+  return items[static_cast<std::size_t>(index) - 1];
+}
+
+int16_t LongestEntry(const std::vector<std::string>& items, int16_t n) {
+  std::size_t longest = 0;
+  for (int i = 1; i <= n; ++i) longest = std::max(longest, ListEntry(items, i).size());
+  return static_cast<int16_t>(std::min<std::size_t>(longest, INT16_MAX));
+}
+
+ListWindow OpenListWindow(const std::vector<std::string>& items, int16_t top, int16_t bottom,
+                          int16_t left, int16_t width, int16_t longest, int16_t& fore,
+                          int16_t& back, int16_t& frame, int16_t& shadow, int16_t& effect,
+                          std::string& title, int16_t mouse) {
+  if (mouse != 0) MouseHide();
+  ListWindow window;
+  window.top = top;
+  window.bottom = bottom;
+  window.left = left;
+  window.width = width;
+  window.frameColumn = static_cast<int16_t>(left + longest + 2);
+  window.scrollBar = window.Rows() >= 2 && mouse != 0;
+
+  float boxTop = static_cast<float>(top - 1), boxLeft = static_cast<float>(left - 1);
+  float boxBottom = static_cast<float>(bottom + 1),
+        boxRight = static_cast<float>(window.frameColumn);
+  int16_t layout = 0;
+  PopWindow(boxTop, boxLeft, boxBottom, boxRight, fore, back, layout, frame, shadow, effect, title);
+  svc::Console().SetColours(fore, back);
+  if (window.scrollBar) DrawScrollBar(window.Bar(), 1, fore, back);
+  for (int i = 1; i <= window.Rows(); ++i) WriteHidden(top + i - 1, left + 1, ListEntry(items, i));
+  return window;
+}
+
+void WriteListRows(const ListWindow& window, const std::vector<std::string>& items,
+                   const ListView& view, int16_t fore, int16_t back) {
+  svc::Console().SetColours(fore, back);
+  for (int i = view.first; i <= view.last; ++i)
+    WriteHidden(window.top + i - view.first, window.left,
+                RowText(ListEntry(items, i), window.width));
+}
+
+std::optional<ListMove> MoveOfBarHit(ScrollHit hit) {
+  switch (hit) {
+    case ScrollHit::kUp:
+      return ListMove::kUp;
+    case ScrollHit::kDown:
+      return ListMove::kDown;
+    case ScrollHit::kPageUp:
+      return ListMove::kPageUp;
+    case ScrollHit::kPageDown:
+      return ListMove::kPageDown;
+    case ScrollHit::kThumb:
+    case ScrollHit::kNone:
+      break;
+  }
+  return std::nullopt;
+}
+
+ListInput PollListInput(int16_t mouse) {
+  ListInput input;
+  if (mouse == 0) {
+    input.key = WaitKeyUpper();
+    return input;
+  }
+  const HeldButtons held = PollHeldButtons();
+  input.leftDown = held.leftDown;
+  input.rightDown = held.rightDown;
+  if (held.leftDown != 0 || held.rightDown != 0) {
+    input.row = held.row;
+    input.column = held.column;
+  }
+  if (held.leftDown == 0) input.key = ReadKeyUpper();
+  return input;
+}
+
+}  // namespace txw

@@ -1,0 +1,110 @@
+#include "lib/txwinlib/pick_list.h"
+
+#include "lib/txwinlib/dialog_input.h"
+#include "lib/txwinlib/error_beep.h"
+#include "lib/txwinlib/list_view.h"
+#include "lib/txwinlib/list_window.h"
+#include "lib/txwinlib/mouse_layer.h"
+#include "lib/txwinlib/thumb_row.h"
+#include "lib/txwinlib/write_hidden.h"
+#include "platform/services/console.h"
+
+namespace txw {
+
+namespace {
+
+bool IsSearchKey(const std::string& key) {
+  if (key.size() != 1) return false;
+  const char c = key[0];
+  return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+void DrawHighlight(const ListWindow& window, const std::vector<std::string>& items,
+                   const ListView& view, int16_t hiFore, int16_t hiBack) {
+  const int row = window.top + view.current - view.first;
+  svc::Console().SetColours(hiFore, hiBack);
+  WriteHidden(row, window.left, std::string(static_cast<std::size_t>(window.width + 2), ' '));
+  WriteHidden(row, window.left + 1, ListEntry(items, view.current));
+}
+
+void WaitForButtonsUp() {
+  int16_t leftDown = 0, rightDown = 0, middleDown = 0;
+  do {
+    MouseButtons(leftDown, rightDown, middleDown);
+  } while (leftDown != 0 || rightDown != 0);
+}
+
+}  // namespace
+
+std::string PickList(const std::vector<std::string>& items, int16_t n, int16_t top, int16_t bottom,
+                     int16_t left, int16_t width, int16_t& fore, int16_t& back, int16_t hiFore,
+                     int16_t hiBack, int16_t& frame, int16_t& effect, int16_t& shadow,
+                     std::string& title, int16_t mouse) {
+  const ListWindow window = OpenListWindow(items, top, bottom, left, width, LongestEntry(items, n),
+                                           fore, back, frame, shadow, effect, title, mouse);
+  const int16_t h = window.Rows();
+  ListView view = TopOfList(h);
+  int16_t thumb = 1;
+  DrawHighlight(window, items, view, hiFore, hiBack);
+  DiscardPresses();
+
+  std::string result;
+  bool leave = false;
+  ListInput input;
+  while (!leave) {
+    if (mouse != 0) MouseShow();
+    input = PollListInput(mouse);
+    bool changed = false;
+    const auto apply = [&](ListStep step) {
+      view = step.view;
+      changed = changed || step.changed;
+    };
+
+    if (input.leftDown != 0) {
+      if (window.InList(input.row, input.column)) {
+        view.current = static_cast<int16_t>(view.first + input.row - top);
+        changed = true;
+        leave = true;
+      } else if (window.scrollBar) {
+        const auto move = MoveOfBarHit(HitScrollBar(window.Bar(), thumb, input.row, input.column));
+        if (move) apply(PickListMove(view, *move, n, h));
+      }
+    }
+    if (input.rightDown != 0) {
+      result.clear();
+      leave = true;
+    }
+    if (IsSearchKey(input.key)) {
+      apply(PickListSearch(view, items, n, h, input.key[0]));
+    } else if (const auto move = ListMoveOfKey(input.key)) {
+      apply(PickListMove(view, *move, n, h));
+    } else if (input.key == "\x1B") {
+      result.clear();
+      leave = true;
+    } else if (input.key == "\r") {
+      result = ListEntry(items, view.current);
+      leave = true;
+    } else if (!input.key.empty()) {
+      ErrorBeep();
+    }
+
+    svc::Console().SetColours(fore, back);
+    if (changed && window.scrollBar) {
+      if (mouse != 0) MouseHide();
+      thumb = ThumbRow(n, window.Bar().TrackLen(), view.current);
+      MoveThumb(window.Bar(), thumb, fore, back);
+    }
+    if (changed) {
+      if (mouse != 0) MouseHide();
+      WriteListRows(window, items, view, fore, back);
+      DrawHighlight(window, items, view, hiFore, hiBack);
+    }
+  }
+  // A left click on an entry wins over a right button held in the same pass.
+  if (input.leftDown != 0) result = ListEntry(items, view.current);
+  WaitForButtonsUp();
+  MouseShow();
+  return result;
+}
+
+}  // namespace txw

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/txw/commands/list_window.h"
+#include "app/txw/commands/pick.h"
+#include "app/txw/commands/play.h"
+#include "app/txw/commands/view.h"
+#include "tests/lib/txwinlib/dialog_fixture.h"
+
+namespace txwcmd {
+namespace {
+
+std::string UsageErrorOf(const std::function<void()>& parse) {
+  try {
+    parse();
+  } catch (const UsageError& error) {
+    return error.message;
+  }
+  return "no error";
+}
+
+TEST(PlaceListTest, CentredOrAtTheCornerAndNeverMoreRowsThanItems) {
+  struct Case {
+    const char* name;
+    std::optional<int16_t> rows, width;
+    std::optional<Box> at;
+    std::size_t count, longest;
+    ListPlace place;
+  };
+  const Case cases[] = {
+      // 18 rows of 20 columns: a box of 20 rows and 24 columns, centred.
+      {"many items", {}, {}, {}, 100, 20, {4, 21, 30, 20}},
+      {"three items", {}, {}, {}, 3, 5, {12, 14, 37, 5}},
+      {"rows asked for", 5, {}, {}, 100, 20, {11, 15, 30, 20}},
+      {"more rows than items", 10, {}, {}, 4, 20, {11, 14, 30, 20}},
+      {"width asked for", {}, 10, {}, 3, 40, {12, 14, 35, 10}},
+      {"at a corner", {}, {}, Box{2, 3, 0, 0}, 3, 5, {4, 6, 3, 5}},
+      {"a long item is cut to the screen", {}, {}, {}, 1, 200, {13, 13, 2, 76}},
+  };
+  for (const Case& c : cases) {
+    ListOptions options;
+    options.rows = c.rows;
+    options.width = c.width;
+    options.at = c.at;
+    const ListPlace place = PlaceList(options, c.count, c.longest, 18);
+    EXPECT_EQ(place, c.place) << c.name << ": rows " << place.top << "-" << place.bottom
+                              << ", column " << place.left << ", width " << place.width;
+  }
+  ListOptions tooWide;
+  tooWide.at = Box{10, 20, 0, 0};
+  tooWide.width = 70;
+  EXPECT_EQ(UsageErrorOf([&] { PlaceList(tooWide, 3, 5, 18); }),
+            "the list of 3 rows of 70 columns does not fit on the screen at 20,10");
+}
+
+TEST(ParsePickTest, ItemsFromTheArgumentsOrStandardInput) {
+  std::istringstream none;
+  PickRequest r = ParsePick({"--rows", "2", "--highlight", "14,4", "one", "", "two\xc3\xa9"}, none);
+  EXPECT_EQ(r.items, (std::vector<std::string>{"one", "two\xc3\xa9"})) << "empty items left out";
+  EXPECT_EQ(r.screen, (std::vector<std::string>{"one", "two\x82"}));
+  EXPECT_EQ(r.options.hiFore, 14);
+  EXPECT_EQ(r.options.hiBack, 4);
+  EXPECT_EQ(r.place.bottom - r.place.top + 1, 2);
+
+  std::istringstream lines("alpha\r\n\tbeta\n\ngamma");
+  r = ParsePick({"--width", "6"}, lines);
+  EXPECT_EQ(r.items, (std::vector<std::string>{"alpha", "\tbeta", "gamma"}));
+  EXPECT_EQ(r.screen, (std::vector<std::string>{"alpha", "      ", "gamma"}))
+      << "tabs expanded, cut";
+}
+
+TEST(ParsePickTest, BadCommandLinesAreOneLineErrors) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string stdinText;
+    const char* error;
+  };
+  const Case cases[] = {
+      {{}, "", "no items to pick from"},
+      {{"--rows", "0", "a"}, "", "--rows: expected a whole number from 1 to 23, got \"0\""},
+      {{"--at", "5", "a"}, "", "--at: expected TOP,LEFT, got \"5\""},
+      {{"--highlight", "3", "a"},
+       "",
+       "--highlight: expected FORE,BACK with FORE from 0 to 31 and BACK from 0 to 7, got \"3\""},
+      {{"--box", "1,1,20,10", "a"}, "", "--box: give --at, --rows and --width for a list"},
+      {{"--frob", "a"}, "", "unknown option \"--frob\""},
+  };
+  for (const Case& c : cases) {
+    std::istringstream in(c.stdinText);
+    EXPECT_EQ(UsageErrorOf([&] { ParsePick(c.args, in); }), c.error);
+  }
+  std::string many;
+  for (int i = 0; i < 32768; ++i) many += "x\n";
+  std::istringstream in(many);
+  EXPECT_EQ(UsageErrorOf([&] { ParsePick({}, in); }), "32768 items are too many (at most 32767)");
+}
+
+TEST(ParseViewTest, TheLinesOfStandardInputCutToTheWidth) {
+  std::istringstream in("a\tb\nlonger line\n");
+  const ViewRequest r = ParseView({"--width", "6", "-"}, in);
+  EXPECT_EQ(r.lines, (std::vector<std::string>{"a     ", "longer"}));
+  std::istringstream empty;
+  EXPECT_EQ(ParseView({}, empty).lines, (std::vector<std::string>{""}));
+  EXPECT_EQ(UsageErrorOf([&] { ParseView({"/nonexistent/file"}, empty); }),
+            "cannot read \"/nonexistent/file\": No such file or directory");
+  EXPECT_EQ(UsageErrorOf([&] {
+              ParseView({"a", "b"}, empty);
+            }),
+            "expected one FILE, or none for standard input");
+}
+
+TEST(ParseViewTest, MoreLinesThanTheListCountsEndWithHowManyWereLeftOut) {
+  std::string text;
+  for (int i = 1; i <= 40000; ++i) text += std::to_string(i) + "\n";
+  std::istringstream in(text);
+  const ViewRequest r = ParseView({}, in);
+  ASSERT_EQ(r.lines.size(), kMaxViewLines);
+  EXPECT_EQ(r.lines[kMaxViewLines - 2], "32766");
+  EXPECT_EQ(r.lines.back(), "(7234 more lines not shown)");
+}
+
+TEST(ParsePlayTest, AMalformedStringNamesItsPosition) {
+  EXPECT_EQ(ParsePlay({"O6", "C"}), (std::vector<std::string>{"O6", "C"}));
+  EXPECT_EQ(UsageErrorOf([] { ParsePlay({"C D Q"}); }),
+            "\"C D Q\", position 5: unknown command 'Q'");
+  EXPECT_EQ(UsageErrorOf([] {
+              ParsePlay({"O6", "B+"});
+            }),
+            "\"B+\", position 1: the note is outside octaves 0 to 6")
+      << "checked with the octave the string before left";
+  EXPECT_EQ(UsageErrorOf([] { ParsePlay({}); }), "expected at least one STRING of music");
+}
+
+class ListCommandsRunTest : public txwtest::DialogTest {};
+
+TEST_F(ListCommandsRunTest, PickGivesTheItemAsGivenOrGivesUp) {
+  std::istringstream none;
+  const PickRequest request = ParsePick({"caf\xc3\xa9", "tea"}, none);
+  std::string item;
+  host_.ExtendedKey(80).Key(13);
+  EXPECT_EQ(RunPick(request, item), 0);
+  EXPECT_EQ(item, "tea");
+  host_.UntilWaiting().Key(13);
+  EXPECT_EQ(RunPick(request, item), 0);
+  EXPECT_EQ(item, "caf\xc3\xa9") << "UTF-8 as given, not the screen's code page";
+  item.clear();
+  host_.Key(27);
+  EXPECT_EQ(RunPick(request, item), 1);
+  EXPECT_EQ(item, "");
+}
+
+TEST_F(ListCommandsRunTest, PlaySoundsEveryStringAndWaitsForTheBackground) {
+  EXPECT_EQ(RunPlay({"MB L4 C", "D"}), 0);
+  EXPECT_EQ(host_.Notes().size(), 2u);
+  EXPECT_EQ(host_.Elapsed(), std::chrono::milliseconds(1000));
+}
+
+}  // namespace
+}  // namespace txwcmd
