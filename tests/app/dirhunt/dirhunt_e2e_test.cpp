@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -132,7 +133,8 @@ TEST_F(DirhuntEndToEndTest, DumbTerminalGetsPlainLines) {
 struct Shell {
   const char* name;
   const char* functions;
-  const char* report;  // prints the function's status and the shell's directory
+  const char* report;       // prints the function's status and the shell's directory
+  const char* interactive;  // the shell as a user types into it, without the user's files
 };
 
 class ShellFunctionTest : public DirhuntEndToEndTest,
@@ -153,11 +155,45 @@ TEST_P(ShellFunctionTest, LeavesTheShellInTheMailinDirectory) {
   EXPECT_EQ(output, "status=0 pwd=" + (tree_ / "D" / "mailin").string() + "\n");
 }
 
+// The shell functions' temporary files in a folder (fish keeps files of its own there too).
+int CwdFiles(const std::filesystem::path& folder) {
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    count += entry.path().filename().string().rfind("dirhunt-cwd.", 0) == 0 ? 1 : 0;
+  }
+  return count;
+}
+
+TEST_P(ShellFunctionTest, RemovesItsTemporaryFileOnCtrlC) {
+  const Shell& shell = GetParam();
+  tree_.Dir("C");
+  tree_.Dir("D");
+  const std::filesystem::path temporary = tree_.Dir("tmp");
+  const std::string binaryFolder = std::filesystem::path(DIRHUNT_BINARY).parent_path().string();
+  txwtest::TmuxSession session(shell.interactive,
+                               {{"PATH", binaryFolder + ":" + std::getenv("PATH")},
+                                {"GTPATH", "x"},
+                                {"TXW_DRIVES", Drives()},
+                                {"TMPDIR", temporary.string()}});
+  session.SendKeys(std::string("source ") +
+                       ShellQuote(std::string(SHELL_FUNCTIONS "/") + shell.functions) +
+                       "; dirhunt; " + shell.report,
+                   true);
+  session.SendKeys("Enter");
+  ASSERT_TRUE(session.WaitFor("Searching for \\Mailin Directory", kWindowTimeout))
+      << session.Capture();
+  ASSERT_EQ(CwdFiles(temporary), 1);  // the file the function made
+  session.SendKeys("C-c");
+  ASSERT_TRUE(session.WaitFor("status=130", kWindowTimeout)) << session.Capture();
+  EXPECT_EQ(CwdFiles(temporary), 0) << session.Capture();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Shells, ShellFunctionTest,
-    ::testing::Values(Shell{"bash", "dirhunt.bash", "echo \"status=$? pwd=$PWD\""},
-                      Shell{"zsh", "dirhunt.zsh", "echo \"status=$? pwd=$PWD\""},
-                      Shell{"fish", "dirhunt.fish", "echo \"status=$status pwd=$PWD\""}),
+    ::testing::Values(
+        Shell{"bash", "dirhunt.bash", "echo \"status=$? pwd=$PWD\"", "bash --norc -i"},
+        Shell{"zsh", "dirhunt.zsh", "echo \"status=$? pwd=$PWD\"", "zsh -f -i"},
+        Shell{"fish", "dirhunt.fish", "echo \"status=$status pwd=$PWD\"", "fish --no-config -i"}),
     [](const ::testing::TestParamInfo<Shell>& param) { return std::string(param.param.name); });
 
 }  // namespace
