@@ -1,11 +1,11 @@
 #include "app/common/terminal_run.h"
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <system_error>
 
 #include "platform/host/terminal/terminal_host.h"
+#include "platform/host/terminal/visible_text.h"
 #include "platform/machine/config_from_environment.h"
 
 namespace app {
@@ -16,7 +16,7 @@ std::optional<pc::MachineConfig> ConfigFromEnvironment(std::string_view program,
   try {
     return pc::ConfigFromEnvironment(environment, std::filesystem::current_path(noDirectory));
   } catch (const pc::ConfigError& error) {
-    std::fprintf(stderr, "%s: %s\n", std::string(program).c_str(), error.what());
+    host::PrintError(program, error.what());
     return std::nullopt;
   }
 }
@@ -27,7 +27,7 @@ std::optional<host::TerminalOptions> TerminalOptionsFromEnvironment(
     return host::TerminalOptionsFromEnvironment(
         [&](std::string_view name) { return environment.Get(name); });
   } catch (const host::TerminalOptionsError& error) {
-    std::fprintf(stderr, "%s: %s\n", std::string(program).c_str(), error.what());
+    host::PrintError(program, error.what());
     return std::nullopt;
   }
 }
