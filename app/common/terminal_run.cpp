@@ -10,6 +10,23 @@
 
 namespace app {
 
+namespace {
+
+// The current drive and its current directory.
+struct DosPlace {
+  uint8_t drive = 0;
+  std::string directory;
+  friend bool operator==(const DosPlace&, const DosPlace&) = default;
+};
+
+DosPlace CurrentPlace(const pc::Dos& dos) {
+  DosPlace place{dos.CurrentDrive(), {}};
+  dos.CurrentDirectory(0, place.directory);
+  return place;
+}
+
+}  // namespace
+
 std::optional<pc::MachineConfig> ConfigFromEnvironment(std::string_view program,
                                                        const pc::Environment& environment) {
   std::error_code noDirectory;
@@ -37,6 +54,7 @@ TerminalRun RunOnTerminal(const host::TerminalOptions& options, pc::MachineConfi
   const std::unique_ptr<pc::Host> terminal = host::OpenTerminalHost(options);
   pc::Machine machine(*terminal, std::move(config));
   pc::MachineScope scope(machine);
+  const DosPlace start = CurrentPlace(machine.dos());
   TerminalRun run;
   try {
     run.code = program();
@@ -44,6 +62,7 @@ TerminalRun RunOnTerminal(const host::TerminalOptions& options, pc::MachineConfi
     run.code = exit.code;
   }
   run.finalDirectory = machine.dos().HostDirectory();
+  run.moved = !(CurrentPlace(machine.dos()) == start);
   return run;
 }
 

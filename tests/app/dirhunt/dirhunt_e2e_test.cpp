@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -94,22 +95,48 @@ TEST_F(DirhuntEndToEndTest, PlainOutputWithoutATerminalHasNoEscapes) {
 }
 
 TEST_F(DirhuntEndToEndTest, BadSettingIsAOneLineErrorBeforeTheTerminalIsTouched) {
+  ASSERT_EQ(mkfifo((tree_ / "fifo").c_str(), 0600), 0);
   const struct {
     std::string name, value;
-  } settings[] = {{"TXW_DRIVES", "1=/srv"},
-                  {"TXW_DRIVES", "C=relative"},
-                  {"TXW_DRIVES", "C=/a;C=/b"},
-                  {"ESCDELAY", "abc"},
-                  {"ESCDELAY", "-5"}};
+    std::string shown = "";  // a part of the message, where it matters
+  } settings[] = {
+      {"TXW_DRIVES", "1=/srv"},
+      {"TXW_DRIVES", "C=relative"},
+      {"TXW_DRIVES", "C=/a;C=/b"},
+      {"TXW_DRIVES", ";;", "no drive"},
+      {"TXW_DRIVES", "C=/x;\x1b[2J", "\"\\e[2J\""},
+      {"TXW_DOS_VERSION", "4294967302.22"},
+      {"ESCDELAY", "abc"},
+      {"ESCDELAY", "-5"},
+      {"TXW_CWD_FILE", (tree_ / "missing/cwd").string(), "No such file or directory"},
+      {"TXW_CWD_FILE", (tree_ / "fifo").string(), "not a regular file"},
+      {"TXW_CWD_FILE", "/dev/null", "not a regular file"},
+      {"TXW_CWD_FILE", "/missing/\x1b]0;evil\a", "/missing/\\e]0;evil\\x07"},
+  };
   for (const auto& setting : settings) {
     const std::string output =
         txwtest::ShellOutput("env -i " + setting.name + "=" + ShellQuote(setting.value) + " " +
                              ShellQuote(DIRHUNT_BINARY) + " 2>&1 >/dev/null; echo \"exit=$?\"");
     EXPECT_EQ(output.find('\x1b'), std::string::npos) << output;
+    EXPECT_EQ(output.find('\a'), std::string::npos) << output;
     EXPECT_EQ(output.rfind("dirhunt: " + setting.name + ": ", 0), 0u) << output;
+    EXPECT_NE(output.find(setting.shown), std::string::npos) << output;
     EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 2) << output;
     EXPECT_NE(output.find("exit=2"), std::string::npos) << output;
   }
+  EXPECT_TRUE(std::filesystem::is_fifo(tree_ / "fifo"));
+}
+
+TEST_F(DirhuntEndToEndTest, TheShellIsMovedOnlyWhenTheProgramMoved) {
+  // Started outside every drive and without GTPATH: C: stays at its root, the shell stays.
+  tree_.Dir("C");
+  const std::filesystem::path cwd = tree_.File("cwd", "untouched");
+  const std::string output = txwtest::ShellOutput(
+      "cd " + ShellQuote(tree_.Root().string()) + " && env -i TXW_DRIVES=" +
+      ShellQuote("C=" + (tree_ / "C").string()) + " TXW_CWD_FILE=" + ShellQuote(cwd.string()) +
+      " " + ShellQuote(DIRHUNT_BINARY) + " </dev/null >/dev/null 2>&1; echo \"exit=$?\"");
+  EXPECT_EQ(output, "exit=0\n");
+  EXPECT_EQ(Contents(cwd), "untouched");
 }
 
 TEST_F(DirhuntEndToEndTest, DumbTerminalGetsPlainLines) {
