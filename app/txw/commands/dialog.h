@@ -26,6 +26,8 @@ struct TxwOptions : WindowOptions {
 inline constexpr std::size_t kMaxLineLength = 74;
 inline constexpr std::size_t kMaxLines = 18;
 inline constexpr std::size_t kMaxTitleLength = 75;
+// The most lines any box takes.
+inline constexpr std::size_t kMostLines = 32767;
 
 // Reads the arguments after the subcommand: options and the message lines. Lines given in
 // UTF-8 become code page 437 as ScreenText says. Throws UsageError.
