@@ -21,7 +21,11 @@ class FuzzInput {
     --size_;
     return *data_++;
   }
-  uint16_t Word() { return static_cast<uint16_t>(Byte() | Byte() << 8); }
+  // Low byte first; two statements, since the operands of | may be read in either order.
+  uint16_t Word() {
+    const uint8_t low = Byte();
+    return static_cast<uint16_t>(low | Byte() << 8);
+  }
   template <typename T>
   T Raw() {
     T value{};
