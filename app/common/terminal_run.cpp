@@ -1,14 +1,31 @@
 #include "app/common/terminal_run.h"
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <system_error>
 
 #include "platform/host/terminal/terminal_host.h"
+#include "platform/host/terminal/visible_text.h"
 #include "platform/machine/config_from_environment.h"
 
 namespace app {
+
+namespace {
+
+// The current drive and its current directory.
+struct DosPlace {
+  uint8_t drive = 0;
+  std::string directory;
+  friend bool operator==(const DosPlace&, const DosPlace&) = default;
+};
+
+DosPlace CurrentPlace(const pc::Dos& dos) {
+  DosPlace place{dos.CurrentDrive(), {}};
+  dos.CurrentDirectory(0, place.directory);
+  return place;
+}
+
+}  // namespace
 
 std::optional<pc::MachineConfig> ConfigFromEnvironment(std::string_view program,
                                                        const pc::Environment& environment) {
@@ -16,7 +33,7 @@ std::optional<pc::MachineConfig> ConfigFromEnvironment(std::string_view program,
   try {
     return pc::ConfigFromEnvironment(environment, std::filesystem::current_path(noDirectory));
   } catch (const pc::ConfigError& error) {
-    std::fprintf(stderr, "%s: %s\n", std::string(program).c_str(), error.what());
+    host::PrintError(program, error.what());
     return std::nullopt;
   }
 }
@@ -27,7 +44,7 @@ std::optional<host::TerminalOptions> TerminalOptionsFromEnvironment(
     return host::TerminalOptionsFromEnvironment(
         [&](std::string_view name) { return environment.Get(name); });
   } catch (const host::TerminalOptionsError& error) {
-    std::fprintf(stderr, "%s: %s\n", std::string(program).c_str(), error.what());
+    host::PrintError(program, error.what());
     return std::nullopt;
   }
 }
@@ -37,6 +54,7 @@ TerminalRun RunOnTerminal(const host::TerminalOptions& options, pc::MachineConfi
   const std::unique_ptr<pc::Host> terminal = host::OpenTerminalHost(options);
   pc::Machine machine(*terminal, std::move(config));
   pc::MachineScope scope(machine);
+  const DosPlace start = CurrentPlace(machine.dos());
   TerminalRun run;
   try {
     run.code = program();
@@ -44,6 +62,7 @@ TerminalRun RunOnTerminal(const host::TerminalOptions& options, pc::MachineConfi
     run.code = exit.code;
   }
   run.finalDirectory = machine.dos().HostDirectory();
+  run.moved = !(CurrentPlace(machine.dos()) == start);
   return run;
 }
 

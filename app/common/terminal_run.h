@@ -26,6 +26,7 @@ std::optional<host::TerminalOptions> TerminalOptionsFromEnvironment(
 struct TerminalRun {
   int code = 0;
   std::filesystem::path finalDirectory;  // the host directory of the current DOS directory
+  bool moved = false;  // the program changed the current drive or its current directory
 };
 
 // Opens the terminal, installs a machine built from `config` on it and runs `program`: its

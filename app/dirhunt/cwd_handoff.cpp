@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -26,13 +27,42 @@ bool WriteAll(int fd, const std::string& text) {
   return true;
 }
 
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+  return file.has_parent_path() ? file.parent_path() : ".";
+}
+
+// A new temporary file beside the file, or -1 with errno set.
+int TemporaryBeside(const std::filesystem::path& file, std::string& temporary) {
+  temporary = (FolderOf(file) / ".dirhunt-cwd-XXXXXX").string();
+  return mkstemp(temporary.data());
+}
+
 }  // namespace
+
+std::string CheckHandOffFile(const std::filesystem::path& file) {
+  struct stat info {};
+  if (lstat(file.c_str(), &info) == 0) {
+    if (!S_ISREG(info.st_mode)) return file.string() + ": not a regular file";
+  } else if (errno != ENOENT) {
+    return Failure(file, errno);
+  }
+  // The real test of the folder: make a file in it.
+  std::string temporary;
+  const int fd = TemporaryBeside(file, temporary);
+  if (fd < 0) return Failure(file, errno);
+  close(fd);
+  unlink(temporary.c_str());
+  return {};
+}
 
 std::string HandOffDirectory(const std::filesystem::path& file,
                              const std::filesystem::path& directory) {
-  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-  std::string temporary = (folder / ".dirhunt-cwd-XXXXXX").string();
-  const int fd = mkstemp(temporary.data());
+  struct stat info {};
+  if (stat(directory.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+    return directory.string() + ": not a directory";
+  }
+  std::string temporary;
+  const int fd = TemporaryBeside(file, temporary);
   if (fd < 0) return Failure(file, errno);
   const bool written = WriteAll(fd, directory.string());
   const int writeError = errno;

@@ -10,6 +10,7 @@
 #include "app/common/terminal_run.h"
 #include "app/dirhunt/cwd_handoff.h"
 #include "app/dirhunt/main_flow.h"
+#include "platform/host/terminal/visible_text.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
       std::fputs(kUsage, stdout);
       return 0;
     }
-    std::fprintf(stderr, "dirhunt: takes no arguments (see dirhunt --help)\n");
+    host::PrintError("dirhunt", "takes no arguments (see dirhunt --help)");
     return 2;
   }
 
@@ -38,6 +39,16 @@ int main(int argc, char** argv) {
       app::TerminalOptionsFromEnvironment("dirhunt", environment);
   if (!config || !options) return 2;
   options->mouse = false;  // the program reads no input
+
+  // A hand-off file that cannot take the directory is refused now, not after the run.
+  const std::string cwdFile = environment.Get("TXW_CWD_FILE");
+  if (!cwdFile.empty()) {
+    if (const std::string problem = dirhunt::CheckHandOffFile(cwdFile); !problem.empty()) {
+      host::PrintError("dirhunt", "TXW_CWD_FILE: " + problem);
+      return 2;
+    }
+  }
+
   app::TerminalRun run;
   try {
     run = app::RunOnTerminal(*options, std::move(*config), [] {
@@ -46,14 +57,14 @@ int main(int argc, char** argv) {
     });
   } catch (const std::exception& error) {
     // The terminal has been given back by now.
-    std::fprintf(stderr, "dirhunt: %s\n", error.what());
+    host::PrintError("dirhunt", error.what());
     return 1;
   }
 
-  const std::string cwdFile = environment.Get("TXW_CWD_FILE");
-  if (!cwdFile.empty()) {
+  // The shell moves only when the program changed the current drive or directory.
+  if (!cwdFile.empty() && run.moved) {
     const std::string failure = dirhunt::HandOffDirectory(cwdFile, run.finalDirectory);
-    if (!failure.empty()) std::fprintf(stderr, "dirhunt: TXW_CWD_FILE: %s\n", failure.c_str());
+    if (!failure.empty()) host::PrintError("dirhunt", "TXW_CWD_FILE: " + failure);
   }
   return run.code;
 }

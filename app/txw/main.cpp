@@ -9,6 +9,7 @@
 
 #include "app/common/terminal_run.h"
 #include "app/txw/command_line.h"
+#include "platform/host/terminal/visible_text.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
       std::fputs(txwcmd::HelpText().c_str(), stdout);
       return 0;
     case txwcmd::CommandLine::Outcome::kError:
-      std::fprintf(stderr, "txw: %s\n", line.error.c_str());
+      host::PrintError("txw", line.error);
       return kUsageError;
     case txwcmd::CommandLine::Outcome::kRun:
       break;
@@ -54,7 +55,7 @@ int main(int argc, char** argv) {
     return kNoTerminal;
   }
   if (!TerminalAvailable()) {
-    std::fprintf(stderr, "txw: no terminal to show the dialog on\n");
+    host::PrintError("txw", "no terminal to show the dialog on");
     return kNoTerminal;
   }
 
@@ -66,7 +67,7 @@ int main(int argc, char** argv) {
     return code;
   } catch (const std::exception& error) {
     // The terminal has been given back by now.
-    std::fprintf(stderr, "txw: %s\n", error.what());
+    host::PrintError("txw", error.what());
     return kNoTerminal;
   }
 }

@@ -1,15 +1,30 @@
 #include "lib/numbers/rounding.h"
 
 #include <cmath>
+#include <limits>
 
 namespace txw {
 
+namespace {
+
+// A whole-valued double as a 32-bit integer, saturating at the range's ends; NaN gives 0.
+int32_t Saturated(double whole) {
+  constexpr double kLowest = std::numeric_limits<int32_t>::min();
+  constexpr double kHighest = std::numeric_limits<int32_t>::max();
+  if (std::isnan(whole)) return 0;
+  if (whole <= kLowest) return std::numeric_limits<int32_t>::min();
+  if (whole >= kHighest) return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(whole);
+}
+
+}  // namespace
+
 int32_t Rnd(double value) {
-  return static_cast<int32_t>(std::nearbyint(value));
+  return Saturated(std::nearbyint(value));
 }
 
 int32_t Floor(double value) {
-  return static_cast<int32_t>(std::floor(value));
+  return Saturated(std::floor(value));
 }
 
 }  // namespace txw

@@ -16,9 +16,10 @@ namespace {
 
 constexpr uint8_t kFullBlock = 219;
 
+// NaN, which compares false with every bound, becomes the low bound.
 template <typename T>
 void Clamp(T& value, T low, T high) {
-  if (value < low) value = low;
+  if (!(value >= low)) value = low;
   if (value > high) value = high;
 }
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <linux/lp.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
@@ -21,10 +22,16 @@ uint8_t BiosPrinterStatus(uint8_t statusRegister) {
 }
 
 std::optional<uint8_t> ReadPrinterRegister(const std::filesystem::path& device) {
+  // Only a character device is opened for writing: a FIFO's reader would see the close as the
+  // end of its input, and a regular file is no printer.
+  struct stat info {};
+  if (stat(device.c_str(), &info) != 0 || !S_ISCHR(info.st_mode)) return std::nullopt;
   const int fd = open(device.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   int status = 0;
-  const bool answered = ioctl(fd, LPGETSTATUS, &status) == 0;
+  // Checked again on the open file, in case the name was replaced in between.
+  const bool answered =
+      fstat(fd, &info) == 0 && S_ISCHR(info.st_mode) && ioctl(fd, LPGETSTATUS, &status) == 0;
   close(fd);
   if (!answered) return std::nullopt;
   return static_cast<uint8_t>(status & 0xFF);

@@ -15,7 +15,8 @@ namespace pc {
 uint8_t BiosPrinterStatus(uint8_t statusRegister);
 
 // Reads the status register of a Linux printer device with the LPGETSTATUS ioctl, opening it
-// without blocking; nothing when the device is missing, not accessible or not a printer.
+// without blocking; nothing when the device is missing, not accessible, no character device
+// (then it is not even opened) or not a printer.
 std::optional<uint8_t> ReadPrinterRegister(const std::filesystem::path& device);
 
 // The BIOS printer service over the host's printer devices, one per port (0 = LPT1).

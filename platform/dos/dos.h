@@ -38,8 +38,10 @@ struct DriveTable {
 
 // The DOS kernel over the drive table: drives, current directories, find-first/find-next.
 // Paths are DOS paths in code page 437: an optional drive letter and colon, backslashes,
-// names matched without regard to case against the 8.3 names of the host entries, "." and "..",
-// never above the drive's root. Each drive keeps its own current directory.
+// names matched without regard to case against the 8.3 names of the host entries, "." and "..".
+// ".." never climbs above the drive's root. Symbolic links inside a drive are the user's and
+// are followed, wherever they lead (another drive's folder, or outside every drive). Each drive
+// keeps its own current directory.
 class Dos {
  public:
   Dos(DriveTable drives, Memory& memory);

@@ -97,6 +97,11 @@ TxwOptions ParseDialogOptions(Dialog dialog, const std::vector<std::string>& arg
     throw UsageError{"--labels: only yesno has a choice of labels"};
   }
   if (lineArgs.empty()) throw UsageError{"expected at least one LINE of message"};
+  // The dialogs take the count of lines as a 16-bit number.
+  if (options.lines.size() > kMostLines) {
+    throw UsageError{std::to_string(options.lines.size()) + " lines are too many (at most " +
+                     std::to_string(kMostLines) + ")"};
+  }
   if (options.box) {
     CheckFitsTheBox(options);
   } else {

@@ -26,6 +26,8 @@ struct TxwOptions : WindowOptions {
 inline constexpr std::size_t kMaxLineLength = 74;
 inline constexpr std::size_t kMaxLines = 18;
 inline constexpr std::size_t kMaxTitleLength = 75;
+// The most lines any box takes.
+inline constexpr std::size_t kMostLines = 32767;
 
 // Reads the arguments after the subcommand: options and the message lines (MessageLines:
 // a newline in an argument starts a line; without --box, long lines are wrapped to the default

@@ -346,8 +346,9 @@ void InputDecoder::SgrMouse(const std::vector<int>& parameters, bool release) {
   if (parameters.size() < 3) return;
   const int buttons = Parameter(parameters, 0, 0);
   if (buttons & 64) return;  // the wheel
-  events_.push_back(
-      InputEvent::MouseMove(Parameter(parameters, 2, 1), Parameter(parameters, 1, 1)));
+  // Cells count from 1; a report of 0 is taken as the first cell, as in the X10 form.
+  events_.push_back(InputEvent::MouseMove(std::max(Parameter(parameters, 2, 1), 1),
+                                          std::max(Parameter(parameters, 1, 1), 1)));
   if (buttons & 32) return;  // a move, with or without a button held
   // Terminals number the buttons left, middle, right; the driver left, right, middle.
   static constexpr int kDriverButton[] = {0, 2, 1, -1};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -93,22 +95,48 @@ TEST_F(DirhuntEndToEndTest, PlainOutputWithoutATerminalHasNoEscapes) {
 }
 
 TEST_F(DirhuntEndToEndTest, BadSettingIsAOneLineErrorBeforeTheTerminalIsTouched) {
+  ASSERT_EQ(mkfifo((tree_ / "fifo").c_str(), 0600), 0);
   const struct {
     std::string name, value;
-  } settings[] = {{"TXW_DRIVES", "1=/srv"},
-                  {"TXW_DRIVES", "C=relative"},
-                  {"TXW_DRIVES", "C=/a;C=/b"},
-                  {"ESCDELAY", "abc"},
-                  {"ESCDELAY", "-5"}};
+    std::string shown = "";  // a part of the message, where it matters
+  } settings[] = {
+      {"TXW_DRIVES", "1=/srv"},
+      {"TXW_DRIVES", "C=relative"},
+      {"TXW_DRIVES", "C=/a;C=/b"},
+      {"TXW_DRIVES", ";;", "no drive"},
+      {"TXW_DRIVES", "C=/x;\x1b[2J", "\"\\e[2J\""},
+      {"TXW_DOS_VERSION", "4294967302.22"},
+      {"ESCDELAY", "abc"},
+      {"ESCDELAY", "-5"},
+      {"TXW_CWD_FILE", (tree_ / "missing/cwd").string(), "No such file or directory"},
+      {"TXW_CWD_FILE", (tree_ / "fifo").string(), "not a regular file"},
+      {"TXW_CWD_FILE", "/dev/null", "not a regular file"},
+      {"TXW_CWD_FILE", "/missing/\x1b]0;evil\a", "/missing/\\e]0;evil\\x07"},
+  };
   for (const auto& setting : settings) {
     const std::string output =
         txwtest::ShellOutput("env -i " + setting.name + "=" + ShellQuote(setting.value) + " " +
                              ShellQuote(DIRHUNT_BINARY) + " 2>&1 >/dev/null; echo \"exit=$?\"");
     EXPECT_EQ(output.find('\x1b'), std::string::npos) << output;
+    EXPECT_EQ(output.find('\a'), std::string::npos) << output;
     EXPECT_EQ(output.rfind("dirhunt: " + setting.name + ": ", 0), 0u) << output;
+    EXPECT_NE(output.find(setting.shown), std::string::npos) << output;
     EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 2) << output;
     EXPECT_NE(output.find("exit=2"), std::string::npos) << output;
   }
+  EXPECT_TRUE(std::filesystem::is_fifo(tree_ / "fifo"));
+}
+
+TEST_F(DirhuntEndToEndTest, TheShellIsMovedOnlyWhenTheProgramMoved) {
+  // Started outside every drive and without GTPATH: C: stays at its root, the shell stays.
+  tree_.Dir("C");
+  const std::filesystem::path cwd = tree_.File("cwd", "untouched");
+  const std::string output = txwtest::ShellOutput(
+      "cd " + ShellQuote(tree_.Root().string()) + " && env -i TXW_DRIVES=" +
+      ShellQuote("C=" + (tree_ / "C").string()) + " TXW_CWD_FILE=" + ShellQuote(cwd.string()) +
+      " " + ShellQuote(DIRHUNT_BINARY) + " </dev/null >/dev/null 2>&1; echo \"exit=$?\"");
+  EXPECT_EQ(output, "exit=0\n");
+  EXPECT_EQ(Contents(cwd), "untouched");
 }
 
 TEST_F(DirhuntEndToEndTest, DumbTerminalGetsPlainLines) {
@@ -132,7 +160,8 @@ TEST_F(DirhuntEndToEndTest, DumbTerminalGetsPlainLines) {
 struct Shell {
   const char* name;
   const char* functions;
-  const char* report;  // prints the function's status and the shell's directory
+  const char* report;       // prints the function's status and the shell's directory
+  const char* interactive;  // the shell as a user types into it, without the user's files
 };
 
 class ShellFunctionTest : public DirhuntEndToEndTest,
@@ -153,11 +182,45 @@ TEST_P(ShellFunctionTest, LeavesTheShellInTheMailinDirectory) {
   EXPECT_EQ(output, "status=0 pwd=" + (tree_ / "D" / "mailin").string() + "\n");
 }
 
+// The shell functions' temporary files in a folder (fish keeps files of its own there too).
+int CwdFiles(const std::filesystem::path& folder) {
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    count += entry.path().filename().string().rfind("dirhunt-cwd.", 0) == 0 ? 1 : 0;
+  }
+  return count;
+}
+
+TEST_P(ShellFunctionTest, RemovesItsTemporaryFileOnCtrlC) {
+  const Shell& shell = GetParam();
+  tree_.Dir("C");
+  tree_.Dir("D");
+  const std::filesystem::path temporary = tree_.Dir("tmp");
+  const std::string binaryFolder = std::filesystem::path(DIRHUNT_BINARY).parent_path().string();
+  txwtest::TmuxSession session(shell.interactive,
+                               {{"PATH", binaryFolder + ":" + std::getenv("PATH")},
+                                {"GTPATH", "x"},
+                                {"TXW_DRIVES", Drives()},
+                                {"TMPDIR", temporary.string()}});
+  session.SendKeys(std::string("source ") +
+                       ShellQuote(std::string(SHELL_FUNCTIONS "/") + shell.functions) +
+                       "; dirhunt; " + shell.report,
+                   true);
+  session.SendKeys("Enter");
+  ASSERT_TRUE(session.WaitFor("Searching for \\Mailin Directory", kWindowTimeout))
+      << session.Capture();
+  ASSERT_EQ(CwdFiles(temporary), 1);  // the file the function made
+  session.SendKeys("C-c");
+  ASSERT_TRUE(session.WaitFor("status=130", kWindowTimeout)) << session.Capture();
+  EXPECT_EQ(CwdFiles(temporary), 0) << session.Capture();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Shells, ShellFunctionTest,
-    ::testing::Values(Shell{"bash", "dirhunt.bash", "echo \"status=$? pwd=$PWD\""},
-                      Shell{"zsh", "dirhunt.zsh", "echo \"status=$? pwd=$PWD\""},
-                      Shell{"fish", "dirhunt.fish", "echo \"status=$status pwd=$PWD\""}),
+    ::testing::Values(
+        Shell{"bash", "dirhunt.bash", "echo \"status=$? pwd=$PWD\"", "bash --norc -i"},
+        Shell{"zsh", "dirhunt.zsh", "echo \"status=$? pwd=$PWD\"", "zsh -f -i"},
+        Shell{"fish", "dirhunt.fish", "echo \"status=$status pwd=$PWD\"", "fish --no-config -i"}),
     [](const ::testing::TestParamInfo<Shell>& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -123,6 +123,16 @@ TEST(TxwOptionsTest, EighteenLinesFitTheDefaultBoxAndNineteenDoNot) {
   EXPECT_EQ(Parse(args).outcome, Outcome::kRun);
 }
 
+TEST(TxwOptionsTest, MoreLinesThanA16BitCountAreRefused) {
+  Args args{"yesno", "--box", "1,1,80,25"};
+  args.insert(args.end(), 32767, "line");
+  EXPECT_EQ(Parse(args).outcome, Outcome::kRun);
+  args.push_back("line");
+  EXPECT_EQ(Parse(args).error, "32768 lines are too many (at most 32767)");
+  args.insert(args.end(), 40000 - 32768, "line");
+  EXPECT_EQ(Parse(args).error, "40000 lines are too many (at most 32767)");
+}
+
 TEST(TxwOptionsTest, HelpWhereverItIsAsked) {
   for (const Args& args : {Args{"--help"}, Args{"-h"}, Args{"yesno", "--help"},
                            Args{"notice", "x", "-h"}, Args{"bogus", "--help"}}) {

@@ -360,6 +360,14 @@ TEST_F(TxwEndToEndTest, ADumbTerminalIsRefusedWithOneLine) {
   }
 }
 
+TEST_F(TxwEndToEndTest, ControlBytesInAnErrorAreShownEscaped) {
+  TxwOnPty txw({"notice", "--frame", "\x1b]0;evil\a", "x"}, tree_);
+  EXPECT_EQ(txw.ExitStatus(), 2);
+  EXPECT_EQ(txw.Stderr(),
+            "txw: --frame: expected a whole number from 0 to 9, got \"\\e]0;evil\\x07\"\n");
+  EXPECT_EQ(txw.terminalOutput(), "");
+}
+
 TEST(TxwSmallTerminalTest, TheWholeDialogIsInViewOn40x10And80x24) {
   const struct {
     std::string_view what;

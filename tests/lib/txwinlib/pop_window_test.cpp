@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -62,6 +64,11 @@ TEST_F(PopWindowTest, ArgumentsAreCorrectedAndWrittenBack) {
        with([](Args& a) { a.top = 1, a.left = 1, a.bottom = 25, a.right = 80; })},
       {with([](Args& a) { a.top = 30, a.left = 90, a.bottom = 1, a.right = 1; }),
        with([](Args& a) { a.top = 24, a.left = 80, a.bottom = 2, a.right = 2; })},
+      // NaN is out of every range; infinities are clamped like any large value.
+      {with([](Args& a) { a.top = NAN, a.left = NAN, a.bottom = NAN, a.right = NAN; }),
+       with([](Args& a) { a.top = 1, a.left = 1, a.bottom = 2, a.right = 2; })},
+      {with([](Args& a) { a.top = -INFINITY, a.left = INFINITY, a.bottom = 1e30f; }),
+       with([](Args& a) { a.top = 1, a.left = 80, a.bottom = 25; })},
       {with([](Args& a) {
          a.fore = 40, a.back = 9, a.layout = 12, a.frame = -1, a.shadow = 20, a.effect = -1;
        }),

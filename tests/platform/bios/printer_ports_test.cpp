@@ -1,6 +1,10 @@
 #include "platform/bios/printer_ports.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "tests/support/temp_tree.h"
 
@@ -40,6 +44,20 @@ TEST(PrinterPortsTest, MissingOrUnfitDeviceIsNoPrinter) {
     PrinterPorts ports({device, {}, {}, {}});
     EXPECT_EQ(ports.Status(0), 0) << device;
   }
+}
+
+TEST(PrinterPortsTest, AFifoIsNotOpened) {
+  txwtest::TempTree tree;
+  const std::filesystem::path fifo = tree.Root() / "lp";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_FALSE(ReadPrinterRegister(fifo));
+  // A writer that came and went would have ended the reader's input: it would see a hang-up.
+  pollfd events{reader, POLLIN, 0};
+  ASSERT_EQ(poll(&events, 1, 0) >= 0, true);
+  EXPECT_EQ(events.revents & POLLHUP, 0);
+  close(reader);
 }
 
 TEST(PrinterPortsTest, PortsBeyondTheTableOrWithoutDeviceAreNoPrinter) {
