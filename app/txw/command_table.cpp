@@ -17,17 +17,8 @@ Command PlayCommand();
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands{
-      YesNoCommand(),
-      NoticeCommand(),
-      FileCommand(),
-      PickCommand(),
-      ViewCommand(),
-      PlayCommand(),
-      MenuCommand(),
-      MenuBarCommand(),
-      DateCommand(),
-      HelpCommand(),
-      BlankCommand(),
+      YesNoCommand(), NoticeCommand(),  FileCommand(), PickCommand(), ViewCommand(),  PlayCommand(),
+      MenuCommand(),  MenuBarCommand(), DateCommand(), HelpCommand(), BlankCommand(),
   };
   return commands;
 }

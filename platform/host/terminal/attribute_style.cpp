@@ -50,8 +50,8 @@ SgrParts PartsOf(uint8_t attribute, ColourDepth depth) {
       parts.background = std::to_string(40 + AnsiColour(background));
       break;
     case ColourDepth::kTrueColour:
-      parts.foreground = Rgb24(38, kVgaPalette[foreground]);
-      parts.background = Rgb24(48, kVgaPalette[background]);
+      parts.foreground = Rgb24(38, kVgaPalette[static_cast<std::size_t>(foreground)]);
+      parts.background = Rgb24(48, kVgaPalette[static_cast<std::size_t>(background)]);
       break;
   }
   if (attribute & 0x80) parts.flags.push_back(5);

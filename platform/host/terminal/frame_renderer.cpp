@@ -29,8 +29,8 @@ FrameRenderer::FrameRenderer(GlyphSet glyphs, ColourDepth colours, TerminalSize 
     : glyphs_(glyphs), colours_(colours), terminal_(terminal) {
   for (int c = 0; c < 256; ++c) {
     const auto character = static_cast<uint8_t>(c);
-    blank_[c] = glyphs == GlyphSet::kUtf8 ? pc::GlyphUtf8(character) == " "
-                                          : pc::GlyphAscii(character) == ' ';
+    blank_[character] = glyphs == GlyphSet::kUtf8 ? pc::GlyphUtf8(character) == " "
+                                                  : pc::GlyphAscii(character) == ' ';
   }
 }
 

@@ -154,7 +154,8 @@ TEST(TxwOptionsTest, TheRunAsksTheTerminalForTheMouseUnlessNoMouseIsGiven) {
 
 TEST(TxwOptionsTest, MistakesGiveOneLineErrors) {
   // Every subcommand, in the order of the command table.
-  const std::string kSubcommands = "yesno, notice, file, pick, view, play, menu, menubar, date, help or blank";
+  const std::string kSubcommands =
+      "yesno, notice, file, pick, view, play, menu, menubar, date, help or blank";
   struct Case {
     Args args;
     std::string error;

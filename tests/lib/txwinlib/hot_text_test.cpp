@@ -80,7 +80,7 @@ TEST_F(ShowHotTextTest, ShowsTheHotLetterInItsColoursOnlyInMode1) {
 }
 
 TEST_F(ShowHotTextTest, DrawsTheSeparatorAsALineFromOneColumnLeft) {
-  for (const int16_t mode : {1, 2}) {
+  for (const int16_t mode : {int16_t{1}, int16_t{2}}) {
     Machine().console().Clear();
     Show("-", mode, 5);
     EXPECT_EQ(RowText(3, 8, 17), " ───────  ") << "width + 2 characters from column 9";

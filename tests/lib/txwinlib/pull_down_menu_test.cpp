@@ -116,7 +116,7 @@ TEST_F(PullDownMenuTest, UpAndDownSkipTheSeparatorAndWrap) {
       {{kDown}, 3}, {{kDown, kUp}, 1},  {{kDown, kDown}, 1},    {{kUp}, 3},
       {{kEnd}, 3},  {{kEnd, kHome}, 1}, {{pc::scan::kPgDn}, 3},
   };
-  for (const int16_t mouse : {0, 1}) {
+  for (const int16_t mouse : {int16_t{0}, int16_t{1}}) {
     for (const Case& c : cases) {
       for (const uint8_t scan : c.scans) host_.ExtendedKey(scan);
       host_.Key(13);

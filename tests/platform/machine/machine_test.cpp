@@ -116,9 +116,11 @@ TEST_F(MachineServicesTest, KeysAlreadyInTheBufferAreReadWithoutWaiting) {
   // one at once, with no wait for more input.
   for (int pass = 0; pass < 20; ++pass) EXPECT_FALSE(Machine().ReadKey().has_value());
   ASSERT_GT(host_.WaitsUntilInput(), 0);
-  for (const uint8_t c : {'a', 'b', 'c'}) Machine().keyboard().Push({c, 0});
+  for (const uint8_t c : {uint8_t{'a'}, uint8_t{'b'}, uint8_t{'c'}})
+    Machine().keyboard().Push({c, 0});
   const int waits = host_.WaitsUntilInput();
-  for (const uint8_t c : {'a', 'b', 'c'}) EXPECT_EQ(Machine().ReadKey(), (KeyStroke{c, 0}));
+  for (const uint8_t c : {uint8_t{'a'}, uint8_t{'b'}, uint8_t{'c'}})
+    EXPECT_EQ(Machine().ReadKey(), (KeyStroke{c, 0}));
   EXPECT_EQ(host_.WaitsUntilInput(), waits);
 }
 

@@ -29,9 +29,10 @@ TEST(SquareWaveTest, FrequencyByZeroCrossingsAndLengthBySamples) {
                        Case{4186.0, milliseconds(100), milliseconds(125)}}) {
     const pc::MusicNote note{c.frequency, c.duration, c.sounding};
     const std::vector<int16_t> samples = SquareWave({&note, 1}, kRate, 1000);
-    ASSERT_EQ(samples.size(), std::llround(c.duration.count() * kRate / 1000.0));
-    const auto soundEnd =
-        static_cast<std::size_t>(std::llround(c.sounding.count() * kRate / 1000.0));
+    ASSERT_EQ(samples.size(),
+              std::llround(static_cast<double>(c.duration.count()) * kRate / 1000.0));
+    const auto soundEnd = static_cast<std::size_t>(
+        std::llround(static_cast<double>(c.sounding.count()) * kRate / 1000.0));
     // Two crossings a cycle; a cycle cut off by the note's end may add one.
     const double cycles = c.frequency * static_cast<double>(c.sounding.count()) / 1000;
     EXPECT_NEAR(SignChanges(samples, 0, soundEnd), 2 * cycles, 1.5) << c.frequency;
