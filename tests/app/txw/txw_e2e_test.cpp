@@ -446,9 +446,6 @@ TEST_F(TxwEndToEndTest, MenusThatCannotBeShownAreRefusedBeforeTheTerminalIsTouch
   EXPECT_EQ(txw.terminalOutput(), "");
 }
 
-}  // namespace
-}  // namespace txwcmd
-
 TEST_F(TxwEndToEndTest, DatePrintsTheDateAndExitsWithTheKeyThatLeftIt) {
   struct Case {
     std::vector<std::string> args;
@@ -503,3 +500,6 @@ TEST_F(TxwEndToEndTest, BlankPrintsTheNameOfTheKeyThatEndedIt) {
     EXPECT_EQ(txw.Stdout(), printed);
   }
 }
+
+}  // namespace
+}  // namespace txwcmd
