@@ -126,7 +126,8 @@ TEST(TxwOptionsTest, EighteenLinesFitTheDefaultBoxAndNineteenDoNot) {
 TEST(TxwOptionsTest, MoreLinesThanA16BitCountAreRefused) {
   Args args{"yesno", "--box", "1,1,80,25"};
   args.insert(args.end(), 32767, "line");
-  EXPECT_EQ(Parse(args).outcome, Outcome::kRun);
+  // A 16-bit count holds them; it is the box that cannot.
+  EXPECT_EQ(Parse(args).error.rfind("--box: 32767 lines do", 0), 0u) << Parse(args).error;
   args.push_back("line");
   EXPECT_EQ(Parse(args).error, "32768 lines are too many (at most 32767)");
   args.insert(args.end(), 40000 - 32768, "line");
