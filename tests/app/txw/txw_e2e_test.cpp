@@ -493,7 +493,7 @@ TEST_F(TxwEndToEndTest, BlankPrintsTheNameOfTheKeyThatEndedIt) {
       {"\x1bOP", "F1\n"}, {"a", "a\n"}, {"\x1b[<0;5;5M\x1b[<0;5;5m", ""}};
   for (const auto& [input, printed] : cases) {
     TxwOnPty txw({"blank", "--interval", "100"}, tree_);
-    ASSERT_TRUE(txw.WaitForOutput("Screen has been blanked")) << txw.terminalOutput();
+    ASSERT_TRUE(txw.WaitForOutput("blanked")) << txw.terminalOutput();
     std::this_thread::sleep_for(kUserReaction);
     txw.Type(input);
     EXPECT_EQ(txw.ExitStatus(), 0) << printed;
