@@ -15,7 +15,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: dirhunt\n"
+    "Usage: dirhunt [--help | --version]\n"
     "Searches the drives C: to Z: for the directory \\mailin and makes the first one found\n"
     "the current drive and directory. GTPATH must be set for the search to run.\n"
     "Settings: TXW_DRIVES (drive table, e.g. C=/srv/bbs;D=/mnt/mail; default C=/),\n"
@@ -27,6 +27,10 @@ int main(int argc, char** argv) {
   if (argc > 1) {
     if (std::strcmp(argv[1], "--help") == 0) {
       std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (std::strcmp(argv[1], "--version") == 0) {
+      std::printf("dirhunt (txw) %s\n", TXW_VERSION);
       return 0;
     }
     host::PrintError("dirhunt", "takes no arguments (see dirhunt --help)");

@@ -41,6 +41,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   const std::string names = Choices(Names(AllCommands()));
   try {
     if (args.empty()) throw UsageError{"expected a subcommand, " + names + " (see --help)"};
+    if (args.size() == 1 && args[0] == "--version") {
+      line.outcome = CommandLine::Outcome::kVersion;
+      return line;
+    }
     for (const std::string& arg : args) {
       if (arg == "--") break;
       if (IsHelp(arg)) {
@@ -94,6 +98,7 @@ std::string HelpText() {
   }
   text +=
       "  --help             this text\n"
+      "  --version          the version of txw\n"
       "\nA bad option or value is reported on one line, with exit status 2; without a terminal\n"
       "to run on (or with TERM unset, empty or dumb), the exit status is 3. TXW_MOUSE=0 runs\n"
       "without a mouse driver.\n";

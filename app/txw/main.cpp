@@ -36,6 +36,9 @@ int main(int argc, char** argv) {
     case txwcmd::CommandLine::Outcome::kHelp:
       std::fputs(txwcmd::HelpText().c_str(), stdout);
       return 0;
+    case txwcmd::CommandLine::Outcome::kVersion:
+      std::printf("txw %s\n", TXW_VERSION);
+      return 0;
     case txwcmd::CommandLine::Outcome::kError:
       host::PrintError("txw", line.error);
       return kUsageError;

@@ -140,6 +140,8 @@ TEST(TxwOptionsTest, HelpWhereverItIsAsked) {
     EXPECT_EQ(Parse(args).outcome, Outcome::kHelp) << args.back();
   }
   EXPECT_EQ(Parse({"yesno", "--", "--help"}).outcome, Outcome::kRun);
+  EXPECT_EQ(ParseCommandLine({"--version"}).outcome, Outcome::kVersion);
+  EXPECT_NE(HelpText().find("--version"), std::string::npos);
   EXPECT_NE(HelpText().find("--box LEFT,TOP,RIGHT,BOTTOM"), std::string::npos);
   for (const Command& command : Commands()) {
     EXPECT_NE(HelpText().find("txw " + std::string(command.name) + " "), std::string::npos)
