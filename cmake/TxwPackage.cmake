@@ -1,0 +1,68 @@
+# The installed package: headers, the library targets with their export set, a CMake config
+# (find_package(txw) gives txw::txwinlib, txw::findfile, ... and txw::txw for all), a
+# pkg-config file, the man pages, and a Debian package of it all (cpack -G DEB).
+include(CMakePackageConfigHelpers)
+
+# One target for the whole library, the machine and both hosts.
+get_property(packageLibraries GLOBAL PROPERTY TXW_PACKAGE_LIBRARIES)
+add_library(txw_all INTERFACE)
+set_target_properties(txw_all PROPERTIES EXPORT_NAME txw)
+target_link_libraries(txw_all INTERFACE ${packageLibraries})
+add_library(txw::txw ALIAS txw_all)
+install(TARGETS txw_all EXPORT txwTargets)
+
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/lib ${PROJECT_SOURCE_DIR}/platform
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/txw
+        FILES_MATCHING PATTERN "*.h")
+
+set(configDir ${CMAKE_INSTALL_LIBDIR}/cmake/txw)
+install(EXPORT txwTargets NAMESPACE txw:: DESTINATION ${configDir})
+# Before the config file, which names whether ALSA is needed.
+get_target_property(terminalLinksForConfig host_terminal LINK_LIBRARIES)
+if("ALSA::ALSA" IN_LIST terminalLinksForConfig)
+  set(TXW_WITH_ALSA ON)
+else()
+  set(TXW_WITH_ALSA OFF)
+endif()
+configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/txwConfig.cmake.in
+                              ${PROJECT_BINARY_DIR}/txwConfig.cmake INSTALL_DESTINATION ${configDir})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/txwConfigVersion.cmake
+                                 COMPATIBILITY SameMinorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/txwConfig.cmake ${PROJECT_BINARY_DIR}/txwConfigVersion.cmake
+        DESTINATION ${configDir})
+
+# pkg-config: the static libraries in link order, users of a library before what it uses.
+set(pkgLibs "")
+foreach(library txw_daytime txw_mixed txw_screen txw_findfile txw_curdir txw_curdrive
+                txw_txwinlib txw_numbers txw_text txw_toolkit pc_services pc_machine
+                host_terminal host_headless pc_dos pc_core)
+  string(APPEND pkgLibs " -l${library}")
+endforeach()
+# The terminal host sounds music through ALSA when the build found it.
+get_target_property(terminalLinks host_terminal LINK_LIBRARIES)
+if("ALSA::ALSA" IN_LIST terminalLinks)
+  set(TXW_WITH_ALSA ON)
+  string(APPEND pkgLibs " -lasound")
+else()
+  set(TXW_WITH_ALSA OFF)
+endif()
+string(APPEND pkgLibs " -pthread")
+# The prefix is found from the .pc file's own place, so the package works wherever it lands.
+file(RELATIVE_PATH pcToPrefix "/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/")
+configure_file(${PROJECT_SOURCE_DIR}/cmake/txw.pc.in ${PROJECT_BINARY_DIR}/txw.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/txw.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+
+foreach(page dirhunt txw)
+  configure_file(${PROJECT_SOURCE_DIR}/man/${page}.1 ${PROJECT_BINARY_DIR}/man/${page}.1 @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/man/${page}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+
+set(CPACK_PACKAGE_NAME txw)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "DOS-style text windows on a Linux terminal: dirhunt, txw and the txw library")
+set(CPACK_PACKAGE_CONTACT "txw maintainers <maintainers@txw.invalid>")
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+include(CPack)

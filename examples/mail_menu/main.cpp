@@ -1,0 +1,22 @@
+// mail_menu: the demo on your terminal.
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+#include "mail_menu.h"
+#include "platform/host/terminal/terminal_host.h"
+#include "platform/machine/machine.h"
+
+int main() {
+  try {
+    host::TerminalOptions options;
+    options.controllingTerminal = true;
+    const std::unique_ptr<pc::Host> terminal = host::OpenTerminalHost(options);
+    pc::Machine machine(*terminal, pc::MachineConfig{});
+    pc::MachineScope scope(machine);
+    return mail::RunMailMenu();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "mail_menu: %s\n", error.what());
+    return 2;
+  }
+}
