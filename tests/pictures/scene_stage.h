@@ -25,8 +25,8 @@ class Stage {
   pc::MachineConfig& Config() { return config_; }
   host::HeadlessHost& Host() { return host_; }
 
-  // Runs the routine until it waits for input, and gives the screen then. The routine is
-  // stopped there; it must wait for input at some point.
+  // Runs the routine until it waits for input once the input scripted through Host is
+  // delivered, and gives the screen then. The routine is stopped there; it must wait.
   Screen WhenWaiting(const std::function<void()>& routine);
   // Runs the program to its end (scripted input through Host) and gives the screen that it
   // showed before its pause number `index` (0: the first) or at its end.

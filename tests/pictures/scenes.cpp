@@ -12,6 +12,9 @@
 #include "lib/txwinlib/blank_screen.h"
 #include "lib/txwinlib/button_dialog.h"
 #include "lib/txwinlib/key_notice.h"
+#include "lib/txwinlib/menu_bar.h"
+#include "lib/txwinlib/pick_list.h"
+#include "platform/keyboard/keyboard.h"
 #include "platform/services/console.h"
 #include "platform/toolkit/screen_ops.h"
 
@@ -82,6 +85,35 @@ Screen FileFinder(Stage& stage) {
   });
 }
 
+Screen Picker(Stage& stage) {
+  return stage.WhenWaiting([] {
+    Desktop();
+    const std::vector<std::string> items{"ALLFILES.BBS", "DOORS.BBS", "FORUM.BBS",  "MAIL.BBS",
+                                         "NEWS.BBS",     "NODES.BBS", "POINTS.BBS", "SYSOP.BBS",
+                                         "UPLOADS.BBS",  "VIRUS.BBS"};
+    int16_t fore = 0, back = 7, frame = 8, effect = 0, shadow = 16;
+    std::string title = "Areas";
+    txw::PickList(items, static_cast<int16_t>(items.size()), 8, 15, 33, 14, fore, back, 15, 1,
+                  frame, effect, shadow, title, 1);
+  });
+}
+
+Screen Menus(Stage& stage) {
+  stage.Host().UntilWaiting().Key(13, pc::scan::kEnter);  // opens the first menu
+  return stage.WhenWaiting([] {
+    Desktop();
+    const txw::MenuItems items{
+        {"~Read mail", "~Write mail", "-", "E~xit"}, {"~Areas", "~Nodes"}, {"~About", "~Keys"}};
+    const std::vector<int16_t> counts{4, 2, 2};
+    const std::vector<std::string> titles{"~Mail", "~Lists", "~Help"};
+    std::string align = "L";
+    int16_t frame = 0, shadow = 16, fore = 0, back = 7, chosenMenu = 0, chosenItem = 0;
+    tk::WriteAt(1, 1, std::string(80, ' '), 0x70);
+    txw::MenuBar(items, counts, titles, 1, 1, 80, align, "~", "-", frame, shadow, fore, back, 15, 1,
+                 4, 7, chosenMenu, chosenItem, 1);
+  });
+}
+
 Screen DateField(Stage& stage) {
   return stage.WhenWaiting([] {
     tk::WriteAt(10, 20, "Date of the last call:", 7);
@@ -102,6 +134,8 @@ constexpr std::array kScenes = {
     Scene{"button-dialog", "ButtonDialog with its two push buttons", Dialog},
     Scene{"key-notice", "KeyNotice with its Exit button", Notice},
     Scene{"find-file", "FindFile listing the matches of C:\\MAIL\\*.TXT", FileFinder},
+    Scene{"pick-list", "PickList choosing one of ten areas", Picker},
+    Scene{"menu-bar", "MenuBar with its first menu open", Menus},
     Scene{"date-entry", "DateEntry editing a date", DateField},
     Scene{"blank-screen", "BlankScreen's notice against burn-in", Blanker},
 };
