@@ -13,8 +13,8 @@ namespace {
 std::string Row(const pc::Machine& machine, int row) {
   std::string bytes;
   for (int column = 1; column <= 80; ++column) {
-    bytes.push_back(static_cast<char>(machine.View().cells[static_cast<std::size_t>(
-        ((row - 1) * 80 + column - 1) * 2)]));
+    bytes.push_back(static_cast<char>(
+        machine.View().cells[static_cast<std::size_t>(((row - 1) * 80 + column - 1) * 2)]));
   }
   return pc::Cp437ToUtf8(bytes);
 }

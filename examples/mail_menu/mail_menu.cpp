@@ -29,15 +29,15 @@ int RunMailMenu() {
   std::vector<std::string> question{"You have 2 new messages in \\MAILIN.", "Read them now?"};
   int16_t fore = 0, back = 7, frame = 8, shadow = 16, effect = 0;
   std::string title = "New mail";
-  const int16_t answer = txw::ButtonDialog(19, 8, 61, 17, question, 2, 2, fore, back, frame,
-                                           shadow, effect, title, mouse, 0, 0);
+  const int16_t answer = txw::ButtonDialog(19, 8, 61, 17, question, 2, 2, fore, back, frame, shadow,
+                                           effect, title, mouse, 0, 0);
   if (answer != 1) return 1;
 
   std::vector<std::string> messages{"1  Sysop     Welcome to the board",
                                     "2  Net Mail  Echo areas linked"};
   title = "Messages";
-  txw::KeyNotice(15, 7, 65, 16, messages, 2, 0, fore, back, frame, shadow, effect, title, mouse,
-                 0, 0);
+  txw::KeyNotice(15, 7, 65, 16, messages, 2, 0, fore, back, frame, shadow, effect, title, mouse, 0,
+                 0);
   return 0;
 }
 
