@@ -233,6 +233,9 @@ std::size_t InputDecoder::DecodeCsi(std::string_view bytes) {
     if (!IsFinalByte(bytes[i])) return i;       // broken off: drop it, decode the byte anew
     if (i != intermediatesStart) return i + 1;  // no key has intermediate bytes
   }
+  // A sequence longer than any a terminal sends is noise, whether it came in one read or in
+  // pieces (in pieces it is dropped once it outgrows the limit unfinished).
+  if (i + 1 > kLongestSequence) return i + 1;
   const char final = bytes[i];
   if (final == 'M' && prefix == 0 && parameterText.empty()) {  // X10 mouse: three raw bytes
     if (bytes.size() < i + 4) return 0;
