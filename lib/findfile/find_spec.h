@@ -5,7 +5,7 @@
 
 namespace txw {
 
-// A file specification worked out into its parts, as FindFile searches it.
+// A file pattern worked out into its parts, as FindFile searches it.
 struct FindSpec {
   std::string drive;      // empty, or a letter and ":"
   std::string directory;  // empty, or a path that ends with "\" (such as \DATA\MAIL\)
@@ -14,7 +14,7 @@ struct FindSpec {
   std::string Joined() const { return drive + directory + pattern; }
 };
 
-// Splits a specification, trimmed of blanks first. Empty: the home drive and directory with
+// Splits a file pattern, trimmed of blanks first. Empty: the home drive and directory with
 // "*.*". A drive letter and ":" alone: that drive's root with "*.*". Otherwise a drive letter
 // and ":" at the front become the drive and the rest gets a leading "\" when it lacks one;
 // when isDirectory accepts the drive and the rest, the rest is the directory and the pattern

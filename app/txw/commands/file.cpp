@@ -16,14 +16,14 @@ namespace {
 
 // What a file command line asks for.
 struct FileOptions {
-  std::string spec;                               // a DOS specification, in code page 437
+  std::string spec;                               // a DOS file pattern, in code page 437
   std::optional<std::filesystem::path> hostSpec;  // or a host path, translated on the machine
   int16_t attr = 0;
   std::optional<bool> mouse;
   bool dos = false;
 };
 
-// Host paths are told from DOS specifications by how they begin.
+// Host paths are told from DOS file patterns by how they begin.
 bool IsHostPath(std::string_view spec) {
   return spec.starts_with('/') || spec.starts_with("./") || spec.starts_with("../");
 }
@@ -89,7 +89,7 @@ Command FileCommand() {
       "[OPTION]... [SPEC]",
       R"(  file     the file finder: lists the files SPEC matches, sorted, and prints the path
            of the one chosen (exit status 0); an error, no match or Cancel give exit
-           status 1 and print nothing. SPEC is a DOS specification (C:\DATA\*.TXT, A:,
+           status 1 and print nothing. SPEC is a DOS file pattern (C:\DATA\*.TXT, A:,
            a directory, empty for the current one) or a host path that starts with /,
            ./ or ../, taken to its DOS form through the drive table.
 )",

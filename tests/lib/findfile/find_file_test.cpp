@@ -125,7 +125,7 @@ TEST_F(FindFileTest, AnEmptySpecListsTheOrdinaryFilesOfTheHomeDirectorySorted) {
   EXPECT_EQ(DirectoryOf('C'), "DATA");
 }
 
-TEST_F(FindFileTest, BadSpecificationsAreReportedInTheErrorBox) {
+TEST_F(FindFileTest, BadPatternsAreReportedInTheErrorBox) {
   const struct {
     const char* spec;
     const char* rewritten;
