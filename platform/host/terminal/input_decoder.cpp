@@ -27,6 +27,16 @@ bool IsIntermediateByte(char c) {
 bool IsFinalByte(char c) {
   return c >= 0x40 && c <= 0x7E;
 }
+bool IsParameterOrIntermediateByte(char c) {
+  return IsParameterByte(c) || IsIntermediateByte(c);
+}
+
+// The index of the first byte from `i` on that `belongs` does not take, or of the byte past
+// the longest sequence when they run on that far.
+std::size_t ScanSequence(std::string_view bytes, std::size_t i, bool (*belongs)(char)) {
+  while (i < bytes.size() && i < kLongestSequence && belongs(bytes[i])) ++i;
+  return i;
+}
 
 // The numbers of a parameter text "1;5": missing ones are -1; sub-parameters after ':' are
 // ignored.
@@ -120,11 +130,6 @@ void InputDecoder::Feed(std::string_view bytes, std::chrono::nanoseconds now) {
     start += used;
   }
   pending_.erase(0, start);
-  // Only an unfinished CSI or SS3 sequence grows this long: the rest of it goes too.
-  if (pending_.size() > kLongestSequence) {
-    pending_.clear();
-    skipping_ = Skipping::kToFinalByte;
-  }
 }
 
 void InputDecoder::Advance(std::chrono::nanoseconds now) {
@@ -207,6 +212,11 @@ std::size_t InputDecoder::Skip(std::string_view bytes) {
   return bytes.size();
 }
 
+std::size_t InputDecoder::SkipOverlong(std::size_t used) {
+  skipping_ = Skipping::kToFinalByte;
+  return used;
+}
+
 std::size_t InputDecoder::DecodeCsi(std::string_view bytes) {
   std::size_t i = 2;
   if (i == bytes.size()) return 0;
@@ -220,7 +230,8 @@ std::size_t InputDecoder::DecodeCsi(std::string_view bytes) {
   char prefix = 0;
   if (bytes[i] == '<' || bytes[i] == '>' || bytes[i] == '?' || bytes[i] == '=') prefix = bytes[i++];
   const std::size_t parametersStart = i;
-  while (i < bytes.size() && IsParameterByte(bytes[i])) ++i;
+  i = ScanSequence(bytes, i, IsParameterByte);
+  if (i == kLongestSequence) return SkipOverlong(i);
   if (i == bytes.size()) return 0;
   const std::string_view parameterText = bytes.substr(parametersStart, i - parametersStart);
   // rxvt ends shifted keys in '$', which would otherwise start the intermediate bytes.
@@ -228,14 +239,12 @@ std::size_t InputDecoder::DecodeCsi(std::string_view bytes) {
     const std::size_t intermediatesStart = i;
     // Parameter bytes after intermediate ones are malformed, but the sequence still runs to
     // its final byte.
-    while (i < bytes.size() && (IsIntermediateByte(bytes[i]) || IsParameterByte(bytes[i]))) ++i;
+    i = ScanSequence(bytes, i, IsParameterOrIntermediateByte);
+    if (i == kLongestSequence) return SkipOverlong(i);
     if (i == bytes.size()) return 0;
     if (!IsFinalByte(bytes[i])) return i;       // broken off: drop it, decode the byte anew
     if (i != intermediatesStart) return i + 1;  // no key has intermediate bytes
   }
-  // A sequence longer than any a terminal sends is noise, whether it came in one read or in
-  // pieces (in pieces it is dropped once it outgrows the limit unfinished).
-  if (i + 1 > kLongestSequence) return i + 1;
   const char final = bytes[i];
   if (final == 'M' && prefix == 0 && parameterText.empty()) {  // X10 mouse: three raw bytes
     if (bytes.size() < i + 4) return 0;
@@ -293,8 +302,8 @@ void InputDecoder::CsiKey(char prefix, const std::vector<int>& parameters, char 
 }
 
 std::size_t InputDecoder::DecodeSs3(std::string_view bytes) {
-  std::size_t i = 2;
-  while (i < bytes.size() && IsParameterByte(bytes[i])) ++i;
+  std::size_t i = ScanSequence(bytes, 2, IsParameterByte);
+  if (i == kLongestSequence) return SkipOverlong(i);
   if (i == bytes.size()) return 0;
   const char final = bytes[i];
   if (!IsFinalByte(final)) return i;

@@ -68,6 +68,9 @@ class InputDecoder {
   // Each decodes the unit at the start of the bytes and returns how many bytes it used, or 0
   // when the unit is not complete yet.
   std::size_t DecodeUnit(std::string_view bytes);
+  // A sequence that runs past the longest a terminal sends is noise up to its final byte,
+  // whether it comes in one read or in pieces: `used` bytes of it go now, the rest in Skip.
+  std::size_t SkipOverlong(std::size_t used);
   std::size_t DecodeCsi(std::string_view bytes);
   std::size_t DecodeSs3(std::string_view bytes);
   std::size_t DecodeUtf8(std::string_view bytes);
