@@ -8,6 +8,7 @@ namespace pc {
 namespace {
 
 constexpr int kSemitones[] = {9, 11, 0, 2, 4, 5, 7};  // A to G from C
+constexpr double kLongestTune = 24 * 3600e9;          // nanoseconds
 
 // Reads a tune, keeping the time from its start exactly so rounding never accumulates.
 class TuneReader {
@@ -97,7 +98,7 @@ class TuneReader {
     switch (c) {
       case 'N': {
         const auto n = Required(start, "N", 0, 84);
-        if (n) Note(*n, settings_.length, Dots());
+        if (n) Note(start, *n, settings_.length, Dots());
         return;
       }
       case 'O':
@@ -115,7 +116,7 @@ class TuneReader {
       case 'P':
       case 'R': {
         const auto n = Required(start, c == 'P' ? "P" : "R", 1, 64);
-        if (n) Note(0, *n, Dots());
+        if (n) Note(start, 0, *n, Dots());
         return;
       }
       case 'T':
@@ -149,7 +150,7 @@ class TuneReader {
     }
     const int dots = Dots();
     if (number < 1 || number > 84) return Fail(start, "the note is outside octaves 0 to 6");
-    Note(number, length, dots);
+    Note(start, number, length, dots);
   }
 
   void Mode(std::size_t start) {
@@ -175,9 +176,11 @@ class TuneReader {
     ++at_;
   }
 
-  void Note(int number, int length, int dots) {
+  void Note(std::size_t start, int number, int length, int dots) {
     const double whole = 240.0e9 / settings_.tempo;  // a whole note in nanoseconds
     const double span = whole / length * std::pow(1.5, dots);
+    // Enough dots would take the time past what a clock can count.
+    if (time_ + span > kLongestTune) return Fail(start, "the tune would last over a day");
     double part = 7.0 / 8.0;
     if (settings_.style == MusicSettings::Style::kLegato) part = 1.0;
     if (settings_.style == MusicSettings::Style::kStaccato) part = 3.0 / 4.0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace pc {
 namespace {
@@ -92,7 +93,7 @@ TEST(ParseMusicTest, SettingsCarryFromTuneToTune) {
 
 TEST(ParseMusicTest, AMalformedTuneIsRefusedAsAWhole) {
   struct Case {
-    const char* tune;
+    std::string tune;
     std::size_t position;
     const char* message;
   };
@@ -114,6 +115,8 @@ TEST(ParseMusicTest, AMalformedTuneIsRefusedAsAWhole) {
       {"XA$;", 1, "substrings and variables are not supported"},
       {"T=TEMPO;", 2, "substrings and variables are not supported"},
       {"L999999999", 2, "L must be 1 to 64"},
+      {"T32 C1" + std::string(60, '.'), 5, "the tune would last over a day"},
+      {"T32 P1......... C1" + std::string(40, '.'), 17, "the tune would last over a day"},
   };
   MusicSettings before;
   before.octave = 1;
