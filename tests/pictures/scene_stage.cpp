@@ -13,9 +13,7 @@ struct SceneTaken {};
 }  // namespace
 
 Stage::Stage() {
-  config_.drives = pc::DriveTable{};
-  config_.drives.roots['C' - 'A'] = tree_.Dir("C");
-  config_.startDirectory = tree_.Root() / "C";
+  config_ = tree_.DriveConfig("C", "C");
   config_.randomSeed = 1;
 }
 

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <cctype>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -45,6 +46,37 @@ std::filesystem::path TempTree::Link(std::string_view relative,
   const std::filesystem::path path = root_ / relative;
   std::filesystem::create_symlink(target, path);
   return path;
+}
+
+namespace {
+
+std::size_t DriveIndex(char letter) {
+  return static_cast<std::size_t>(std::toupper(static_cast<unsigned char>(letter)) - 'A');
+}
+
+}  // namespace
+
+pc::DriveTable TempTree::Drives(std::string_view letters) const {
+  pc::DriveTable drives;
+  for (const char letter : letters) drives.roots.at(DriveIndex(letter)) = Dir({&letter, 1});
+  return drives;
+}
+
+pc::MachineConfig TempTree::DriveConfig(std::string_view letters, std::string_view start) const {
+  pc::MachineConfig config;
+  config.drives = Drives(letters);
+  if (!start.empty()) config.startDirectory = root_ / start;
+  return config;
+}
+
+std::string TempTree::DrivesSetting(std::string_view letters) const {
+  std::string setting;
+  for (const char letter : letters) {
+    if (!setting.empty()) setting += ';';
+    setting += static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    setting += '=' + (root_ / std::string(1, letter)).string();
+  }
+  return setting;
 }
 
 }  // namespace txwtest

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+
+#include "platform/dos/dos.h"
+#include "platform/machine/machine.h"
 
 namespace txwtest {
 
@@ -23,6 +27,15 @@ class TempTree {
   std::filesystem::path File(std::string_view relative, std::string_view contents = "") const;
   // Makes a symbolic link below the root that points at the target.
   std::filesystem::path Link(std::string_view relative, const std::filesystem::path& target) const;
+
+  // Drives on folders of the tree named by their letters: "cD" maps C: to the folder "c" and D:
+  // to the folder "D", made here when missing. No other drive exists.
+  pc::DriveTable Drives(std::string_view letters) const;
+  // A machine with the drives of Drives(letters) that starts in `start`, a folder below the
+  // root ("C/GT"); with no start, C: is current at its root.
+  pc::MachineConfig DriveConfig(std::string_view letters, std::string_view start = {}) const;
+  // The same drives as a TXW_DRIVES setting, "C=ROOT/c;D=ROOT/D"; the folders are not made.
+  std::string DrivesSetting(std::string_view letters) const;
 
  private:
   std::filesystem::path root_;

@@ -28,9 +28,7 @@ std::string Contents(const std::filesystem::path& file) {
 // The real dirhunt binary on a real terminal, with drives on a temporary tree.
 class DirhuntEndToEndTest : public ::testing::Test {
  protected:
-  std::string Drives() const {
-    return "C=" + (tree_ / "C").string() + ";D=" + (tree_ / "D").string();
-  }
+  std::string Drives() const { return tree_.DrivesSetting("CD"); }
   // Runs dirhunt in the C: folder, keeping stty's view of the terminal before and after.
   std::string Command() const {
     const std::string binary = ShellQuote(DIRHUNT_BINARY);
@@ -85,7 +83,7 @@ TEST_F(DirhuntEndToEndTest, PlainOutputWithoutATerminalHasNoEscapes) {
   tree_.Dir("C");
   const std::string output =
       txwtest::ShellOutput("cd " + ShellQuote((tree_ / "C").string()) + " && env -i TXW_DRIVES=" +
-                           ShellQuote("C=" + (tree_ / "C").string()) + " GTPATH=x " +
+                           ShellQuote(tree_.DrivesSetting("C")) + " GTPATH=x " +
                            ShellQuote(DIRHUNT_BINARY) + " </dev/null 2>&1; echo \"exit=$?\"");
   EXPECT_EQ(output.find('\x1b'), std::string::npos) << output;
   EXPECT_NE(output.find("Searching for \\Mailin Directory"), std::string::npos) << output;
@@ -133,8 +131,8 @@ TEST_F(DirhuntEndToEndTest, TheShellIsMovedOnlyWhenTheProgramMoved) {
   const std::filesystem::path cwd = tree_.File("cwd", "untouched");
   const std::string output = txwtest::ShellOutput(
       "cd " + ShellQuote(tree_.Root().string()) + " && env -i TXW_DRIVES=" +
-      ShellQuote("C=" + (tree_ / "C").string()) + " TXW_CWD_FILE=" + ShellQuote(cwd.string()) +
-      " " + ShellQuote(DIRHUNT_BINARY) + " </dev/null >/dev/null 2>&1; echo \"exit=$?\"");
+      ShellQuote(tree_.DrivesSetting("C")) + " TXW_CWD_FILE=" + ShellQuote(cwd.string()) + " " +
+      ShellQuote(DIRHUNT_BINARY) + " </dev/null >/dev/null 2>&1; echo \"exit=$?\"");
   EXPECT_EQ(output, "exit=0\n");
   EXPECT_EQ(Contents(cwd), "untouched");
 }
@@ -142,8 +140,7 @@ TEST_F(DirhuntEndToEndTest, TheShellIsMovedOnlyWhenTheProgramMoved) {
 TEST_F(DirhuntEndToEndTest, DumbTerminalGetsPlainLines) {
   tree_.Dir("C/mailin");
   txwtest::TmuxSession session(
-      Command(),
-      {{"GTPATH", "x"}, {"TXW_DRIVES", "C=" + (tree_ / "C").string()}, {"TERM", "dumb"}});
+      Command(), {{"GTPATH", "x"}, {"TXW_DRIVES", tree_.DrivesSetting("C")}, {"TERM", "dumb"}});
   EXPECT_EQ(session.WaitForExit(kRunTimeout), 0);
   // Drawn with escape sequences, the screen would have gone with the alternate screen; plain
   // lines stay where they were written, from the top, without the windows' frames.

@@ -20,13 +20,9 @@ using Sleeps = std::vector<std::chrono::nanoseconds>;
 class DirhuntFlowTest : public txwtest::MachineTest {
  protected:
   pc::MachineConfig MakeConfig() override {
-    pc::MachineConfig config;
-    for (const char* letter : {"C", "D", "E", "F"}) {
-      config.drives.roots[static_cast<std::size_t>(letter[0] - 'A')] = tree_.Dir(letter);
-    }
+    pc::MachineConfig config = tree_.DriveConfig("CDEF", "C");
     config.drives.roots['G' - 'A'] = tree_.Root() / "absent";
     config.environment.Set("GTPATH", "C:\\GT");
-    config.startDirectory = tree_.Root() / "C";
     return config;
   }
 

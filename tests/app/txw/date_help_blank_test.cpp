@@ -25,10 +25,7 @@ class DateHelpBlankTest : public txwtest::MachineTest {
  protected:
   pc::MachineConfig MakeConfig() override {
     tree_.File("C/KEYS.HLP", ".topic Moving\nHome and End.\n.topic Leaving\nEsc.\n");
-    pc::MachineConfig config;
-    config.drives.roots['C' - 'A'] = tree_.Dir("C");
-    config.startDirectory = tree_.Root() / "C";
-    return config;
+    return tree_.DriveConfig("C", "C");
   }
   int Run(std::string_view name, const std::vector<std::string>& args) {
     const Program program = Find(name).parse(args);

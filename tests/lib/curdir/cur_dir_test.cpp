@@ -14,11 +14,7 @@ class CurDirTest : public txwtest::MachineTest {
  protected:
   pc::MachineConfig MakeConfig() override {
     tree_.Dir("C/GT/SUB");
-    tree_.Dir("D");
-    pc::MachineConfig config;
-    config.drives.roots['C' - 'A'] = tree_.Dir("C");
-    config.drives.roots['D' - 'A'] = tree_.Dir("D");
-    return config;
+    return tree_.DriveConfig("CD");
   }
 
   txwtest::TempTree tree_;

@@ -10,12 +10,7 @@ namespace {
 
 class CurDriveTest : public txwtest::MachineTest {
  protected:
-  pc::MachineConfig MakeConfig() override {
-    pc::MachineConfig config;
-    config.drives.roots['C' - 'A'] = tree_.Dir("C");
-    config.drives.roots['Z' - 'A'] = tree_.Dir("Z");
-    return config;
-  }
+  pc::MachineConfig MakeConfig() override { return tree_.DriveConfig("CZ"); }
 
   txwtest::TempTree tree_;
 };

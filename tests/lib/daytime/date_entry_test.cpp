@@ -22,12 +22,7 @@ const std::string kBlanks(8, ' ');
 // is found.
 class DateEntryTest : public txwtest::MachineTest {
  protected:
-  pc::MachineConfig MakeConfig() override {
-    pc::MachineConfig config;
-    config.drives.roots['C' - 'A'] = tree_.Dir("C");
-    config.startDirectory = tree_.Root() / "C";
-    return config;
-  }
+  pc::MachineConfig MakeConfig() override { return tree_.DriveConfig("C", "C"); }
 
   std::string Enter(const std::string& initial, int16_t& exitCode) {
     Machine().console().Locate(kRow, kColumn);

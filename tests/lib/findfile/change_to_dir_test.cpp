@@ -15,10 +15,7 @@ class ChangeToDirTest : public txwtest::MachineTest {
   pc::MachineConfig MakeConfig() override {
     tree_.Dir("C/DX");
     tree_.Dir("D/MAILIN");
-    pc::MachineConfig config;
-    config.drives.roots['C' - 'A'] = tree_.Dir("C");
-    config.drives.roots['D' - 'A'] = tree_.Dir("D");
-    return config;
+    return tree_.DriveConfig("CD");
   }
 
   txwtest::TempTree tree_;

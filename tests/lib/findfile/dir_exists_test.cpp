@@ -17,11 +17,7 @@ class DirExistsTest : public txwtest::MachineTest {
     tree_.Dir("C/GT");
     tree_.Dir("C/MAILIN");
     tree_.Dir("D/mailin");
-    pc::MachineConfig config;
-    config.drives.roots['C' - 'A'] = tree_.Dir("C");
-    config.drives.roots['D' - 'A'] = tree_.Dir("D");
-    config.startDirectory = tree_.Root() / "C" / "GT";
-    return config;
+    return tree_.DriveConfig("CD", "C/GT");
   }
 
   txwtest::TempTree tree_;

@@ -26,11 +26,7 @@ class FindFileTest : public txwtest::MachineTest {
     tree_.File("C/DATA/ONE/only.txt");
     tree_.File("A/X.TXT");
     tree_.File("A/Y.TXT");
-    pc::MachineConfig config;
-    config.drives.roots['C' - 'A'] = tree_.Dir("C");
-    config.drives.roots['A' - 'A'] = tree_.Dir("A");
-    config.startDirectory = tree_.Root() / "C" / "DATA";
-    return config;
+    return tree_.DriveConfig("CA", "C/DATA");
   }
 
   std::string Find(std::string spec, int16_t attr = 0x1F, int16_t mouse = 0) {

@@ -21,8 +21,7 @@ constexpr uint8_t kPaperOutRegister = 0xF8;
 class MachineServicesTest : public txwtest::MachineTest {
  protected:
   pc::MachineConfig MakeConfig() override {
-    pc::MachineConfig config;
-    config.drives.roots[2] = tree_.Dir("C");
+    pc::MachineConfig config = tree_.DriveConfig("C");
     config.printers[0] = tree_.Root() / "no-printer";
     config.commAreaFile = tree_.Root() / "runtime" / "comm-area";
     config.mediaIdDirectory = tree_.Root() / "state";

@@ -21,9 +21,7 @@ class DirectoryQueriesTest : public txwtest::MachineTest {
     tree_.Dir("C/DATA/SUB");
     tree_.Dir("C/DATA/.cache");
     tree_.Dir("C/EMPTY");
-    pc::MachineConfig config;
-    config.drives.roots[2] = tree_.Root() / "C";
-    return config;
+    return tree_.DriveConfig("C");
   }
 
   txwtest::TempTree tree_;

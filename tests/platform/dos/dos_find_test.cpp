@@ -40,8 +40,7 @@ class DosFindTest : public ::testing::Test {
     chmod((tree.Root() / "c/DATA/readonly.txt").c_str(), 0444);
     tree.Dir("c/DATA/sub");
     tree.Dir("c/DATA/.git");
-    DriveTable drives;
-    drives.roots[2] = tree.Root() / "c";
+    DriveTable drives = tree.Drives("c");
     drives.roots[4] = tree.Root() / "missing";
     dos = std::make_unique<Dos>(drives, memory);
   }

@@ -22,9 +22,7 @@ class DosPathsTest : public ::testing::Test {
   }
 
   DriveTable Drives() const {
-    DriveTable drives;
-    drives.roots[2] = tree.Root() / "c";
-    drives.roots[3] = tree.Root() / "d";
+    DriveTable drives = tree.Drives("cd");
     drives.roots[4] = tree.Root() / "missing";
     return drives;
   }

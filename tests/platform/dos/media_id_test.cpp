@@ -15,8 +15,7 @@ constexpr uint32_t kRecord = 0x9000;
 class MediaIdTest : public ::testing::Test {
  protected:
   DriveTable Drives() const {
-    DriveTable drives;
-    drives.roots[2] = tree.Dir("c");
+    DriveTable drives = tree.Drives("c");
     drives.roots[4] = tree.Root() / "missing";
     return drives;
   }

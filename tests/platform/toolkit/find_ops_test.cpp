@@ -18,9 +18,7 @@ class FindOpsTest : public txwtest::MachineTest {
     tree_.File("c/DATA/A.TXT");
     tree_.File("c/DATA/notes.doc");
     tree_.Dir("c/DATA/SUB.TXT");
-    pc::MachineConfig config;
-    config.drives.roots[2] = tree_.Root() / "c";
-    return config;
+    return tree_.DriveConfig("c");
   }
   txwtest::TempTree tree_;
 };

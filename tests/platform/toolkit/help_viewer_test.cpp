@@ -33,9 +33,7 @@ class HelpViewerTest : public txwtest::MachineTest {
                ".topic Keys\n"
                "Esc leaves the field.\n");
     tree_.File("lib/LONG.HLP", LongText());
-    pc::MachineConfig config;
-    config.drives.roots['C' - 'A'] = tree_.Dir("C");
-    config.startDirectory = tree_.Root() / "C";
+    pc::MachineConfig config = tree_.DriveConfig("C", "C");
     config.environment.Set("TXW_HELP_PATH",
                            (tree_ / "none").string() + ":" + (tree_ / "lib").string());
     return config;
