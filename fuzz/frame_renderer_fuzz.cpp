@@ -7,7 +7,7 @@
 #include "fuzz/fuzz_input.h"
 #include "platform/host/terminal/frame_renderer.h"
 #include "platform/video/code_page_437.h"
-#include "tests/platform/host/terminal/terminal_model.h"
+#include "tests/support/terminal_model.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ using txwfuzz::Require;
 constexpr int kRows = 25;
 constexpr int kColumns = 80;
 
-void CheckGlyphs(const host::testing::TerminalModel& model, const host::ScreenPlacement& placement,
+void CheckGlyphs(const txwtest::TerminalModel& model, const host::ScreenPlacement& placement,
                  const std::vector<uint8_t>& cells, host::GlyphSet glyphs) {
   for (int row = 1; row <= placement.rows; ++row) {
     for (int column = 1; column <= placement.columns; ++column) {
@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const auto colours = static_cast<host::ColourDepth>((setup >> 1) % 3);
   const host::TerminalSize terminal{1 + input.Byte() % 40, 1 + input.Byte() % 120};
   host::FrameRenderer renderer(glyphs, colours, terminal);
-  host::testing::TerminalModel model(terminal.rows, terminal.columns);
+  txwtest::TerminalModel model(terminal.rows, terminal.columns);
 
   std::vector<uint8_t> cells(kRows * kColumns * 2);
   for (uint8_t& byte : cells) byte = input.Byte();

@@ -1,9 +1,4 @@
-#include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
-#include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -15,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/platform/host/terminal/terminal_model.h"
+#include "tests/support/pty_child.h"
 #include "tests/support/temp_tree.h"
 #include "tests/support/tmux_session.h"
 
@@ -23,7 +18,6 @@ namespace txwcmd {
 namespace {
 
 using std::chrono::milliseconds;
-using Clock = std::chrono::steady_clock;
 
 constexpr milliseconds kPatience{10000};
 // A dialog forgets the presses made before it waits, and it shows itself at the poll that does
@@ -47,96 +41,37 @@ class TxwOnPty {
   TxwOnPty(const std::vector<std::string>& args, const txwtest::TempTree& tree,
            const std::vector<std::pair<std::string, std::string>>& environment = {},
            const std::filesystem::path& input = "/dev/null")
-      : stdoutFile_(tree / "stdout"), stderrFile_(tree / "stderr") {
-    winsize size{25, 80, 0, 0};
-    pid_ = forkpty(&master_, nullptr, nullptr, &size);
-    if (pid_ == 0) {
-      setenv("TERM", "xterm-256color", 1);
-      setenv("LANG", "C.UTF-8", 1);
-      unsetenv("LC_ALL");
-      unsetenv("TXW_MOUSE");
-      for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
-      const int in = open(input.c_str(), O_RDONLY);
-      const int out = open(stdoutFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      const int err = open(stderrFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      dup2(in, 0);
-      dup2(out, 1);
-      dup2(err, 2);
-      std::vector<char*> argv{const_cast<char*>(TXW_BINARY)};
-      for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-      argv.push_back(nullptr);
-      execv(TXW_BINARY, argv.data());
-      _exit(127);
-    }
-  }
-  ~TxwOnPty() {
-    if (!ended_) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-    close(master_);
-  }
+      : stdoutFile_(tree / "stdout"), stderrFile_(tree / "stderr"), pty_([&](int slave) {
+          setenv("TERM", "xterm-256color", 1);
+          setenv("LANG", "C.UTF-8", 1);
+          unsetenv("LC_ALL");
+          unsetenv("TXW_MOUSE");
+          for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
+          std::vector<std::string> argv{TXW_BINARY};
+          argv.insert(argv.end(), args.begin(), args.end());
+          txwtest::ExecOnTerminal(slave, argv, input, stdoutFile_, stderrFile_);
+        }) {}
 
-  const std::string& terminalOutput() const { return output_; }
+  const std::string& terminalOutput() const { return pty_.output(); }
   std::string Stdout() const { return Contents(stdoutFile_); }
   std::string Stderr() const { return Contents(stderrFile_); }
 
-  bool WaitForOutput(std::string_view text) {
-    return WaitUntil([&] { return output_.find(text) != std::string::npos; });
+  bool WaitForOutput(std::string_view text) { return pty_.WaitForOutput(text); }
+  bool WaitForScreen(const std::function<bool(const txwtest::TerminalModel&)>& check) {
+    return pty_.WaitForScreen(check);
   }
-  bool WaitForScreen(const std::function<bool(const host::testing::TerminalModel&)>& check) {
-    return WaitUntil([&] {
-      host::testing::TerminalModel model(25, 80);
-      model.Apply(output_);
-      return check(model);
-    });
-  }
-  void Type(std::string_view bytes) {
-    ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-  }
-  bool Running() { return waitpid(pid_, &status_, WNOHANG) == 0; }
+  void Type(std::string_view bytes) { pty_.Type(bytes); }
+  bool Running() { return pty_.Running(); }
 
   // The exit status, or -1 when txw did not end in time (it is killed then).
   int ExitStatus() {
-    const auto giveUp = Clock::now() + kPatience;
-    while (!ended_) {
-      Read(10);
-      if (waitpid(pid_, &status_, WNOHANG) == pid_) {
-        ended_ = true;
-      } else if (Clock::now() > giveUp) {
-        return -1;
-      }
-    }
-    while (Read(20)) {
-    }
-    return WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
+    const int status = pty_.Wait();
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
  private:
-  bool Read(int timeoutMs) {
-    pollfd ready{master_, POLLIN, 0};
-    if (poll(&ready, 1, timeoutMs) <= 0) return false;
-    char buffer[8192];
-    const ssize_t count = read(master_, buffer, sizeof buffer);
-    if (count <= 0) return false;
-    output_.append(buffer, static_cast<std::size_t>(count));
-    return true;
-  }
-  bool WaitUntil(const std::function<bool()>& done) {
-    const auto giveUp = Clock::now() + kPatience;
-    while (!done()) {
-      if (Clock::now() > giveUp) return false;
-      Read(20);
-    }
-    return true;
-  }
-
   std::filesystem::path stdoutFile_, stderrFile_;
-  int master_ = -1;
-  pid_t pid_ = -1;
-  int status_ = 0;
-  bool ended_ = false;
-  std::string output_;
+  txwtest::PtyChild pty_;
 };
 
 // The default box for "Delete the file?" with a mouse spans columns 28 to 52 and rows 9 to 16;
@@ -230,7 +165,7 @@ TEST_F(TxwEndToEndTest, AMalformedMusicStringIsOneLineOnStderr) {
 TEST_F(TxwEndToEndTest, AHeldButtonShowsSunkenUntilReleased) {
   // The window's raised frame gives the two colours: its top-left corner is lit, its
   // bottom-right corner dark. OK's top-left corner is lit when raised and dark when sunken.
-  auto okLook = [](const host::testing::TerminalModel& m) {
+  auto okLook = [](const txwtest::TerminalModel& m) {
     const std::string& corner = m.At(13, 30).sgr;
     if (corner == m.At(9, 28).sgr) return std::string("raised");
     if (corner == m.At(16, 52).sgr) return std::string("sunken");
@@ -273,7 +208,7 @@ class TxwFileEndToEndTest : public TxwEndToEndTest {
     tree_.File("c/DATA/notes.doc");
   }
   std::vector<std::pair<std::string, std::string>> Drives() const {
-    return {{"TXW_DRIVES", "C=" + (tree_ / "c").string()}};
+    return {{"TXW_DRIVES", tree_.DrivesSetting("c")}};
   }
 };
 
@@ -335,7 +270,7 @@ TEST_F(TxwFileEndToEndTest, ABadOptionIsOneLineBeforeTheTerminal) {
 TEST_F(TxwEndToEndTest, CodePageGlyphsAndTypographyReachTheScreenAsGlyphs) {
   TxwOnPty txw({"notice", "\u2022 \u266a \u2191\u2193 \u201cquoted\u201d \u2014 end\u2026"}, tree_);
   const std::string shown = "\u2022 \u266a \u2191\u2193 \"quoted\" - end...";
-  EXPECT_TRUE(txw.WaitForScreen([&](const host::testing::TerminalModel& model) {
+  EXPECT_TRUE(txw.WaitForScreen([&](const txwtest::TerminalModel& model) {
     for (int row = 1; row <= model.rows(); ++row) {
       std::string text;
       for (int c = 1; c <= model.columns(); ++c) text += model.At(row, c).glyph;
@@ -476,7 +411,7 @@ TEST_F(TxwEndToEndTest, HelpShowsTheShippedHelpFile) {
   ASSERT_TRUE(txw.WaitForOutput("Typing a date")) << txw.terminalOutput();
   std::this_thread::sleep_for(kUserReaction);
   txw.Type("\x1b[B\r");  // Down, Enter: the first topic
-  EXPECT_TRUE(txw.WaitForScreen([](const host::testing::TerminalModel& m) {
+  EXPECT_TRUE(txw.WaitForScreen([](const txwtest::TerminalModel& m) {
     std::string row;
     for (int column = 7; column <= 42; ++column) row += m.At(4, column).glyph;
     return row == "Type the day, the month and the year";

@@ -6,13 +6,13 @@
 
 #include "platform/video/code_page_437.h"
 #include "tests/platform/host/terminal/screen_fixture.h"
-#include "tests/platform/host/terminal/terminal_model.h"
+#include "tests/support/terminal_model.h"
 
 namespace host {
 namespace {
 
 using testing::ScreenFixture;
-using testing::TerminalModel;
+using txwtest::TerminalModel;
 
 constexpr std::string_view kBegin = "\x1b[?2026h";
 constexpr std::string_view kEnd = "\x1b[?2026l";

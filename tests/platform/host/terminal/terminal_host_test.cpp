@@ -14,17 +14,17 @@
 #include "platform/host/terminal/attribute_style.h"
 #include "platform/host/terminal/fd_io.h"
 #include "tests/platform/host/terminal/logging_sink.h"
-#include "tests/platform/host/terminal/pty_child.h"
 #include "tests/platform/host/terminal/screen_fixture.h"
+#include "tests/support/pty_child.h"
 
 namespace host {
 namespace {
 
 using std::chrono::milliseconds;
-using testing::PtyChild;
-using testing::RowText;
 using testing::ScreenFixture;
-using testing::TerminalModel;
+using txwtest::PtyChild;
+using txwtest::RowText;
+using txwtest::TerminalModel;
 
 TerminalOptions OnFd(int fd) {
   TerminalOptions options;

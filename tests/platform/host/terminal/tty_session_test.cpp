@@ -11,12 +11,12 @@
 #include <unistd.h>
 
 #include "platform/host/terminal/fd_io.h"
-#include "tests/platform/host/terminal/pty_child.h"
+#include "tests/support/pty_child.h"
 
 namespace host {
 namespace {
 
-using testing::PtyChild;
+using txwtest::PtyChild;
 
 constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1003h\x1b[?1006h";
 constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1003l\x1b[?1000l";

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace host::testing {
+namespace txwtest {
 
 // A small model of a terminal, enough to replay what the renderer writes: cursor addressing
 // (CUP), SGR sequences (reset, intensity, underline, blink, reverse, conceal, the 16 colours
@@ -70,4 +70,4 @@ class TerminalModel {
   int faults_ = 0;
 };
 
-}  // namespace host::testing
+}  // namespace txwtest

@@ -1,15 +1,17 @@
-#include "tests/platform/host/terminal/pty_child.h"
+#include "tests/support/pty_child.h"
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace host::testing {
+namespace txwtest {
 
 namespace {
 constexpr auto kPatience = std::chrono::seconds(10);
@@ -112,7 +114,13 @@ void PtyChild::HangUp() {
   master_ = -1;
 }
 
+bool PtyChild::Running() {
+  if (!ended_ && waitpid(pid_, &status_, WNOHANG) == pid_) ended_ = true;
+  return !ended_;
+}
+
 int PtyChild::Wait(bool untilStopped) {
+  if (ended_) return status_;
   int status = 0;
   const auto giveUp = std::chrono::steady_clock::now() + kPatience;
   for (;;) {
@@ -125,10 +133,32 @@ int PtyChild::Wait(bool untilStopped) {
       break;
     }
   }
-  if (!WIFSTOPPED(status)) ended_ = true;
+  if (!WIFSTOPPED(status)) {
+    ended_ = true;
+    status_ = status;
+  }
   while (ReadFor(20)) {
   }
   return status;
+}
+
+void ExecOnTerminal(int slaveFd, const std::vector<std::string>& argv,
+                    const std::filesystem::path& input, const std::filesystem::path& output,
+                    const std::filesystem::path& error) {
+  setsid();
+  ioctl(slaveFd, TIOCSCTTY, 0);
+  const int in = open(input.c_str(), O_RDONLY);
+  const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  const int err = open(error.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  dup2(in, 0);
+  dup2(out, 1);
+  dup2(err, 2);
+  close(slaveFd);
+  std::vector<char*> args;
+  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+  args.push_back(nullptr);
+  execv(args[0], args.data());
+  _exit(127);
 }
 
 std::string RowText(const TerminalModel& model, int row) {
@@ -137,4 +167,4 @@ std::string RowText(const TerminalModel& model, int row) {
   return text;
 }
 
-}  // namespace host::testing
+}  // namespace txwtest

@@ -1,8 +1,8 @@
-#include "tests/platform/host/terminal/terminal_model.h"
+#include "tests/support/terminal_model.h"
 
 #include <charconv>
 
-namespace host::testing {
+namespace txwtest {
 
 namespace {
 
@@ -169,4 +169,4 @@ std::size_t TerminalModel::Sequence(std::string_view bytes) {
   return length;
 }
 
-}  // namespace host::testing
+}  // namespace txwtest
