@@ -1,7 +1,8 @@
 // Times CountEntries and ListEntries on a directory of host files with long names (every one
 // of them gets an alias), at 3,000 and at 30,000 files, side by side with `ls -f` on the same
-// directory, and counts the stat calls a search makes per entry. Prints the process's peak
-// memory too.
+// directory, and counts the stat calls a search makes per entry. Wall and CPU (user + system,
+// all threads; for `ls -f` the child's) times are medians of a few runs. Prints the process's
+// peak memory too.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -26,7 +27,7 @@ extern char** environ;
 
 namespace {
 
-constexpr int kRepeats = 7;
+constexpr int kRepeats = 9;
 
 long statCalls = 0;
 
@@ -77,18 +78,40 @@ long PeakKilobytes() {
   return usage.ru_maxrss;
 }
 
-// The best of a few runs, in milliseconds.
+double CpuMilliseconds(int who) {
+  rusage usage{};
+  getrusage(who, &usage);
+  const auto ms = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+  };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+struct Timing {
+  double wallMs = 0;
+  double cpuMs = 0;
+};
+
+// The medians of a few runs; CPU time counted for `who` (RUSAGE_SELF or RUSAGE_CHILDREN).
 template <typename Run>
-double BestMilliseconds(Run run) {
-  double best = 1e300;
+Timing MedianTiming(int who, Run run) {
+  std::vector<double> wall;
+  std::vector<double> cpu;
   for (int i = 0; i < kRepeats; ++i) {
+    const double cpuStart = CpuMilliseconds(who);
     const auto start = std::chrono::steady_clock::now();
     run();
     const std::chrono::duration<double, std::milli> spent =
         std::chrono::steady_clock::now() - start;
-    best = std::min(best, spent.count());
+    wall.push_back(spent.count());
+    cpu.push_back(CpuMilliseconds(who) - cpuStart);
   }
-  return best;
+  return {Median(wall), Median(cpu)};
 }
 
 // One run of `ls -f` on the directory, its output thrown away; false when it did not succeed.
@@ -121,8 +144,9 @@ int main() {
   pc::Machine machine(host, config);
   pc::MachineScope scope(machine);
 
-  std::printf("%-6s %9s %9s %9s %7s %7s %13s %11s\n", "files", "ls -f ms", "count ms", "list ms",
-              "count/ls", "list/ls", "stats/entry", "peak KiB");
+  std::printf("%-6s %9s %9s %9s %8s %8s %9s %9s %9s %12s %9s\n", "files", "ls -f ms", "count ms",
+              "list ms", "count/ls", "list/ls", "ls cpu", "count cpu", "list cpu", "stats/entry",
+              "peak KiB");
   int failures = 0;
   for (const int files : {3000, 30000}) {
     std::string directory(1, 'D');
@@ -131,19 +155,23 @@ int main() {
     const std::string dosPattern = "C:\\" + directory + "\\*.*";
 
     bool lsWorked = true;
-    const double ls = BestMilliseconds([&] { lsWorked = ListWithLs(top / directory) && lsWorked; });
+    const Timing ls =
+        MedianTiming(RUSAGE_CHILDREN, [&] { lsWorked = ListWithLs(top / directory) && lsWorked; });
     int16_t counted = 0;
-    const double count = BestMilliseconds([&] { counted = txw::CountEntries(dosPattern, 48); });
+    const Timing count =
+        MedianTiming(RUSAGE_SELF, [&] { counted = txw::CountEntries(dosPattern, 48); });
     std::vector<std::string> names;
-    const double list = BestMilliseconds([&] { txw::ListEntries(dosPattern, names, 48); });
+    const Timing list = MedianTiming(RUSAGE_SELF, [&] { txw::ListEntries(dosPattern, names, 48); });
 
     const long before = statCalls;
     txw::CountEntries(dosPattern, 48);
     const double statsPerEntry =
         static_cast<double>(statCalls - before) / static_cast<double>(counted);
 
-    std::printf("%-6d %9.1f %9.1f %9.1f %7.1fx %6.1fx %13.3f %11ld\n", files, ls, count, list,
-                count / ls, list / ls, statsPerEntry, PeakKilobytes());
+    std::printf("%-6d %9.1f %9.1f %9.1f %7.2fx %7.2fx %9.1f %9.1f %9.1f %12.3f %9ld\n", files,
+                ls.wallMs, count.wallMs, list.wallMs, count.wallMs / ls.wallMs,
+                list.wallMs / ls.wallMs, ls.cpuMs, count.cpuMs, list.cpuMs, statsPerEntry,
+                PeakKilobytes());
     if (!lsWorked) {
       std::fprintf(stderr, "ls -f failed on %s\n", (top / directory).c_str());
       ++failures;
