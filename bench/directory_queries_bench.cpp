@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -29,7 +30,7 @@ namespace {
 
 constexpr int kRepeats = 9;
 
-long statCalls = 0;
+std::atomic<long> statCalls = 0;
 
 template <typename Function>
 Function Next(const char* name) {

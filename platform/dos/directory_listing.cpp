@@ -1,11 +1,15 @@
 #include "platform/dos/directory_listing.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <limits>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "platform/dos/dos_codes.h"
@@ -15,25 +19,52 @@ namespace pc {
 
 namespace {
 
-void SetTimestamp(std::time_t modified, DirectoryEntry& entry) {
-  std::tm local{};
-  if (localtime_r(&modified, &local) == nullptr || local.tm_year < 80) {
-    entry.date = (1 << 5) | 1;  // 1 January 1980, the earliest date DOS knows
-    entry.time = 0;
-    return;
-  }
-  if (local.tm_year > 207) {
-    entry.date = (127 << 9) | (12 << 5) | 31;
-    entry.time = (23 << 11) | (59 << 5) | 29;
-    return;
-  }
-  entry.date =
-      static_cast<uint16_t>((local.tm_year - 80) << 9 | (local.tm_mon + 1) << 5 | local.tm_mday);
-  entry.time = static_cast<uint16_t>(local.tm_hour << 11 | local.tm_min << 5 |
-                                     std::min(local.tm_sec, 59) / 2);
-}
+// A stat call is cheap but a large directory needs many, one after another: they are shared
+// out among a few threads, each taking its own run of entries. Below this many entries a
+// thread costs more to start than it saves.
+constexpr std::size_t kEntriesPerThread = 1024;
+constexpr std::size_t kMostThreads = 4;
 
-bool FromStat(const struct stat& info, bool dotFile, DirectoryEntry& entry) {
+// DOS dates and times of modification times. The C library converts one time at a time for
+// the whole process; the entries of a directory were often written in the same second, so the
+// last conversion is kept for them.
+class DosTimestamps {
+ public:
+  void Set(std::time_t modified, DirectoryEntry& entry) {
+    if (modified != lastModified_ || !converted_) {
+      Convert(modified);
+      lastModified_ = modified;
+      converted_ = true;
+    }
+    entry.date = date_;
+    entry.time = time_;
+  }
+
+ private:
+  void Convert(std::time_t modified) {
+    std::tm local{};
+    if (localtime_r(&modified, &local) == nullptr || local.tm_year < 80) {
+      date_ = (1 << 5) | 1;  // 1 January 1980, the earliest date DOS knows
+      time_ = 0;
+    } else if (local.tm_year > 207) {
+      date_ = (127 << 9) | (12 << 5) | 31;
+      time_ = (23 << 11) | (59 << 5) | 29;
+    } else {
+      date_ = static_cast<uint16_t>((local.tm_year - 80) << 9 | (local.tm_mon + 1) << 5 |
+                                    local.tm_mday);
+      time_ = static_cast<uint16_t>(local.tm_hour << 11 | local.tm_min << 5 |
+                                    std::min(local.tm_sec, 59) / 2);
+    }
+  }
+
+  std::time_t lastModified_ = 0;
+  bool converted_ = false;
+  uint16_t date_ = 0;
+  uint16_t time_ = 0;
+};
+
+bool FromStat(const struct stat& info, bool dotFile, DirectoryEntry& entry,
+              DosTimestamps& timestamps) {
   if (S_ISDIR(info.st_mode)) {
     entry.attributes = attr::kDirectory;
     entry.size = 0;
@@ -46,8 +77,21 @@ bool FromStat(const struct stat& info, bool dotFile, DirectoryEntry& entry) {
   }
   if ((info.st_mode & S_IWUSR) == 0) entry.attributes |= attr::kReadOnly;
   if (dotFile) entry.attributes |= attr::kHidden;
-  SetTimestamp(info.st_mtime, entry);
+  timestamps.Set(info.st_mtime, entry);
   return true;
+}
+
+bool FromStat(const struct stat& info, bool dotFile, DirectoryEntry& entry) {
+  DosTimestamps timestamps;
+  return FromStat(info, dotFile, entry, timestamps);
+}
+
+// Describes an entry of the directory open as `directoryFd`.
+bool DescribeIn(int directoryFd, DirectoryEntry& entry, DosTimestamps& timestamps) {
+  if (entry.kind == HostKind::kOther) return false;
+  struct stat info {};
+  if (fstatat(directoryFd, entry.hostName.c_str(), &info, 0) != 0) return false;
+  return FromStat(info, entry.hostName.front() == '.', entry, timestamps);
 }
 
 HostKind KindOf(unsigned char type) {
@@ -121,10 +165,43 @@ DirectoryListing::~DirectoryListing() {
 }
 
 bool DirectoryListing::Describe(DirectoryEntry& entry) const {
-  if (entry.kind == HostKind::kOther) return false;
-  struct stat info {};
-  if (fstatat(dirfd(dir_), entry.hostName.c_str(), &info, 0) != 0) return false;
-  return FromStat(info, entry.hostName.front() == '.', entry);
+  DosTimestamps timestamps;
+  return DescribeIn(dirfd(dir_), entry, timestamps);
+}
+
+std::vector<uint8_t> DirectoryListing::DescribeEach(
+    std::span<DirectoryEntry* const> entries) const {
+  std::vector<uint8_t> described(entries.size());
+  const auto describeRun = [&](int directoryFd, std::size_t begin, std::size_t end) {
+    DosTimestamps timestamps;
+    for (std::size_t i = begin; i < end; ++i) {
+      described[i] = DescribeIn(directoryFd, *entries[i], timestamps) ? 1 : 0;
+    }
+  };
+  // A helper opens the directory for itself: threads that share one descriptor contend for
+  // its count of references on every call.
+  const auto helperRun = [&](std::size_t begin, std::size_t end) {
+    const int own = openat(dirfd(dir_), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    describeRun(own >= 0 ? own : dirfd(dir_), begin, end);
+    if (own >= 0) close(own);
+  };
+  const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
+  const std::size_t threads =
+      std::clamp(entries.size() / kEntriesPerThread, std::size_t{1}, std::min(kMostThreads, cores));
+  const std::size_t run = (entries.size() + threads - 1) / threads;
+  std::vector<std::jthread> helpers;
+  helpers.reserve(threads);
+  for (std::size_t begin = run; begin < entries.size(); begin += run) {
+    const std::size_t end = std::min(begin + run, entries.size());
+    try {
+      helpers.emplace_back(helperRun, begin, end);
+    } catch (const std::system_error&) {
+      describeRun(dirfd(dir_), begin, end);  // no thread to be had: this one takes the run
+    }
+  }
+  describeRun(dirfd(dir_), 0, std::min(run, entries.size()));
+  helpers.clear();  // joins them: every entry is described from here on
+  return described;
 }
 
 bool DirectoryListing::DescribeSelf(DirectoryEntry& entry) const {

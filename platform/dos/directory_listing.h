@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,9 @@ class DirectoryListing {
   // a file nor a directory. Dot-files are hidden; an entry without write permission for its
   // owner is read-only; files carry the archive bit.
   bool Describe(DirectoryEntry& entry) const;
+  // Describe for each of the given entries, on a few threads when there are many: for each
+  // entry, in the same order, whether it was described.
+  std::vector<uint8_t> DescribeEach(std::span<DirectoryEntry* const> entries) const;
   // The same for the directory itself, as its "." entry.
   bool DescribeSelf(DirectoryEntry& entry) const;
   // Whether one of the entries is a directory, following symbolic links; asks the host only

@@ -93,13 +93,17 @@ DosError Dos::FindFirst(std::string_view pattern, uint16_t searchAttributes) {
       take(std::move(parent), described);
     }
   }
+  std::vector<DirectoryEntry*> candidates;
   for (DirectoryEntry& entry : listing->Entries()) {
-    if (entry.dosName.empty() || !MayBeAdmitted(entry, searchAttributes) ||
-        !Matches(wanted, entry.dosName)) {
-      continue;
+    if (!entry.dosName.empty() && MayBeAdmitted(entry, searchAttributes) &&
+        Matches(wanted, entry.dosName)) {
+      candidates.push_back(&entry);
     }
-    const bool described = listing->Describe(entry);
-    take(std::move(entry), described);
+  }
+  const std::vector<uint8_t> described = listing->DescribeEach(candidates);
+  search.found.reserve(search.found.size() + candidates.size());
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    take(std::move(*candidates[i]), described[i] != 0);
   }
   if (search.found.empty()) return DosError::kNoMoreFiles;
 

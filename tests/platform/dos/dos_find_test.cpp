@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <filesystem>
 
 #include "platform/dos/dos.h"
+#include "platform/dos/dos_names.h"
 #include "tests/support/temp_tree.h"
 #include "tests/support/unprivileged.h"
 
@@ -237,6 +239,49 @@ TEST_F(DosFindTest, BrokenLinksLoopsAndSpecialFilesAreLeftOut) {
                                              "READONLY.TXT", "SUB", "UP"}));
   // A link back up the tree is followed, as far as 64 characters allow.
   EXPECT_EQ(dos->ChangeDirectory("\\DATA\\UP\\DATA\\UP\\DATA"), DosError::kNone);
+}
+
+// A large directory is described on several threads: each entry must still get its own
+// size, attributes and time, including where runs of equal times change and where entries
+// that cannot be described sit among the others.
+TEST_F(DosFindTest, EveryEntryOfALargeDirectoryIsDescribedAsItself) {
+  constexpr int kFiles = 5000;
+  std::tm local{};
+  local.tm_year = 2024 - 1900;
+  local.tm_mon = 2;
+  local.tm_mday = 5;
+  local.tm_hour = 10;
+  local.tm_isdst = -1;
+  const std::time_t base = std::mktime(&local);
+  const auto hostNameOf = [](int i) {
+    const std::string digits = std::to_string(i);
+    return "f" + std::string(5 - digits.size(), '0') + digits + ".txt";
+  };
+  const auto nameOf = [&](int i) { return AsciiUpper(hostNameOf(i)); };
+  const auto secondsOf = [](int i) { return 2 * (i / 3); };  // three files a time, then the next
+  for (int i = 0; i < kFiles; ++i) {
+    const std::filesystem::path file =
+        tree.File("c/MANY/" + hostNameOf(i), std::string(static_cast<std::size_t>(i % 5), 'x'));
+    const timespec times[2] = {{base, 0}, {base + secondsOf(i), 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+    if (i % 7 == 0) chmod(file.c_str(), 0444);
+  }
+  std::filesystem::create_symlink(tree.Root() / "gone", tree.Root() / "c/MANY/f02500.lnk");
+  ASSERT_EQ(mkfifo((tree.Root() / "c/MANY/f01250.fif").c_str(), 0600), 0);
+
+  int i = 0;
+  for (DosError error = dos->FindFirst("C:\\MANY\\F*.*", 0); error == DosError::kNone;
+       error = dos->FindNext(), ++i) {
+    ASSERT_LT(i, kFiles);
+    const uint8_t* area = Area();
+    ASSERT_EQ(FoundName(), nameOf(i));
+    ASSERT_EQ(area[21], i % 7 == 0 ? kFile | attr::kReadOnly : kFile) << nameOf(i);
+    ASSERT_EQ(area[26] | area[27] << 8 | area[28] << 16 | area[29] << 24, i % 5) << nameOf(i);
+    const int seconds = secondsOf(i);
+    ASSERT_EQ(area[22] | area[23] << 8, 10 << 11 | seconds / 60 << 5 | seconds % 60 / 2)
+        << nameOf(i);
+  }
+  EXPECT_EQ(i, kFiles);
 }
 
 TEST_F(DosFindTest, UnreadableDirectoryIsPathNotFound) {
