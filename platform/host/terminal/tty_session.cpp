@@ -20,8 +20,10 @@ namespace {
 constexpr char kEnterScreen[] = "\x1b[?1049h\x1b[?25l";
 constexpr char kMouseOn[] = "\x1b[?1000h\x1b[?1003h\x1b[?1006h";
 constexpr char kMouseOff[] = "\x1b[?1006l\x1b[?1003l\x1b[?1000l";
-// An interrupted frame may have left synchronized update on and a colour set.
-constexpr char kLeaveScreen[] = "\x1b[?2026l\x1b[0m\x1b[?25h\x1b[?1049l";
+// A frame that a signal or a failed write cut short may have left synchronized update on; any
+// ending leaves a colour set.
+constexpr char kEndUpdate[] = "\x1b[?2026l";
+constexpr char kLeaveScreen[] = "\x1b[0m\x1b[?25h\x1b[?1049l";
 
 // Every signal whose default action ends the process: the interrupt keys, kill and hang-up,
 // the faults, and the rest (a closed pipe, timers, user signals, resource limits).
@@ -61,8 +63,10 @@ void TakeTerminal() noexcept {
   }
 }
 
-void GiveBackTerminal() noexcept {
+// midFrame: the program may be stopped in the middle of writing a frame.
+void GiveBackTerminal(bool midFrame) noexcept {
   if (state.outputFd >= 0) {
+    if (midFrame) Send(kEndUpdate);
     if (state.mouse) Send(kMouseOff);
     Send(kLeaveScreen);
   }
@@ -88,7 +92,7 @@ void Install(int signal, void (*handler)(int), struct sigaction* previous) noexc
 
 // Handlers the program had before are not chained: the process ends here, as by default.
 void OnEndingSignal(int signal) {
-  if (active) GiveBackTerminal();
+  if (active) GiveBackTerminal(true);
   active = 0;
   // The default action ends the process as the signal would have.
   SetHandler(signal, SIG_DFL, nullptr);
@@ -97,7 +101,7 @@ void OnEndingSignal(int signal) {
 
 void OnStop(int) {
   const int savedErrno = errno;
-  if (active) GiveBackTerminal();
+  if (active) GiveBackTerminal(true);
   SetHandler(SIGTSTP, SIG_DFL, nullptr);
   sigset_t stop;
   sigemptyset(&stop);
@@ -125,7 +129,7 @@ void OnResize(int) {
 }
 
 void GiveBackAtExit() {
-  if (active) GiveBackTerminal();
+  if (active) GiveBackTerminal(false);
   active = 0;
 }
 
@@ -185,7 +189,7 @@ TtySession::~TtySession() {
   const sigset_t handled = HandledSignals();
   sigset_t previousMask;
   sigprocmask(SIG_BLOCK, &handled, &previousMask);
-  if (active) GiveBackTerminal();
+  if (active) GiveBackTerminal(false);
   active = 0;
   for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
     sigaction(kEndingSignals[i], &state.previousEnding[i], nullptr);
@@ -214,7 +218,7 @@ bool TtySession::Resized() {
 void TtySession::EndAsHungUp() {
   const sigset_t handled = HandledSignals();
   sigprocmask(SIG_BLOCK, &handled, nullptr);
-  if (active) GiveBackTerminal();
+  if (active) GiveBackTerminal(true);
   active = 0;
   SetHandler(SIGHUP, SIG_DFL, nullptr);
   raise(SIGHUP);  // pending until unblocked below

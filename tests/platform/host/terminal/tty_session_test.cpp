@@ -114,6 +114,9 @@ TEST(TtySessionTest, TerminalIsGivenBackExactlyOnEveryWayOut) {
     EXPECT_NE(after.find(kMouseOff), std::string::npos);
     EXPECT_NE(after.find("\x1b[?25h"), std::string::npos);
     EXPECT_NE(after.find("\x1b[?1049l"), std::string::npos);
+    // A signal may come in the middle of a frame, which may have begun a synchronized update;
+    // the program's own endings come between frames.
+    EXPECT_EQ(after.find("\x1b[?2026l") != std::string::npos, c.exitCode < 0);
   }
 }
 
