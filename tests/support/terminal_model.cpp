@@ -1,5 +1,6 @@
 #include "tests/support/terminal_model.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace txwtest {
@@ -106,7 +107,7 @@ void TerminalModel::Apply(std::string_view bytes) {
       continue;
     }
     if (byte < 0x20 || byte == 0x7f) {
-      ++faults_;
+      Control(byte);
       ++i;
       continue;
     }
@@ -130,6 +131,31 @@ void TerminalModel::Apply(std::string_view bytes) {
   }
 }
 
+void TerminalModel::Control(unsigned char byte) {
+  if (byte == '\r') {
+    column_ = 1;
+  } else if (byte == '\n') {
+    // A line feed scrolls on the last row; one pending a wrap goes on from the last column on
+    // some terminals and from past it on others.
+    if (row_ >= rows_ || column_ > columns_) ++faults_;
+    ++row_;
+  } else if (byte == '\b') {
+    if (column_ <= 1 || column_ > columns_) ++faults_;
+    --column_;
+  } else {
+    ++faults_;
+  }
+}
+
+bool TerminalModel::Move(int row, int column) {
+  // Terminals stop a move at an edge; from a pending wrap, where a move starts varies.
+  const bool inside = row >= 1 && row <= rows_ && column >= 1 && column <= columns_ &&
+                      column_ >= 1 && column_ <= columns_;
+  row_ = row;
+  column_ = column;
+  return inside;
+}
+
 std::size_t TerminalModel::Sequence(std::string_view bytes) {
   if (bytes.size() < 3 || bytes[1] != '[') {
     ++faults_;
@@ -150,6 +176,18 @@ std::size_t TerminalModel::Sequence(std::string_view bytes) {
     const std::vector<int> numbers = Numbers(parameters);
     row_ = numbers[0] > 0 ? numbers[0] : 1;
     column_ = numbers.size() > 1 && numbers[1] > 0 ? numbers[1] : 1;
+  } else if (final == 'A' || final == 'B' || final == 'C' || final == 'D' || final == 'G') {
+    const int n = std::max(Numbers(parameters)[0], 1);
+    bool inside = false;
+    if (final == 'A') inside = Move(row_ - n, column_);
+    if (final == 'B') inside = Move(row_ + n, column_);
+    if (final == 'C') inside = Move(row_, column_ + n);
+    if (final == 'D') inside = Move(row_, column_ - n);
+    if (final == 'G') {
+      inside = n <= columns_;  // to a column of the row, from wherever the cursor is
+      column_ = n;
+    }
+    if (!inside) ++faults_;
   } else if (final == 'J' && parameters == "2") {
     for (int r = 1; r <= rows_; ++r) Erase(r, 1);
     ++clears_;

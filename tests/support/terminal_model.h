@@ -7,11 +7,13 @@
 namespace txwtest {
 
 // A small model of a terminal, enough to replay what the renderer writes: cursor addressing
-// (CUP), SGR sequences (reset, intensity, underline, blink, reverse, conceal, the 16 colours
-// and 24-bit colours), erase display and erase to end of line (both in the current background,
-// as xterm does), cursor show/hide, synchronized update, and UTF-8 text. It keeps each cell's
-// glyph and the style it was drawn in, and counts what it does not expect: raw control bytes,
-// writes past the right edge, unknown sequences.
+// (CUP, CHA), relative moves (CUU, CUD, CUF, CUB, carriage return, line feed, backspace), SGR
+// sequences (reset, intensity, underline, blink, reverse, conceal, the 16 colours and 24-bit
+// colours), erase display and erase to end of line (both in the current background, as xterm does),
+// cursor show/hide, synchronized update, and UTF-8 text. It keeps each cell's glyph and the style
+// it was drawn in, and counts what it does not expect: other control bytes, writes past the right
+// edge, unknown sequences, and moves whose outcome differs between terminals (past an edge, a line
+// feed that scrolls, a relative move while a wrap is pending).
 class TerminalModel {
  public:
   // The SGR state a cell was drawn in.
@@ -53,6 +55,10 @@ class TerminalModel {
 
  private:
   std::size_t Sequence(std::string_view bytes);
+  void Control(unsigned char byte);
+  // Puts the cursor at the cell; false when the move left the screen or started from past the
+  // right edge.
+  bool Move(int row, int column);
   // Applies the parameters of an SGR sequence to the style; false for one it does not know.
   static bool ApplySgr(std::string_view parameters, Style& style);
   void Erase(int row, int fromColumn);

@@ -1,6 +1,8 @@
 #include "platform/host/terminal/frame_renderer.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 #include "platform/video/code_page_437.h"
 
@@ -23,6 +25,16 @@ constexpr uint8_t kMouseCursorMask = 0x77;
 // Bytes of a cursor move, about, when weighing an erase against writing the cells.
 constexpr int kMoveBytes = 8;
 
+// A frame up to this size reaches the terminal in one read (the kernel passes a write to a
+// terminal on in pieces of 2048 bytes, and terminals read 4096 or more at a time), so it cannot
+// show half drawn; a larger one is framed by the synchronized-update markers.
+constexpr std::size_t kOneReadFrame = 1024;
+
+std::string Framed(std::string frame) {
+  if (frame.size() <= kOneReadFrame) return frame;
+  return std::string(kBeginUpdate) + frame + std::string(kEndUpdate);
+}
+
 }  // namespace
 
 FrameRenderer::FrameRenderer(GlyphSet glyphs, ColourDepth colours, TerminalSize terminal)
@@ -41,7 +53,7 @@ void FrameRenderer::Resize(TerminalSize terminal) {
 
 void FrameRenderer::Invalidate() {
   redrawAll_ = true;
-  cursorShown_ = false;
+  shown_.cursorVisible = false;
 }
 
 std::string FrameRenderer::Render(const pc::ScreenView& view) {
@@ -61,8 +73,37 @@ std::string FrameRenderer::Render(const pc::ScreenView& view) {
   TakeScreen(view);
 
   std::string out;
-  bool drawAll = false;
-  if (redrawAll_) drawAll = !Clear(out);
+  if (redrawAll_) {
+    // Where the cursor is and which colours are set may have changed with the terminal.
+    shown_.row = shown_.column = 0;
+    shown_.attribute = -1;
+    out = Frame(view, true);
+    redrawAll_ = false;
+  } else {
+    Shown before = shown_;
+    out = Frame(view, false);
+    if (CoversTerminal() && !out.empty()) {
+      Shown changed = std::exchange(shown_, std::move(before));
+      std::string redrawn = Frame(view, true);
+      if (redrawn.size() < out.size()) {
+        out = std::move(redrawn);
+      } else {
+        shown_ = std::move(changed);
+      }
+    }
+  }
+  return Framed(std::move(out));
+}
+
+bool FrameRenderer::CoversTerminal() const {
+  const ScreenPlacement& p = placement_;
+  return p.top == 0 && p.left == 0 && p.rows == terminal_.rows && p.columns == terminal_.columns;
+}
+
+std::string FrameRenderer::Frame(const pc::ScreenView& view, bool clear) {
+  const ScreenPlacement& placement = placement_;
+  std::string out;
+  const bool drawAll = clear && !Clear(out);
   // An erase to the end of the line reaches the terminal's right edge: only where the screen
   // does too.
   const bool erasableTails = placement.left + placement.columns == terminal_.columns;
@@ -72,27 +113,22 @@ std::string FrameRenderer::Render(const pc::ScreenView& view) {
     const std::size_t tail = erasableTails ? BlankTail(rowStart) : columns;
     for (std::size_t c = 0; c < columns; ++c) {
       const Cell cell = next_[rowStart + c];
-      Cell& shown = shown_[rowStart + c];
+      Cell& shown = shown_.cells[rowStart + c];
       if (!drawAll && Alike(shown, cell)) continue;
       MoveTo(out, placement.top + r + 1, placement.left + static_cast<int>(c) + 1);
       if (c >= tail && !drawAll && ErasingPays(rowStart, c)) {
         // The rest of the row is blank in one look: erase it in that look.
-        if (BlankLook(static_cast<uint8_t>(std::max(attribute_, 0)), depth_) !=
-                BlankLook(cell.attribute, depth_) ||
-            attribute_ < 0) {
-          SetAttribute(out, cell.attribute);
-        }
+        SetBlankLook(out, cell.attribute);
         out += kEraseLine;
         std::copy(next_.begin() + static_cast<std::ptrdiff_t>(rowStart + c),
                   next_.begin() + static_cast<std::ptrdiff_t>(rowStart + columns),
-                  shown_.begin() + static_cast<std::ptrdiff_t>(rowStart + c));
+                  shown_.cells.begin() + static_cast<std::ptrdiff_t>(rowStart + c));
         break;
       }
       shown = cell;
       Draw(out, cell);
     }
   }
-  redrawAll_ = false;
 
   const int cursorRow = view.cursor.row - placement.firstRow;
   const int cursorColumn = view.cursor.column - placement.firstColumn;
@@ -100,14 +136,12 @@ std::string FrameRenderer::Render(const pc::ScreenView& view) {
                         cursorColumn >= 1 && cursorColumn <= placement.columns;
   if (cursorOn) {
     MoveTo(out, placement.top + cursorRow, placement.left + cursorColumn);
-    if (!cursorShown_) out += kShowCursor;
-  } else if (cursorShown_) {
+    if (!shown_.cursorVisible) out += kShowCursor;
+  } else if (shown_.cursorVisible) {
     out += kHideCursor;
   }
-  cursorShown_ = cursorOn;
-
-  if (out.empty()) return out;
-  return std::string(kBeginUpdate) + out + std::string(kEndUpdate);
+  shown_.cursorVisible = cursorOn;
+  return out;
 }
 
 std::string FrameRenderer::TooSmall(TerminalSize needed) {
@@ -120,12 +154,12 @@ std::string FrameRenderer::TooSmall(TerminalSize needed) {
   std::string out(kResetAndClear);
   out += "\x1b[1;1H";
   out += line;
-  if (cursorShown_) out += kHideCursor;
-  cursorShown_ = false;
+  if (shown_.cursorVisible) out += kHideCursor;
+  shown_.cursorVisible = false;
   redrawAll_ = false;  // the screen is drawn in full when it fits again
-  row_ = column_ = 0;
-  attribute_ = -1;
-  return std::string(kBeginUpdate) + out + std::string(kEndUpdate);
+  shown_.row = shown_.column = 0;
+  shown_.attribute = -1;
+  return Framed(std::move(out));
 }
 
 void FrameRenderer::TakeScreen(const pc::ScreenView& view) {
@@ -146,15 +180,11 @@ void FrameRenderer::TakeScreen(const pc::ScreenView& view) {
 }
 
 bool FrameRenderer::Clear(std::string& out) {
-  row_ = column_ = 0;
-  const ScreenPlacement& p = placement_;
-  const bool coversTerminal =
-      p.top == 0 && p.left == 0 && p.rows == terminal_.rows && p.columns == terminal_.columns;
-  if (!coversTerminal) {
+  if (!CoversTerminal()) {
     // The margin keeps the terminal's own colours; the screen is drawn whole over them.
     out += kResetAndClear;
-    attribute_ = -1;
-    shown_.assign(next_.size(), Cell{});
+    shown_.attribute = -1;
+    shown_.cells.assign(next_.size(), Cell{});
     return false;
   }
   // Clear in the look that most blank cells have, so that they need not be drawn. Erasing
@@ -172,12 +202,9 @@ bool FrameRenderer::Clear(std::string& out) {
     }
   }
   const auto most = static_cast<std::size_t>(std::ranges::max_element(blanks) - blanks.begin());
-  const auto clearAttribute =
-      static_cast<uint8_t>(firstAttribute[most] >= 0 ? firstAttribute[most] : 0x07);
-  attribute_ = -1;
-  SetAttribute(out, clearAttribute);
+  SetBlankLook(out, static_cast<uint8_t>(firstAttribute[most] >= 0 ? firstAttribute[most] : 0x07));
   out += kClear;
-  shown_.assign(next_.size(), Cell{' ', clearAttribute});
+  shown_.cells.assign(next_.size(), Cell{' ', static_cast<uint8_t>(shown_.attribute)});
   return true;
 }
 
@@ -201,7 +228,7 @@ bool FrameRenderer::ErasingPays(std::size_t rowStart, std::size_t from) const {
   int writing = 0;
   bool inRun = false;
   for (std::size_t c = from; c < columns; ++c) {
-    const bool changed = !Alike(shown_[rowStart + c], next_[rowStart + c]);
+    const bool changed = !Alike(shown_.cells[rowStart + c], next_[rowStart + c]);
     if (changed) writing += inRun ? 1 : (c == from ? 1 : 1 + kMoveBytes);
     inRun = changed;
   }
@@ -214,42 +241,110 @@ bool FrameRenderer::Alike(Cell shown, Cell cell) const {
          BlankLook(shown.attribute, depth_) == BlankLook(cell.attribute, depth_);
 }
 
+std::string FrameRenderer::Across(int row, int from, int to) const {
+  if (from == to) return "";
+  const int steps = std::abs(to - from);
+  const std::string count = steps > 1 ? std::to_string(steps) : "";
+  std::string best = "\x1b[" + (to > 1 ? std::to_string(to) : "") + 'G';
+  const auto consider = [&best](std::string candidate) {
+    if (candidate.size() < best.size()) best = std::move(candidate);
+  };
+  if (to > from) {
+    consider("\x1b[" + count + 'C');
+    const std::string again = Rewrite(row, from, to, best.size());
+    if (!again.empty()) consider(again);
+  } else {
+    consider("\x1b[" + count + 'D');
+    if (static_cast<std::size_t>(steps) < best.size())
+      consider(std::string(static_cast<std::size_t>(steps), '\b'));
+    if (to == 1) consider("\r");
+    const std::string again = Rewrite(row, 1, to, best.size());
+    if (!again.empty()) consider("\r" + again);
+  }
+  return best;
+}
+
+std::string FrameRenderer::Rewrite(int row, int from, int to, std::size_t limit) const {
+  const ScreenPlacement& p = placement_;
+  const int r = row - p.top - 1;
+  if (shown_.attribute < 0 || r < 0 || r >= p.rows || from - p.left - 1 < 0 ||
+      to - p.left - 1 > p.columns) {
+    return "";
+  }
+  const auto attribute = static_cast<uint8_t>(shown_.attribute);
+  std::string bytes;
+  for (int column = from; column < to; ++column) {
+    const auto at = static_cast<std::size_t>(r * p.columns + column - p.left - 1);
+    const Cell cell = next_[at];
+    if (!Alike(shown_.cells[at], cell)) return "";
+    if (blank_[cell.character]) {
+      if (BlankLook(attribute, depth_) != BlankLook(cell.attribute, depth_)) return "";
+      bytes += ' ';
+    } else {
+      if (cell.attribute != attribute) return "";
+      AddGlyph(bytes, cell.character);
+    }
+    if (bytes.size() > limit) return "";
+  }
+  return bytes;
+}
+
 void FrameRenderer::MoveTo(std::string& out, int row, int column) {
-  if (row == row_ && column == column_) return;
-  out += "\x1b[";
-  out += std::to_string(row);
-  out += ';';
-  out += std::to_string(column);
-  out += 'H';
-  row_ = row;
-  column_ = column;
+  if (row == shown_.row && column == shown_.column) return;
+  std::string best = "\x1b[" + (row > 1 ? std::to_string(row) : "") +
+                     (column > 1 ? ';' + std::to_string(column) : "") + 'H';
+  if (shown_.row > 0) {
+    // From a known place: down by line feeds or CUD, up by CUU, then along the row.
+    const int down = row - shown_.row;
+    std::string vertical;
+    if (down > 0) {
+      const std::string byCount = "\x1b[" + (down > 1 ? std::to_string(down) : "") + 'B';
+      vertical = static_cast<std::size_t>(down) <= byCount.size()
+                     ? std::string(static_cast<std::size_t>(down), '\n')
+                     : byCount;
+    } else if (down < 0) {
+      vertical = "\x1b[" + (down < -1 ? std::to_string(-down) : "") + 'A';
+    }
+    std::string relative = vertical + Across(row, shown_.column, column);
+    if (relative.size() < best.size()) best = std::move(relative);
+  }
+  out += best;
+  shown_.row = row;
+  shown_.column = column;
 }
 
 void FrameRenderer::SetAttribute(std::string& out, uint8_t attribute) {
-  out += AttributeChangeSgr(attribute_, attribute, depth_);
-  attribute_ = attribute;
+  out += AttributeChangeSgr(shown_.attribute, attribute, depth_);
+  shown_.attribute = attribute;
+}
+
+void FrameRenderer::SetBlankLook(std::string& out, uint8_t attribute) {
+  const int current = shown_.attribute;
+  if (current < 0) return SetAttribute(out, attribute);
+  if (BlankLook(static_cast<uint8_t>(current), depth_) == BlankLook(attribute, depth_)) return;
+  if (depth_ == ColourDepth::kMonochrome) return SetAttribute(out, attribute);
+  // Only the background shows: change that alone.
+  SetAttribute(out, static_cast<uint8_t>((current & 0x8F) | (attribute & 0x70)));
+}
+
+void FrameRenderer::AddGlyph(std::string& out, uint8_t character) const {
+  if (glyphs_ == GlyphSet::kUtf8) {
+    out += pc::GlyphUtf8(character);
+  } else {
+    out += pc::GlyphAscii(character);
+  }
 }
 
 void FrameRenderer::Draw(std::string& out, Cell cell) {
   // A blank shows only its look: any attribute of that look draws it.
-  const bool blankAlike =
-      blank_[cell.character] && attribute_ >= 0 &&
-      BlankLook(static_cast<uint8_t>(attribute_), depth_) == BlankLook(cell.attribute, depth_);
-  if (cell.attribute != attribute_ && !blankAlike) {
-    if (blank_[cell.character] && attribute_ >= 0 && depth_ != ColourDepth::kMonochrome) {
-      // Only the background shows: change that alone.
-      SetAttribute(out, static_cast<uint8_t>((attribute_ & 0x8F) | (cell.attribute & 0x70)));
-    } else {
-      SetAttribute(out, cell.attribute);
-    }
+  if (blank_[cell.character]) {
+    SetBlankLook(out, cell.attribute);
+  } else if (cell.attribute != shown_.attribute) {
+    SetAttribute(out, cell.attribute);
   }
-  if (glyphs_ == GlyphSet::kUtf8) {
-    out += pc::GlyphUtf8(cell.character);
-  } else {
-    out += pc::GlyphAscii(cell.character);
-  }
+  AddGlyph(out, cell.character);
   // Past the last column the terminal waits to wrap; where it then stands is not certain.
-  if (++column_ > terminal_.columns) row_ = column_ = 0;
+  if (++shown_.column > terminal_.columns) shown_.row = shown_.column = 0;
 }
 
 }  // namespace host

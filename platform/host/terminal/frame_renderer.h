@@ -20,16 +20,21 @@ enum class GlyphSet {
 
 // Turns screens into the bytes that bring a terminal from what it shows to the new screen:
 // only the cells that look different (a blank cell is alike in any attribute of the same
-// background), with as few moves and colour changes as the order of the cells allows (a colour
-// change sets only what differs), the text cursor shown or hidden as the screen's console says,
-// and the mouse cursor drawn as the text-mode mouse driver draws it (the cell's colours
-// inverted). A full redraw clears the terminal in the most common blank look and skips the cells
-// the clear already shows; the blank tail of a row is erased to the end of the line where the
-// screen reaches the terminal's right edge. Erasing relies on the terminal filling erased cells
-// with the current background, as xterm and its kin do. A frame is framed by the
-// synchronized-update markers so that the terminal shows it at once. On a terminal smaller
-// than the screen, the part in view follows what the program draws (ViewFollower); when the
-// terminal cannot hold even that, it shows one line that says which size it needs.
+// background), with as few bytes for moves and colour changes as the order of the cells allows:
+// each move is the shortest of absolute addressing, relative steps (carriage return, line feed,
+// backspace, up, down, left, right, to a column) and writing again the cells in between; a
+// colour change sets only what differs, and a blank only its background. The text cursor is
+// shown or hidden as the screen's console says, and the mouse cursor drawn as the text-mode
+// mouse driver draws it (the cell's colours inverted). A full redraw clears the terminal in the
+// most common blank look and skips the cells the clear already shows; a change that costs more
+// than such a redraw is sent as one. The blank tail of a row is erased to the end of the line
+// where the screen reaches the terminal's right edge. Erasing relies on the terminal filling
+// erased cells with the current background, as xterm and its kin do; line feeds rely on the
+// output's own processing being off, as in raw mode. A frame too large to reach the terminal in
+// one read is framed by the synchronized-update markers so that the terminal shows it at once.
+// On a terminal smaller than the screen, the part in view follows what the program draws
+// (ViewFollower); when the terminal cannot hold even that, it shows one line that says which
+// size it needs.
 class FrameRenderer {
  public:
   // The terminal starts with unknown contents and a hidden cursor.
@@ -54,11 +59,24 @@ class FrameRenderer {
     uint8_t attribute = 0;
     friend bool operator==(const Cell&, const Cell&) = default;
   };
+  // What the terminal shows: the visible cells row by row, the cursor and the drawing state.
+  struct Shown {
+    std::vector<Cell> cells;
+    bool cursorVisible = false;
+    int row = 0;  // where the terminal's cursor is, 1-based; 0 when not known
+    int column = 0;
+    int attribute = -1;  // the attribute the terminal draws in; -1 when not known
+  };
 
   // The frame that says the terminal is too small; empty when it already says so.
   std::string TooSmall(TerminalSize needed);
   // The visible cells of the screen, with the mouse cursor drawn in, into next_.
   void TakeScreen(const pc::ScreenView& view);
+  // Whether the screen fills the terminal, so that a clear shows only screen cells.
+  bool CoversTerminal() const;
+  // The bytes that bring the terminal to next_ and the text cursor; with `clear`, by a clear
+  // and a drawing of what it does not show.
+  std::string Frame(const pc::ScreenView& view, bool clear);
   // Clears the terminal for a full redraw; false when every cell must then be drawn.
   bool Clear(std::string& out);
   // The first column (0-based) of the row's blank tail in one erasable look; the row's width
@@ -68,8 +86,18 @@ class FrameRenderer {
   bool ErasingPays(std::size_t rowStart, std::size_t from) const;
   // Whether a cell shown looks the same as the one to show.
   bool Alike(Cell shown, Cell cell) const;
+  // The cheapest bytes that take the cursor along the terminal row from one column to another.
+  std::string Across(int row, int from, int to) const;
+  // The bytes that write again the terminal cells of the row from column `from` up to `to`
+  // (excluded) as they show, in the attribute the terminal draws in; empty when some cell would
+  // then look different or when they come to more than `limit` bytes.
+  std::string Rewrite(int row, int from, int to, std::size_t limit) const;
   void MoveTo(std::string& out, int row, int column);
   void SetAttribute(std::string& out, uint8_t attribute);
+  // Makes the terminal draw blanks in the look of the attribute, changing what it draws in as
+  // little as it can.
+  void SetBlankLook(std::string& out, uint8_t attribute);
+  void AddGlyph(std::string& out, uint8_t character) const;
   void Draw(std::string& out, Cell cell);
 
   GlyphSet glyphs_;
@@ -82,14 +110,9 @@ class FrameRenderer {
   ColourDepth depth_ = ColourDepth::kAnsi16;  // of the frame being drawn
   std::vector<Cell> next_;
 
-  // What the terminal shows: the visible cells row by row, the cursor and the drawing state.
-  std::vector<Cell> shown_;
+  Shown shown_;
   bool redrawAll_ = true;
   bool monochromeShown_ = false;
-  bool cursorShown_ = false;
-  int row_ = 0;  // where the terminal's cursor is, 1-based; 0 when not known
-  int column_ = 0;
-  int attribute_ = -1;  // the attribute the terminal draws in; -1 when not known
 };
 
 }  // namespace host

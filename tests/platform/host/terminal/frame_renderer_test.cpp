@@ -17,10 +17,6 @@ using txwtest::TerminalModel;
 constexpr std::string_view kBegin = "\x1b[?2026h";
 constexpr std::string_view kEnd = "\x1b[?2026l";
 
-std::string Framed(std::string_view body) {
-  return std::string(kBegin) + std::string(body) + std::string(kEnd);
-}
-
 // A terminal as the session leaves it: cursor hidden.
 TerminalModel Terminal(int rows, int columns) {
   TerminalModel model(rows, columns);
@@ -78,10 +74,7 @@ TEST(FrameRendererTest, FirstFrameDrawsEverythingAndAnUnchangedScreenNothing) {
   FrameRenderer renderer(GlyphSet::kUtf8, ColourDepth::kAnsi16, {25, 80});
   TerminalModel model = Terminal(25, 80);
 
-  const std::string frame = renderer.Render(screen.View());
-  ASSERT_EQ(frame.substr(0, kBegin.size()), kBegin);
-  ASSERT_EQ(frame.substr(frame.size() - kEnd.size()), kEnd);
-  model.Apply(frame);
+  model.Apply(renderer.Render(screen.View()));
   EXPECT_EQ(model.faults(), 0);
   EXPECT_EQ(model.clears(), 1);
   // The clear shows the black blanks; the rest is written.
@@ -97,7 +90,7 @@ TEST(FrameRendererTest, FramesAreAsSmallAsTheChange) {
   struct Step {
     const char* change;
     std::function<void(ScreenFixture&)> draw;
-    std::string_view frame;  // between the synchronized-update markers; empty: no frame
+    std::string_view frame;  // empty: no frame
   };
   const Step steps[] = {
       {"full redraw of a mostly blank screen: a clear in black, the one word, the blue tail "
@@ -106,17 +99,17 @@ TEST(FrameRendererTest, FramesAreAsSmallAsTheChange) {
          s.Put(1, 1, "Hi", 0x1E);
          s.Put(2, 70, std::string(11, ' '), 0x17);
        },
-       "\x1b[0;37;40m\x1b[2J\x1b[1;1H\x1b[93;44mHi\x1b[2;70H\x1b[K"},
+       "\x1b[0;37;40m\x1b[2J\x1b[H\x1b[93;44mHi\n\x1b[70G\x1b[K"},
       {"a blank cell with another attribute of the same background",
        [](ScreenFixture& s) { s.Put(5, 5, " ", 0x0F); }, ""},
       {"a blank in the background the terminal draws in needs no colour",
        [](ScreenFixture& s) { s.Put(5, 5, " ", 0x1A); }, "\x1b[5;5H "},
       {"a colour change without a reset", [](ScreenFixture& s) { s.Put(1, 1, "H", 0x4E); },
-       "\x1b[1;1H\x1b[41mH"},
+       "\x1b[H\x1b[41mH"},
       {"blinking on adds to the colours", [](ScreenFixture& s) { s.Put(1, 2, "i", 0xCE); },
        "\x1b[5mi"},
       {"blinking off needs a reset", [](ScreenFixture& s) { s.Put(1, 1, "H", 0x1E); },
-       "\x1b[1;1H\x1b[0;93;44mH"},
+       "\r\x1b[0;93;44mH"},
   };
   ScreenFixture screen;
   FrameRenderer renderer(GlyphSet::kUtf8, ColourDepth::kAnsi16, {25, 80});
@@ -124,11 +117,134 @@ TEST(FrameRendererTest, FramesAreAsSmallAsTheChange) {
   for (const Step& step : steps) {
     step.draw(screen);
     const std::string frame = renderer.Render(screen.View());
-    EXPECT_EQ(frame, step.frame.empty() ? "" : Framed(step.frame)) << step.change;
+    EXPECT_EQ(frame, step.frame) << step.change;
     model.Apply(frame);
     EXPECT_EQ(model.faults(), 0) << step.change;
     ExpectShows(model, screen, renderer.placement(), ColourDepth::kAnsi16);
   }
+}
+
+TEST(FrameRendererTest, EachMoveTakesTheShortestWay) {
+  // The cursor stands after "abc" on row 10, drawn in 0x1E after the cells that `before`
+  // draws; each case then changes cells from there. Cells it passes over may be written again
+  // instead of moving, where they would look the same.
+  struct Case {
+    const char* move;
+    std::function<void(ScreenFixture&)> before;
+    std::function<void(ScreenFixture&)> change;
+    std::string_view frame;
+  };
+  const auto nothing = [](ScreenFixture&) {};
+  const Case cases[] = {
+      {"on along the row past unchanged cells of the colours set: written again",
+       [](ScreenFixture& s) { s.Put(10, 4, "  ", 0x1E); },
+       [](ScreenFixture& s) { s.Put(10, 6, "d", 0x1E); }, "  d"},
+      {"on past a blank of another foreground and the same background: written again",
+       [](ScreenFixture& s) { s.Put(10, 4, " ", 0x10); },
+       [](ScreenFixture& s) { s.Put(10, 5, "d", 0x1E); }, " d"},
+      {"on past a cell of other colours: right", [](ScreenFixture& s) { s.Put(10, 4, "x", 0x2F); },
+       [](ScreenFixture& s) { s.Put(10, 5, "d", 0x1E); }, "\x1b[Cd"},
+      {"on past a blank of another background: right", nothing,
+       [](ScreenFixture& s) { s.Put(10, 5, "d", 0x1E); }, "\x1b[Cd"},
+      {"on past glyphs that cost more than the move: right by a count",
+       [](ScreenFixture& s) { s.Put(10, 4, std::string(9, '\xcd'), 0x1E); },
+       [](ScreenFixture& s) { s.Put(10, 13, "d", 0x1E); }, "\x1b[9Cd"},
+      {"far along the row: to the column", nothing,
+       [](ScreenFixture& s) { s.Put(10, 40, "d", 0x1E); }, "\x1b[40Gd"},
+      {"back a cell: backspace", nothing, [](ScreenFixture& s) { s.Put(10, 3, "C", 0x1E); }, "\bC"},
+      {"back to the first column: carriage return", nothing,
+       [](ScreenFixture& s) { s.Put(10, 1, "A", 0x1E); }, "\rA"},
+      {"to the next row: line feed", nothing, [](ScreenFixture& s) { s.Put(11, 4, "d", 0x1E); },
+       "\nd"},
+      {"to the first column of the next row", nothing,
+       [](ScreenFixture& s) { s.Put(11, 1, "d", 0x1E); }, "\n\rd"},
+      {"down by many rows: down by a count", nothing,
+       [](ScreenFixture& s) { s.Put(20, 4, "d", 0x1E); }, "\x1b[10Bd"},
+      {"up a row", nothing, [](ScreenFixture& s) { s.Put(9, 3, "d", 0x1E); }, "\x1b[A\bd"},
+      {"far up and along: addressed, defaults left out", nothing,
+       [](ScreenFixture& s) { s.Put(1, 60, "d", 0x1E); }, "\x1b[;60Hd"},
+  };
+  for (const Case& c : cases) {
+    ScreenFixture screen;
+    c.before(screen);
+    FrameRenderer renderer(GlyphSet::kUtf8, ColourDepth::kAnsi16, {25, 80});
+    TerminalModel model = Terminal(25, 80);
+    model.Apply(renderer.Render(screen.View()));
+    screen.Put(10, 1, "abc", 0x1E);
+    model.Apply(renderer.Render(screen.View()));
+    c.change(screen);
+    const std::string frame = renderer.Render(screen.View());
+    EXPECT_EQ(frame, c.frame) << c.move;
+    model.Apply(frame);
+    EXPECT_EQ(model.faults(), 0) << c.move;
+    ExpectShows(model, screen, renderer.placement(), ColourDepth::kAnsi16);
+  }
+}
+
+TEST(FrameRendererTest, OnlyLargeFramesAreSynchronizedUpdates) {
+  // A frame that reaches the terminal in one read cannot show half drawn; a larger one is framed
+  // so that the terminal shows it at once.
+  struct Case {
+    const char* screen;
+    std::function<void(ScreenFixture&)> draw;
+    bool framed;
+  };
+  const Case cases[] = {
+      {"a popup box", [](ScreenFixture& s) { DrawBox(s, 8, 20, 14, 60); }, false},
+      {"a screen full of text in many colours",
+       [](ScreenFixture& s) {
+         for (int r = 1; r <= 25; ++r) {
+           for (int c = 1; c <= 80; ++c) {
+             s.Put(r, c, std::string(1, static_cast<char>('A' + (r + c) % 26)),
+                   static_cast<uint8_t>(0x10 * (c % 8) + r % 16));
+           }
+         }
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    ScreenFixture screen;
+    FrameRenderer renderer(GlyphSet::kUtf8, ColourDepth::kAnsi16, {25, 80});
+    TerminalModel model = Terminal(25, 80);
+    renderer.Render(screen.View());
+    c.draw(screen);
+    const std::string frame = renderer.Render(screen.View());
+    EXPECT_EQ(frame.starts_with(kBegin) && frame.ends_with(kEnd), c.framed) << c.screen;
+    EXPECT_EQ(frame.find(kBegin, 1) == std::string::npos, true) << c.screen;
+    model.Apply(frame);
+    EXPECT_EQ(model.faults(), 0) << c.screen;
+    EXPECT_FALSE(model.inSynchronizedUpdate()) << c.screen;
+  }
+}
+
+TEST(FrameRendererTest, AChangeDearerThanARedrawIsSentAsARedraw) {
+  ScreenFixture screen;
+  for (int r = 1; r <= 25; r += 2) screen.Put(r, 1, std::string(60, 'x'), 0x1E);
+  FrameRenderer renderer(GlyphSet::kUtf8, ColourDepth::kAnsi16, {25, 80});
+  TerminalModel model = Terminal(25, 80);
+  model.Apply(renderer.Render(screen.View()));
+
+  // Cleared to another colour: one clear in the new background, the foreground left as it is.
+  screen.Fill(' ', 0x4F);
+  std::string frame = renderer.Render(screen.View());
+  EXPECT_EQ(frame, "\x1b[41m\x1b[2J");
+  model.Apply(frame);
+  EXPECT_EQ(model.faults(), 0);
+  ExpectShows(model, screen, renderer.placement(), ColourDepth::kAnsi16);
+
+  // Most of the screen written over with a little text: a clear, then the text; the renderer
+  // goes on from what that left.
+  for (int r = 1; r <= 25; ++r) screen.Put(r, 1, std::string(80, ' '), 0x07);
+  screen.Put(12, 30, "Thank You", 0x70);
+  frame = renderer.Render(screen.View());
+  EXPECT_EQ(frame, "\x1b[40m\x1b[2J\x1b[12;30H\x1b[30;47mThank You");
+  model.Apply(frame);
+  screen.Put(12, 30, "t", 0x70);
+  frame = renderer.Render(screen.View());
+  EXPECT_EQ(frame, "\x1b[9Dt");
+  model.Apply(frame);
+  EXPECT_EQ(model.faults(), 0);
+  ExpectShows(model, screen, renderer.placement(), ColourDepth::kAnsi16);
 }
 
 TEST(FrameRendererTest, MonochromeBlanksKeepTheirLook) {
@@ -150,21 +266,22 @@ TEST(FrameRendererTest, ChangesSendOnlyTheChangedCells) {
   renderer.Render(screen.View());
 
   screen.Put(3, 5, "X", 0x1E);
-  EXPECT_EQ(renderer.Render(screen.View()), Framed("\x1b[3;5H\x1b[93;44mX"));
+  EXPECT_EQ(renderer.Render(screen.View()), "\x1b[3;5H\x1b[93;44mX");
 
   // Neighbours in one run need one move and one SGR; the colour stays set across frames.
   screen.Put(10, 79, "AB", 0x2F);
-  EXPECT_EQ(renderer.Render(screen.View()), Framed("\x1b[10;79H\x1b[97;42mAB"));
+  EXPECT_EQ(renderer.Render(screen.View()), "\x1b[10;79H\x1b[97;42mAB");
+  // Past the last column the cursor's place is not certain: it is addressed.
   screen.Put(11, 1, "C", 0x2F);
-  EXPECT_EQ(renderer.Render(screen.View()), Framed("\x1b[11;1HC"));
+  EXPECT_EQ(renderer.Render(screen.View()), "\x1b[11HC");
 
   // Only the colour changes: the glyph is written again in the new colour.
   screen.Put(3, 5, "X", 0x70);
-  EXPECT_EQ(renderer.Render(screen.View()), Framed("\x1b[3;5H\x1b[30;47mX"));
+  EXPECT_EQ(renderer.Render(screen.View()), "\x1b[3;5H\x1b[30;47mX");
 
   // A glyph outside ASCII goes as UTF-8 (the double-line corner).
   screen.Put(3, 5, "\xc9", 0x70);
-  EXPECT_EQ(renderer.Render(screen.View()), Framed("\x1b[3;5H\xe2\x95\x94"));
+  EXPECT_EQ(renderer.Render(screen.View()), "\b\xe2\x95\x94");
 }
 
 TEST(FrameRendererTest, APopupBoxRewritesOnlyItsCells) {
@@ -176,9 +293,10 @@ TEST(FrameRendererTest, APopupBoxRewritesOnlyItsCells) {
 
   DrawBox(screen, 8, 20, 14, 60);
   model.Apply(renderer.Render(screen.View()));
-  // The frame of the box (2 x 41 + 5 x 2 cells), its text but for its 3 blanks (28) and the
-  // shadow (2 x 5): the blanks inside the box are blue on blue already.
-  EXPECT_EQ(model.glyphsWritten() - before, 92 + 28 + 10);
+  // The frame of the box (2 x 41 + 5 x 2 cells), its text (31) and the shadow (2 x 5): the
+  // blanks inside the box are blue on blue already, but for the text's 3 blanks and the 2
+  // before it, which are the shortest way past themselves.
+  EXPECT_EQ(model.glyphsWritten() - before, 92 + 31 + 2 + 10);
   EXPECT_EQ(model.clears(), 1);
   EXPECT_EQ(model.faults(), 0);
   ExpectShows(model, screen, renderer.placement(), ColourDepth::kTrueColour);
@@ -215,13 +333,13 @@ TEST(FrameRendererTest, TextCursorFollowsTheConsole) {
   EXPECT_FALSE(model.cursorVisible());
 
   screen.cursor = {5, 7, true};
-  EXPECT_EQ(renderer.Render(screen.View()), Framed("\x1b[5;7H\x1b[?25h"));
+  EXPECT_EQ(renderer.Render(screen.View()), "\x1b[5;7H\x1b[?25h");
   // After drawing elsewhere the cursor goes back to its place.
   screen.Put(1, 1, "A", 0x07);
   const std::string frame = renderer.Render(screen.View());
-  EXPECT_EQ(frame, Framed("\x1b[1;1HA\x1b[5;7H"));
+  EXPECT_EQ(frame, "\x1b[HA\x1b[5;7H");
   screen.cursor.visible = false;
-  EXPECT_EQ(renderer.Render(screen.View()), Framed("\x1b[?25l"));
+  EXPECT_EQ(renderer.Render(screen.View()), "\x1b[?25l");
   EXPECT_EQ(renderer.Render(screen.View()), "");
 }
 
@@ -234,7 +352,9 @@ TEST(FrameRendererTest, MouseCursorInvertsItsCellWithoutTouchingTheScreen) {
 
   screen.mouse = {true, 2, 3};
   // 1Eh (yellow on blue) inverted is 69h (light blue on brown): intensity stays.
-  EXPECT_EQ(renderer.Render(screen.View()), Framed("\x1b[2;3H\x1b[94;43ma"));
+  const std::string frame = renderer.Render(screen.View());
+  EXPECT_EQ(frame, "\b\b\x1b[94;43ma");
+  model.Apply(frame);
   screen.mouse.column = 4;
   model.Apply(renderer.Render(screen.View()));
   EXPECT_EQ(model.At(2, 3).sgr, AttributeSgr(0x1E, ColourDepth::kAnsi16));

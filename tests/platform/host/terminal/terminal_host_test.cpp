@@ -184,21 +184,27 @@ TEST(TerminalHostTest, AnimationFramesAreEachShownWhileUpdatesCoalesce) {
   const std::string& out = child.output();
   const std::size_t frames = out.find("FRAMES");
   ASSERT_NE(frames, std::string::npos);
-  const auto countFrames = [&](std::size_t from, std::size_t to) {
-    int count = 0;
-    for (std::size_t at = out.find("\x1b[?2026h", from); at < to;
-         at = out.find("\x1b[?2026h", at + 1)) {
-      ++count;
+  // The glyphs written between two places of the output: its escape sequences and control
+  // bytes left out.
+  const auto glyphs = [&](std::size_t from, std::size_t to) {
+    std::string text;
+    for (std::size_t i = from; i < to; ++i) {
+      if (out[i] == '\x1b') {
+        i = out.find_first_of("@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~",
+                              i + 2);
+      } else if (static_cast<unsigned char>(out[i]) >= 0x20) {
+        text += out[i];
+      }
     }
-    return count;
+    return text;
   };
-  // Each of the ten animation frames is a write of its own, and then FRAMES is one.
-  EXPECT_EQ(countFrames(0, frames), 11);
-  const std::size_t done = out.find("DONE");
-  const int updates = countFrames(frames, done) - 1;  // less the DONE frame
-  EXPECT_GE(updates, 1);
-  EXPECT_LE(updates, 3);
-  EXPECT_NE(out.find("j", frames), std::string::npos);  // the last update did show
+  // Each of the ten animation frames is shown.
+  EXPECT_EQ(glyphs(0, frames), "0123456789");
+  // The updates coalesce into a few frames, the last of which shows.
+  const std::string updates = glyphs(frames + 6, out.find("DONE"));
+  EXPECT_GE(updates.size(), 1u);
+  EXPECT_LE(updates.size(), 3u);
+  EXPECT_TRUE(updates.ends_with("j")) << updates;
 }
 
 TEST(TerminalHostTest, ASequenceSplitAcrossAPauseIsOneKey) {
