@@ -1,7 +1,9 @@
 // Runs the real dirhunt binary on a pseudo-terminal and prints what a run costs: CPU time over
-// its pauses, bytes written to the terminal in all and per frame, and the time to the first
-// frame (the end of the first synchronized update). Usage: dirhunt_run_bench [DIRHUNT_BINARY]; it
-// makes its own drive folders.
+// its pauses, bytes written to the terminal in all and per burst (output that comes with no
+// quiet of 20 ms or more within it: a frame, with the entering or leaving of the screen on the
+// first and last), and the time to the end of the first burst. Usage: dirhunt_run_bench
+// [DIRHUNT_BINARY]; it makes its own drive folders.
+#include <poll.h>
 #include <pty.h>
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -16,8 +18,7 @@
 
 namespace {
 
-constexpr std::string_view kFrameStart = "\x1b[?2026h";
-constexpr std::string_view kFrameEnd = "\x1b[?2026l";
+constexpr std::chrono::milliseconds kQuiet{20};
 
 double Seconds(const timeval& t) {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
@@ -48,20 +49,27 @@ int main(int argc, char** argv) {
     _exit(127);
   }
 
-  std::string output;
+  std::size_t total = 0;
+  std::vector<std::size_t> bursts;
   double firstByte = -1;
-  double firstFrame = -1;
+  double firstBurstEnd = -1;
+  auto lastRead = start;
   char buffer[65536];
   for (;;) {
+    pollfd ready{master, POLLIN, 0};
+    if (poll(&ready, 1, static_cast<int>(kQuiet.count())) == 0 && !bursts.empty() &&
+        firstBurstEnd < 0) {
+      firstBurstEnd = std::chrono::duration<double>(lastRead - start).count();
+    }
+    if (ready.revents == 0) continue;
     const ssize_t n = read(master, buffer, sizeof buffer);
     if (n <= 0) break;
-    if (firstByte < 0) {
-      firstByte = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    output.append(buffer, static_cast<std::size_t>(n));
-    if (firstFrame < 0 && output.find(kFrameEnd) != std::string::npos) {
-      firstFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
+    const auto now = std::chrono::steady_clock::now();
+    if (firstByte < 0) firstByte = std::chrono::duration<double>(now - start).count();
+    if (bursts.empty() || now - lastRead >= kQuiet) bursts.push_back(0);
+    bursts.back() += static_cast<std::size_t>(n);
+    total += static_cast<std::size_t>(n);
+    lastRead = now;
   }
   int status = 0;
   rusage usage{};
@@ -69,24 +77,16 @@ int main(int argc, char** argv) {
   const double wall =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-  std::vector<std::size_t> frames;
-  for (std::size_t at = output.find(kFrameStart); at != std::string::npos;
-       at = output.find(kFrameStart, at + 1)) {
-    const std::size_t end = output.find(kFrameEnd, at);
-    if (end == std::string::npos) break;
-    frames.push_back(end + kFrameEnd.size() - at);
-  }
-
   std::printf("dirhunt run (\\mailin on E:, two drives before it)\n");
   std::printf("  exit status            %d\n", WIFEXITED(status) ? WEXITSTATUS(status) : -1);
   std::printf("  wall time              %.3f s\n", wall);
   std::printf("  CPU time               %.3f s user + %.3f s system\n", Seconds(usage.ru_utime),
               Seconds(usage.ru_stime));
   std::printf("  first output after     %.1f ms\n", firstByte * 1000);
-  std::printf("  first frame after      %.1f ms\n", firstFrame * 1000);
-  std::printf("  bytes to the terminal  %zu\n", output.size());
-  std::printf("  frames                 %zu:", frames.size());
-  for (const std::size_t bytes : frames) std::printf(" %zu", bytes);
+  std::printf("  first burst ends after %.1f ms\n", firstBurstEnd * 1000);
+  std::printf("  bytes to the terminal  %zu\n", total);
+  std::printf("  bursts                 %zu:", bursts.size());
+  for (const std::size_t bytes : bursts) std::printf(" %zu", bytes);
   std::printf(" bytes\n");
   std::filesystem::remove_all(root);
   return 0;
