@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "platform/video/code_page_437.h"
@@ -24,6 +25,10 @@ constexpr uint8_t kMouseCursorMask = 0x77;
 
 // Bytes of a cursor move, about, when weighing an erase against writing the cells.
 constexpr int kMoveBytes = 8;
+
+// The most pieces of a frame that are put in the order nearest first: the order takes a time
+// that grows with their square.
+constexpr std::size_t kNearestPieces = 32;
 
 // A frame up to this size reaches the terminal in one read (the kernel passes a write to a
 // terminal on in pieces of 2048 bytes, and terminals read 4096 or more at a time), so it cannot
@@ -72,27 +77,32 @@ std::string FrameRenderer::Render(const pc::ScreenView& view) {
   depth_ = monochrome ? ColourDepth::kMonochrome : colours_;
   TakeScreen(view);
 
-  std::string out;
   if (redrawAll_) {
     // Where the cursor is and which colours are set may have changed with the terminal.
     shown_.row = shown_.column = 0;
     shown_.attribute = -1;
-    out = Frame(view, true);
-    redrawAll_ = false;
-  } else {
-    Shown before = shown_;
-    out = Frame(view, false);
-    if (CoversTerminal() && !out.empty()) {
-      Shown changed = std::exchange(shown_, std::move(before));
-      std::string redrawn = Frame(view, true);
-      if (redrawn.size() < out.size()) {
-        out = std::move(redrawn);
-      } else {
-        shown_ = std::move(changed);
-      }
-    }
   }
-  return Framed(std::move(out));
+  // The changes alone, or a clear and what it does not show; each in the order of the screen
+  // and nearest first: the shortest goes.
+  const Shown start = shown_;
+  std::optional<std::string> best;
+  Shown bestShown;
+  for (const bool clear : {false, true}) {
+    if (clear ? !redrawAll_ && !CoversTerminal() : redrawAll_) continue;
+    for (const Order order : {Order::kScreen, Order::kNearest}) {
+      shown_ = start;
+      std::optional<std::string> frame = Frame(view, clear, order);
+      if (frame && (!best || frame->size() < best->size())) {
+        best = std::move(frame);
+        bestShown = shown_;
+      }
+      if (best && best->empty()) break;  // nothing changed
+    }
+    if (best && best->empty()) break;
+  }
+  shown_ = std::move(bestShown);
+  redrawAll_ = false;
+  return Framed(std::move(*best));
 }
 
 bool FrameRenderer::CoversTerminal() const {
@@ -100,34 +110,83 @@ bool FrameRenderer::CoversTerminal() const {
   return p.top == 0 && p.left == 0 && p.rows == terminal_.rows && p.columns == terminal_.columns;
 }
 
-std::string FrameRenderer::Frame(const pc::ScreenView& view, bool clear) {
+std::vector<FrameRenderer::Piece> FrameRenderer::Pieces(bool drawAll) const {
   const ScreenPlacement& placement = placement_;
-  std::string out;
-  const bool drawAll = clear && !Clear(out);
   // An erase to the end of the line reaches the terminal's right edge: only where the screen
   // does too.
   const bool erasableTails = placement.left + placement.columns == terminal_.columns;
   const auto columns = static_cast<std::size_t>(placement.columns);
+  std::vector<Piece> pieces;
   for (int r = 0; r < placement.rows; ++r) {
     const std::size_t rowStart = static_cast<std::size_t>(r) * columns;
-    const std::size_t tail = erasableTails ? BlankTail(rowStart) : columns;
+    const std::size_t tail = erasableTails && !drawAll ? BlankTail(rowStart) : columns;
+    bool inPiece = false;
     for (std::size_t c = 0; c < columns; ++c) {
       const Cell cell = next_[rowStart + c];
-      Cell& shown = shown_.cells[rowStart + c];
-      if (!drawAll && Alike(shown, cell)) continue;
-      MoveTo(out, placement.top + r + 1, placement.left + static_cast<int>(c) + 1);
-      if (c >= tail && !drawAll && ErasingPays(rowStart, c)) {
+      if (!drawAll && Alike(shown_.cells[rowStart + c], cell)) {
+        inPiece = false;
+        continue;
+      }
+      if (c >= tail && ErasingPays(rowStart, c)) {
         // The rest of the row is blank in one look: erase it in that look.
-        SetBlankLook(out, cell.attribute);
-        out += kEraseLine;
-        std::copy(next_.begin() + static_cast<std::ptrdiff_t>(rowStart + c),
-                  next_.begin() + static_cast<std::ptrdiff_t>(rowStart + columns),
-                  shown_.cells.begin() + static_cast<std::ptrdiff_t>(rowStart + c));
+        pieces.push_back({r, c, columns, true, cell.attribute, true});
         break;
       }
-      shown = cell;
-      Draw(out, cell);
+      const bool blank = blank_[cell.character];
+      Piece* piece = inPiece ? &pieces.back() : nullptr;
+      // A piece keeps to one attribute; its blanks may have any of that look, and until it
+      // holds a glyph, any blank or glyph of that look may join it.
+      const bool fits = piece && (blank || piece->blank ? BlankLook(piece->attribute, depth_) ==
+                                                              BlankLook(cell.attribute, depth_)
+                                                        : piece->attribute == cell.attribute);
+      if (fits) {
+        piece->end = c + 1;
+        if (!blank && piece->blank) {
+          piece->attribute = cell.attribute;
+          piece->blank = false;
+        }
+      } else {
+        pieces.push_back({r, c, c + 1, false, cell.attribute, blank});
+      }
+      inPiece = true;
     }
+  }
+  return pieces;
+}
+
+std::optional<std::string> FrameRenderer::Frame(const pc::ScreenView& view, bool clear,
+                                                Order order) {
+  const ScreenPlacement& placement = placement_;
+  std::string out;
+  const bool drawAll = clear && !Clear(out);
+  std::vector<Piece> pieces = Pieces(drawAll);
+  if (order == Order::kNearest) {
+    if (pieces.size() <= 1 || pieces.size() > kNearestPieces) return std::nullopt;
+    // Each piece after the one that costs the fewest bytes to go to and set the colours for,
+    // the earlier on the screen of two that cost the same.
+    while (!pieces.empty()) {
+      std::size_t nearest = 0, fewest = std::string::npos;
+      for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& piece = pieces[i];
+        const int row = placement.top + piece.row + 1;
+        const int column = placement.left + static_cast<int>(piece.begin) + 1;
+        const int to = piece.blank ? ForBlank(piece.attribute) : piece.attribute;
+        const std::size_t bytes =
+            Move(row, column).size() +
+            (to < 0
+                 ? 0
+                 : AttributeChangeSgr(shown_.attribute, static_cast<uint8_t>(to), depth_).size());
+        if (bytes < fewest) {
+          nearest = i;
+          fewest = bytes;
+        }
+      }
+      const Piece piece = pieces[nearest];
+      pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(nearest));
+      DrawPiece(out, piece);
+    }
+  } else {
+    for (const Piece& piece : pieces) DrawPiece(out, piece);
   }
 
   const int cursorRow = view.cursor.row - placement.firstRow;
@@ -142,6 +201,24 @@ std::string FrameRenderer::Frame(const pc::ScreenView& view, bool clear) {
   }
   shown_.cursorVisible = cursorOn;
   return out;
+}
+
+void FrameRenderer::DrawPiece(std::string& out, const Piece& piece) {
+  const ScreenPlacement& placement = placement_;
+  const std::size_t rowStart = static_cast<std::size_t>(piece.row * placement.columns);
+  MoveTo(out, placement.top + piece.row + 1, placement.left + static_cast<int>(piece.begin) + 1);
+  if (piece.erase) {
+    SetBlankLook(out, piece.attribute);
+    out += kEraseLine;
+    std::copy(next_.begin() + static_cast<std::ptrdiff_t>(rowStart + piece.begin),
+              next_.begin() + static_cast<std::ptrdiff_t>(rowStart + piece.end),
+              shown_.cells.begin() + static_cast<std::ptrdiff_t>(rowStart + piece.begin));
+    return;
+  }
+  for (std::size_t c = piece.begin; c < piece.end; ++c) {
+    shown_.cells[rowStart + c] = next_[rowStart + c];
+    Draw(out, next_[rowStart + c]);
+  }
 }
 
 std::string FrameRenderer::TooSmall(TerminalSize needed) {
@@ -289,8 +366,8 @@ std::string FrameRenderer::Rewrite(int row, int from, int to, std::size_t limit)
   return bytes;
 }
 
-void FrameRenderer::MoveTo(std::string& out, int row, int column) {
-  if (row == shown_.row && column == shown_.column) return;
+std::string FrameRenderer::Move(int row, int column) const {
+  if (row == shown_.row && column == shown_.column) return "";
   std::string best = "\x1b[" + (row > 1 ? std::to_string(row) : "") +
                      (column > 1 ? ';' + std::to_string(column) : "") + 'H';
   if (shown_.row > 0) {
@@ -308,7 +385,11 @@ void FrameRenderer::MoveTo(std::string& out, int row, int column) {
     std::string relative = vertical + Across(row, shown_.column, column);
     if (relative.size() < best.size()) best = std::move(relative);
   }
-  out += best;
+  return best;
+}
+
+void FrameRenderer::MoveTo(std::string& out, int row, int column) {
+  out += Move(row, column);
   shown_.row = row;
   shown_.column = column;
 }
@@ -318,13 +399,18 @@ void FrameRenderer::SetAttribute(std::string& out, uint8_t attribute) {
   shown_.attribute = attribute;
 }
 
-void FrameRenderer::SetBlankLook(std::string& out, uint8_t attribute) {
+int FrameRenderer::ForBlank(uint8_t attribute) const {
   const int current = shown_.attribute;
-  if (current < 0) return SetAttribute(out, attribute);
-  if (BlankLook(static_cast<uint8_t>(current), depth_) == BlankLook(attribute, depth_)) return;
-  if (depth_ == ColourDepth::kMonochrome) return SetAttribute(out, attribute);
+  if (current < 0) return attribute;
+  if (BlankLook(static_cast<uint8_t>(current), depth_) == BlankLook(attribute, depth_)) return -1;
+  if (depth_ == ColourDepth::kMonochrome) return attribute;
   // Only the background shows: change that alone.
-  SetAttribute(out, static_cast<uint8_t>((current & 0x8F) | (attribute & 0x70)));
+  return (current & 0x8F) | (attribute & 0x70);
+}
+
+void FrameRenderer::SetBlankLook(std::string& out, uint8_t attribute) {
+  const int to = ForBlank(attribute);
+  if (to >= 0) SetAttribute(out, static_cast<uint8_t>(to));
 }
 
 void FrameRenderer::AddGlyph(std::string& out, uint8_t character) const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,19 @@ class FrameRenderer {
     int attribute = -1;  // the attribute the terminal draws in; -1 when not known
   };
 
+  // Cells to draw next to each other on a row, of one attribute (its blanks of that look), or
+  // the row's blank tail to erase.
+  struct Piece {
+    int row;  // 0-based, of the cells in view
+    std::size_t begin, end;
+    bool erase;
+    uint8_t attribute;
+    bool blank;  // all its cells are blanks, of the attribute's look
+  };
+  // In which order a frame draws its pieces: as they come on the screen, or each after the one
+  // that costs the fewest bytes to go to and set the colours for.
+  enum class Order { kScreen, kNearest };
+
   // The frame that says the terminal is too small; empty when it already says so.
   std::string TooSmall(TerminalSize needed);
   // The visible cells of the screen, with the mouse cursor drawn in, into next_.
@@ -75,8 +89,11 @@ class FrameRenderer {
   // Whether the screen fills the terminal, so that a clear shows only screen cells.
   bool CoversTerminal() const;
   // The bytes that bring the terminal to next_ and the text cursor; with `clear`, by a clear
-  // and a drawing of what it does not show.
-  std::string Frame(const pc::ScreenView& view, bool clear);
+  // and a drawing of what it does not show. None when the order is not worth trying.
+  std::optional<std::string> Frame(const pc::ScreenView& view, bool clear, Order order);
+  // What differs between what the terminal shows and next_, or with drawAll the whole of next_.
+  std::vector<Piece> Pieces(bool drawAll) const;
+  void DrawPiece(std::string& out, const Piece& piece);
   // Clears the terminal for a full redraw; false when every cell must then be drawn.
   bool Clear(std::string& out);
   // The first column (0-based) of the row's blank tail in one erasable look; the row's width
@@ -92,10 +109,13 @@ class FrameRenderer {
   // (excluded) as they show, in the attribute the terminal draws in; empty when some cell would
   // then look different or when they come to more than `limit` bytes.
   std::string Rewrite(int row, int from, int to, std::size_t limit) const;
+  // The shortest bytes that take the cursor to the terminal cell (1-based).
+  std::string Move(int row, int column) const;
   void MoveTo(std::string& out, int row, int column);
   void SetAttribute(std::string& out, uint8_t attribute);
-  // Makes the terminal draw blanks in the look of the attribute, changing what it draws in as
-  // little as it can.
+  // The attribute to draw blanks of the attribute's look in, as near to what the terminal draws
+  // in as can be; -1 when it draws them so already.
+  int ForBlank(uint8_t attribute) const;
   void SetBlankLook(std::string& out, uint8_t attribute);
   void AddGlyph(std::string& out, uint8_t character) const;
   void Draw(std::string& out, Cell cell);

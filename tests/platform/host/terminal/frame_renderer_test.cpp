@@ -163,6 +163,19 @@ TEST(FrameRendererTest, EachMoveTakesTheShortestWay) {
       {"up a row", nothing, [](ScreenFixture& s) { s.Put(9, 3, "d", 0x1E); }, "\x1b[A\bd"},
       {"far up and along: addressed, defaults left out", nothing,
        [](ScreenFixture& s) { s.Put(1, 60, "d", 0x1E); }, "\x1b[;60Hd"},
+      {"nearest first: the cell below in the colours set before the one far along in others",
+       nothing,
+       [](ScreenFixture& s) {
+         s.Put(10, 70, "x", 0x2F);
+         s.Put(11, 4, "y", 0x1E);
+       },
+       "\ny\x1b[10;70H\x1b[97;42mx"},
+      {"nearest first: back to a cell in the colours set, then on in others", nothing,
+       [](ScreenFixture& s) {
+         s.Put(10, 6, "x", 0x2F);
+         s.Put(10, 8, "y", 0x1E);
+       },
+       "\x1b[8Gy\b\b\b\x1b[97;42mx"},
   };
   for (const Case& c : cases) {
     ScreenFixture screen;
@@ -293,10 +306,12 @@ TEST(FrameRendererTest, APopupBoxRewritesOnlyItsCells) {
 
   DrawBox(screen, 8, 20, 14, 60);
   model.Apply(renderer.Render(screen.View()));
-  // The frame of the box (2 x 41 + 5 x 2 cells), its text (31) and the shadow (2 x 5): the
-  // blanks inside the box are blue on blue already, but for the text's 3 blanks and the 2
-  // before it, which are the shortest way past themselves.
-  EXPECT_EQ(model.glyphsWritten() - before, 92 + 31 + 2 + 10);
+  // The frame of the box (2 x 41 + 5 x 2 cells), its text but for its 3 blanks (28) and the
+  // shadow (2 x 5): the blanks inside the box are blue on blue already. Up to 5 of them (the
+  // text's blanks and the 2 before it) may be written as the shortest way past them.
+  const int written = model.glyphsWritten() - before;
+  EXPECT_GE(written, 92 + 28 + 10);
+  EXPECT_LE(written, 92 + 28 + 10 + 5);
   EXPECT_EQ(model.clears(), 1);
   EXPECT_EQ(model.faults(), 0);
   ExpectShows(model, screen, renderer.placement(), ColourDepth::kTrueColour);
