@@ -63,6 +63,9 @@ TEST(DosNamesTest, OtherNamesGetAliasesOfTheUsualForm) {
         "name"},
        {"BAD_NA~1"}},
       {{"..."}, {"_~1"}},
+      {{" . x.y"}, {"X~1.Y"}},
+      {{"notes.t x t"}, {"NOTES~1.TXT"}},
+      {{"abcdefghijklm.t\xC3\xA9"}, {"ABCDEF~1.T\x82"}},  // past the first eight bytes
       {{"MAILIN", "MailIn", "mailin"}, {"MAILIN", "MAILIN~1", "MAILIN~2"}},
       {{"LONGNA~1", "long name"}, {"LONGNA~1", "LONGNA~2"}},
       {{"report 1.txt", "report 2.txt", "REPORT~2.TXT"},
