@@ -12,6 +12,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/dos/byte_order_sort.h"
 #include "platform/dos/dos_codes.h"
 #include "platform/dos/dos_names.h"
 
@@ -131,8 +132,8 @@ std::optional<DirectoryListing> DirectoryListing::Read(const std::filesystem::pa
   if (errno != 0) return std::nullopt;
 
   // The one sort: the aliases are handed out in this order, and searches find entries in it.
-  std::sort(found.begin(), found.end(),
-            [](const NameAndKind& a, const NameAndKind& b) { return a.name < b.name; });
+  SortInByteOrder(std::span(found),
+                  [](const NameAndKind& entry) -> std::string_view { return entry.name; });
   std::vector<std::string> hostNames;
   hostNames.reserve(found.size());
   for (NameAndKind& entry : found) hostNames.push_back(std::move(entry.name));
