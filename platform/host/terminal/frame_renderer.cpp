@@ -84,21 +84,30 @@ std::string FrameRenderer::Render(const pc::ScreenView& view) {
   }
   // The changes alone, or a clear and what it does not show; each in the order of the screen
   // and nearest first: the shortest goes.
+  clearLook_ = ClearLook();
   const Shown start = shown_;
   std::optional<std::string> best;
   Shown bestShown;
   for (const bool clear : {false, true}) {
     if (clear ? !redrawAll_ && !CoversTerminal() : redrawAll_) continue;
+    // A redraw writes a byte at least for each cell that the clear does not show.
+    if (clear && best && best->size() <= next_.size() - clearLook_.cells) continue;
+    shown_ = start;
+    std::string cleared;
+    const bool drawAll = clear && !Clear(cleared);
+    const std::vector<Piece> pieces = Pieces(drawAll);
+    const Shown from = shown_;
     for (const Order order : {Order::kScreen, Order::kNearest}) {
-      shown_ = start;
-      std::optional<std::string> frame = Frame(view, clear, order);
-      if (frame && (!best || frame->size() < best->size())) {
+      if (order == Order::kNearest && (pieces.size() <= 1 || pieces.size() > kNearestPieces)) {
+        continue;
+      }
+      shown_ = from;
+      std::string frame = cleared + Frame(view, pieces, order);
+      if (!best || frame.size() < best->size()) {
         best = std::move(frame);
         bestShown = shown_;
       }
-      if (best && best->empty()) break;  // nothing changed
     }
-    if (best && best->empty()) break;
   }
   shown_ = std::move(bestShown);
   redrawAll_ = false;
@@ -154,31 +163,37 @@ std::vector<FrameRenderer::Piece> FrameRenderer::Pieces(bool drawAll) const {
   return pieces;
 }
 
-std::optional<std::string> FrameRenderer::Frame(const pc::ScreenView& view, bool clear,
-                                                Order order) {
+std::string FrameRenderer::Frame(const pc::ScreenView& view, std::vector<Piece> pieces,
+                                 Order order) {
   const ScreenPlacement& placement = placement_;
   std::string out;
-  const bool drawAll = clear && !Clear(out);
-  std::vector<Piece> pieces = Pieces(drawAll);
   if (order == Order::kNearest) {
-    if (pieces.size() <= 1 || pieces.size() > kNearestPieces) return std::nullopt;
     // Each piece after the one that costs the fewest bytes to go to and set the colours for,
     // the earlier on the screen of two that cost the same.
     while (!pieces.empty()) {
       std::size_t nearest = 0, fewest = std::string::npos;
+      std::array<int, 256> colouring;  // the bytes that set each attribute; -1: not known yet
+      colouring.fill(-1);
       for (std::size_t i = 0; i < pieces.size(); ++i) {
         const Piece& piece = pieces[i];
-        const int row = placement.top + piece.row + 1;
-        const int column = placement.left + static_cast<int>(piece.begin) + 1;
         const int to = piece.blank ? ForBlank(piece.attribute) : piece.attribute;
-        const std::size_t bytes =
-            Move(row, column).size() +
-            (to < 0
-                 ? 0
-                 : AttributeChangeSgr(shown_.attribute, static_cast<uint8_t>(to), depth_).size());
+        std::size_t bytes = 0;
+        if (to >= 0) {
+          int& sgr = colouring[static_cast<std::size_t>(to)];
+          if (sgr < 0) {
+            sgr = static_cast<int>(
+                AttributeChangeSgr(shown_.attribute, static_cast<uint8_t>(to), depth_).size());
+          }
+          bytes = static_cast<std::size_t>(sgr);
+        }
+        if (bytes >= fewest) continue;
+        bytes +=
+            Move(placement.top + piece.row + 1, placement.left + static_cast<int>(piece.begin) + 1)
+                .size();
         if (bytes < fewest) {
           nearest = i;
           fewest = bytes;
+          if (fewest == 0) break;  // right here, in its colours
         }
       }
       const Piece piece = pieces[nearest];
@@ -264,6 +279,13 @@ bool FrameRenderer::Clear(std::string& out) {
     shown_.cells.assign(next_.size(), Cell{});
     return false;
   }
+  SetBlankLook(out, clearLook_.attribute);
+  out += kClear;
+  shown_.cells.assign(next_.size(), Cell{' ', static_cast<uint8_t>(shown_.attribute)});
+  return true;
+}
+
+FrameRenderer::Look FrameRenderer::ClearLook() const {
   // Clear in the look that most blank cells have, so that they need not be drawn. Erasing
   // shows only a background; on a monochrome screen only the plain dark look is erased.
   std::array<int, 256> blanks{};
@@ -279,10 +301,8 @@ bool FrameRenderer::Clear(std::string& out) {
     }
   }
   const auto most = static_cast<std::size_t>(std::ranges::max_element(blanks) - blanks.begin());
-  SetBlankLook(out, static_cast<uint8_t>(firstAttribute[most] >= 0 ? firstAttribute[most] : 0x07));
-  out += kClear;
-  shown_.cells.assign(next_.size(), Cell{' ', static_cast<uint8_t>(shown_.attribute)});
-  return true;
+  return {static_cast<uint8_t>(firstAttribute[most] >= 0 ? firstAttribute[most] : 0x07),
+          static_cast<std::size_t>(blanks[most])};
 }
 
 std::size_t FrameRenderer::BlankTail(std::size_t rowStart) const {

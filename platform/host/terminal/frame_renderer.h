@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,14 +87,20 @@ class FrameRenderer {
   void TakeScreen(const pc::ScreenView& view);
   // Whether the screen fills the terminal, so that a clear shows only screen cells.
   bool CoversTerminal() const;
-  // The bytes that bring the terminal to next_ and the text cursor; with `clear`, by a clear
-  // and a drawing of what it does not show. None when the order is not worth trying.
-  std::optional<std::string> Frame(const pc::ScreenView& view, bool clear, Order order);
+  // The bytes that draw the pieces in the order and bring the text cursor to its place.
+  std::string Frame(const pc::ScreenView& view, std::vector<Piece> pieces, Order order);
   // What differs between what the terminal shows and next_, or with drawAll the whole of next_.
   std::vector<Piece> Pieces(bool drawAll) const;
   void DrawPiece(std::string& out, const Piece& piece);
   // Clears the terminal for a full redraw; false when every cell must then be drawn.
   bool Clear(std::string& out);
+  struct Look {
+    uint8_t attribute;
+    std::size_t cells;
+  };
+  // The attribute to clear in, of the blank look that most cells of next_ have, and how many
+  // cells have it.
+  Look ClearLook() const;
   // The first column (0-based) of the row's blank tail in one erasable look; the row's width
   // when there is none.
   std::size_t BlankTail(std::size_t rowStart) const;
@@ -129,6 +134,7 @@ class FrameRenderer {
   std::array<bool, 256> blank_{};  // the characters whose glyph is a blank
   ColourDepth depth_ = ColourDepth::kAnsi16;  // of the frame being drawn
   std::vector<Cell> next_;
+  Look clearLook_{};  // of next_
 
   Shown shown_;
   bool redrawAll_ = true;
