@@ -30,7 +30,14 @@ namespace {
 
 constexpr int kRepeats = 9;
 
+// Stat calls are counted only in the run that counts them: a counter that every thread
+// updates would slow the timed runs down.
+std::atomic<bool> counting = false;
 std::atomic<long> statCalls = 0;
+
+void CountStatCall() {
+  if (counting.load(std::memory_order_relaxed)) statCalls.fetch_add(1, std::memory_order_relaxed);
+}
 
 template <typename Function>
 Function Next(const char* name) {
@@ -42,22 +49,22 @@ Function Next(const char* name) {
 // Every way of asking the host about a path counts as one stat call.
 extern "C" int stat(const char* path, struct stat* info) noexcept {
   static const auto next = Next<int (*)(const char*, struct stat*)>("stat");
-  ++statCalls;
+  CountStatCall();
   return next(path, info);
 }
 extern "C" int lstat(const char* path, struct stat* info) noexcept {
   static const auto next = Next<int (*)(const char*, struct stat*)>("lstat");
-  ++statCalls;
+  CountStatCall();
   return next(path, info);
 }
 extern "C" int fstat(int fd, struct stat* info) noexcept {
   static const auto next = Next<int (*)(int, struct stat*)>("fstat");
-  ++statCalls;
+  CountStatCall();
   return next(fd, info);
 }
 extern "C" int fstatat(int fd, const char* path, struct stat* info, int flags) noexcept {
   static const auto next = Next<int (*)(int, const char*, struct stat*, int)>("fstatat");
-  ++statCalls;
+  CountStatCall();
   return next(fd, path, info, flags);
 }
 
@@ -164,10 +171,11 @@ int main() {
     std::vector<std::string> names;
     const Timing list = MedianTiming(RUSAGE_SELF, [&] { txw::ListEntries(dosPattern, names, 48); });
 
-    const long before = statCalls;
+    counting = true;
     txw::CountEntries(dosPattern, 48);
+    counting = false;
     const double statsPerEntry =
-        static_cast<double>(statCalls - before) / static_cast<double>(counted);
+        static_cast<double>(statCalls.exchange(0)) / static_cast<double>(counted);
 
     std::printf("%-6d %9.1f %9.1f %9.1f %7.2fx %7.2fx %9.1f %9.1f %9.1f %12.3f %9ld\n", files,
                 ls.wallMs, count.wallMs, list.wallMs, count.wallMs / ls.wallMs,
