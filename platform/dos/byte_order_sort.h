@@ -10,50 +10,77 @@
 
 namespace pc {
 
+namespace byte_order_sort {
+
+// An item to sort, by its position, with eight bytes of its text from the depth reached.
+struct Place {
+  uint64_t next = 0;  // the first of the eight bytes highest, zeros past the end of the text
+  uint8_t left = 0;   // bytes of the text from the depth on, 9 for more than eight
+  std::size_t index = 0;
+
+  // "a" before "a\0": the same eight bytes, fewer of them in the text.
+  bool operator<(const Place& other) const {
+    return next != other.next ? next < other.next : left < other.left;
+  }
+};
+
+// Sorts places whose texts all share their first `depth` bytes.
+template <typename TextOf>
+void SortFrom(std::span<Place> places, std::size_t depth, const TextOf& textOf) {
+  // What every text of these shares needs no comparing.
+  const std::string_view first = textOf(places.front().index);
+  std::size_t shared = first.size();
+  for (const Place& place : places) {
+    const std::string_view text = textOf(place.index);
+    if (text.substr(0, shared) == first.substr(0, shared)) continue;
+    std::size_t same = depth;
+    while (same < shared && same < text.size() && text[same] == first[same]) ++same;
+    shared = same;
+  }
+  depth = shared;
+  for (Place& place : places) {
+    const std::string_view text = textOf(place.index);
+    uint64_t next = 0;
+    for (std::size_t at = depth; at < depth + 8; ++at) {
+      next = next << 8 | (at < text.size() ? static_cast<unsigned char>(text[at]) : 0U);
+    }
+    place.next = next;
+    place.left = static_cast<uint8_t>(std::min<std::size_t>(text.size() - depth, 9));
+  }
+  std::sort(places.begin(), places.end());
+  // Texts that agree on the eight bytes and go on past them are sorted by what follows.
+  for (auto run = places.begin(); run != places.end();) {
+    const auto end = std::find_if(run, places.end(), [&](const Place& place) {
+      return place.next != run->next || place.left != run->left;
+    });
+    if (run->left > 8 && end - run > 1) SortFrom(std::span(run, end), depth + 8, textOf);
+    run = end;
+  }
+}
+
+}  // namespace byte_order_sort
+
 // Sorts items by a text of each (`keyOf(item)`, a std::string_view) in byte order: bytes
 // compared as unsigned, a text before the longer texts it begins; the order of operator< on
 // std::string. Items with equal texts may come in any order.
 //
-// The names in a directory often share a long beginning ("IMG_", "Report of ..."). The sort
-// skips what all the texts share and compares the next eight bytes as one number, kept beside
-// the item's position, so that most comparisons do not reach the texts at all.
+// The names in a directory often share long beginnings ("IMG_", "Report of ..."). The sort
+// skips what the texts of a range share and compares the next eight bytes as one number kept
+// beside the item's position; only texts that agree on those go on to the eight after. Most
+// comparisons do not reach the texts at all.
 template <typename T, typename KeyOf>
 void SortInByteOrder(std::span<T> items, const KeyOf& keyOf) {
   if (items.size() < 2) return;
-  const std::string_view first = keyOf(items[0]);
-  std::size_t shared = first.size();
-  for (const T& item : items) {
-    const std::string_view text = keyOf(item);
-    if (text.substr(0, shared) == first.substr(0, shared)) continue;
-    std::size_t same = 0;
-    while (same < shared && same < text.size() && text[same] == first[same]) ++same;
-    shared = same;
-  }
-
-  struct Place {
-    uint64_t next;  // bytes shared to shared + 8, the first one highest, zeros past the end
-    std::size_t index;
-  };
-  std::vector<Place> places;
-  places.reserve(items.size());
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    const std::string_view text = keyOf(items[i]);
-    uint64_t next = 0;
-    for (std::size_t k = 0; k < 8; ++k) {
-      const std::size_t at = shared + k;
-      next = next << 8 | (at < text.size() ? static_cast<unsigned char>(text[at]) : 0U);
-    }
-    places.push_back({next, i});
-  }
-  // Equal numbers leave the order to the texts: "a" and "a\0" have the same number.
-  std::sort(places.begin(), places.end(), [&](const Place& a, const Place& b) {
-    if (a.next != b.next) return a.next < b.next;
-    return keyOf(items[a.index]).substr(shared) < keyOf(items[b.index]).substr(shared);
+  std::vector<byte_order_sort::Place> places(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) places[i].index = i;
+  byte_order_sort::SortFrom(std::span(places), 0, [&](std::size_t index) {
+    return std::string_view(keyOf(items[index]));
   });
 
   std::vector<T> sorted;
   sorted.reserve(items.size());
-  for (const Place& place : places) sorted.push_back(std::move(items[place.index]));
+  for (const byte_order_sort::Place& place : places)
+    sorted.push_back(std::move(items[place.index]));
   std::move(sorted.begin(), sorted.end(), items.begin());
 }
 

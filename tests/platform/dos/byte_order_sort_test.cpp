@@ -59,6 +59,24 @@ TEST(ByteOrderSortTest, GivesTheOrderOfStringComparison) {
          return texts;
        }()},
       {"many random bytes", RandomBytes(5000)},
+      {"long beginnings and one other",
+       [] {
+         std::vector<std::string> texts = Scrambled(SharingLongBeginnings(1500));
+         texts.push_back("README");
+         return texts;
+       }()},
+      {"groups with long beginnings of their own",
+       [] {
+         std::vector<std::string> texts;
+         for (int i = 0; i < 2000; ++i) {
+           texts.push_back((i % 3 == 0   ? "IMG_2024_"
+                            : i % 3 == 1 ? "IMG_2023_"
+                                         : "DSC") +
+                           std::to_string(i * 7 % 2000) +
+                           std::string(static_cast<std::size_t>(i % 4), '\0'));
+         }
+         return Scrambled(texts);
+       }()},
   };
   for (const auto& c : cases) {
     std::vector<std::string> expected = c.texts;
