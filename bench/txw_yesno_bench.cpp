@@ -8,11 +8,7 @@
 // to the end.
 // Usage: txw_yesno_bench [IDLE_SECONDS [TXW_BINARY]]
 #include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,9 +24,13 @@
 #include <thread>
 #include <vector>
 
+#include "bench/support/process_stats.h"
+#include "bench/support/pty_program.h"
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::Ms;
 
 constexpr std::string_view kMessage = "Delete the file?";
 constexpr std::string_view kLeaveScreen = "\x1b[?1049l";
@@ -49,27 +49,10 @@ constexpr int kRows = 25;
 constexpr int kColumns = 80;
 constexpr int kRuns = 5;
 
-double Ms(Clock::duration span) {
-  return std::chrono::duration<double, std::milli>(span).count();
-}
-
 double Median(std::vector<double> values) {
   if (values.empty()) return -1;
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
-}
-
-// A field of /proc/PID/status, in its own unit; -1 when missing.
-long StatusField(pid_t pid, std::string_view name) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.compare(0, name.size(), name) == 0 && line.size() > name.size() &&
-        line[name.size()] == ':') {
-      return std::strtol(line.c_str() + name.size() + 1, nullptr, 10);
-    }
-  }
-  return -1;
 }
 
 // Kilobytes of private memory resident, from /proc/PID/smaps_rollup.
@@ -91,101 +74,49 @@ struct Usage {
 };
 
 Usage UsageOf(pid_t pid) {
-  Usage usage;
-  usage.wakeUps =
-      StatusField(pid, "voluntary_ctxt_switches") + StatusField(pid, "nonvoluntary_ctxt_switches");
-  std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
-  schedstat >> usage.cpuNs;
-  return usage;
+  return {bench::WakeUps(pid), bench::CpuNs(pid)};
 }
 
-// A program on a 25 x 80 pseudo-terminal that is its controlling terminal.
-class Program {
+// A dialog on the pseudo-terminal, with a mouse.
+class Program : public bench::PtyProgram {
  public:
-  explicit Program(const std::vector<std::string>& argv, bool mouse = true) {
-    winsize size{kRows, kColumns, 0, 0};
-    started_ = Clock::now();
-    pid_ = forkpty(&master_, nullptr, nullptr, &size);
-    if (pid_ == 0) {
-      setenv("TERM", "xterm-256color", 1);
-      setenv("LANG", "C.UTF-8", 1);
-      setenv("TXW_MOUSE", mouse ? "1" : "0", 1);
-      std::vector<char*> args;
-      for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-      args.push_back(nullptr);
-      execvp(args[0], args.data());
-      _exit(127);
-    }
-  }
-  ~Program() {
-    if (pid_ > 0) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-    close(master_);
-  }
-  Program(const Program&) = delete;
-  Program& operator=(const Program&) = delete;
+  explicit Program(const std::vector<std::string>& argv)
+      : PtyProgram(argv, {{{"TXW_MOUSE", "1"}}, {}, false}) {}
 
   // Reads until the text has come and then nothing for a while: the dialog is waiting. The
   // first frame is complete with the last bytes before the quiet.
   bool WaitUntilWaiting(std::string_view text) {
-    const auto giveUp = Clock::now() + std::chrono::seconds(10);
-    while (output_.find(text) == std::string::npos) {
-      if (Clock::now() > giveUp) return false;
-      Read(20);
-    }
-    while (Read(300)) {
-    }
-    firstFrameMs_ = Ms(lastRead_ - started_);
-    firstFrameBytes_ = output_.size();
+    if (!ReadUntil(text, 0, std::chrono::seconds(10))) return false;
+    ReadUntilQuiet(300);
+    firstFrameMs_ = Ms(lastRead() - started());
+    firstFrameBytes_ = output().size();
     return true;
   }
   // Sends the input and returns the bytes that came back until quiet.
   std::string Exchange(std::string_view input) {
-    const std::size_t from = output_.size();
-    if (write(master_, input.data(), input.size()) < 0) return {};
-    while (Read(300)) {
-    }
-    return output_.substr(from);
+    const std::size_t from = output().size();
+    if (!Type(input)) return {};
+    ReadUntilQuiet(300);
+    return output().substr(from);
   }
   // Sends the input and returns the time until the program has given the terminal back.
   double TimeToEnd(std::string_view input) {
-    const std::size_t from = output_.size();
+    const std::size_t from = output().size();
     const auto sent = Clock::now();
-    if (write(master_, input.data(), input.size()) < 0) return -1;
-    while (output_.find(kLeaveScreen, from) == std::string::npos) {
+    if (!Type(input)) return -1;
+    while (output().find(kLeaveScreen, from) == std::string::npos) {
       if (!Read(5000)) return -1;
     }
     const double ms = Ms(Clock::now() - sent);
-    waitpid(pid_, nullptr, 0);
-    pid_ = -1;
+    Reap();
     return ms;
   }
-  pid_t pid() const { return pid_; }
-  const std::string& output() const { return output_; }
   double firstFrameMs() const { return firstFrameMs_; }
   std::size_t firstFrameBytes() const { return firstFrameBytes_; }
 
  private:
-  bool Read(int timeoutMs) {
-    pollfd ready{master_, POLLIN, 0};
-    if (poll(&ready, 1, timeoutMs) <= 0) return false;
-    char buffer[65536];
-    const ssize_t n = read(master_, buffer, sizeof buffer);
-    if (n <= 0) return false;
-    lastRead_ = Clock::now();
-    output_.append(buffer, static_cast<std::size_t>(n));
-    return true;
-  }
-
-  int master_ = -1;
-  pid_t pid_ = -1;
-  Clock::time_point started_;
-  Clock::time_point lastRead_;
   double firstFrameMs_ = -1;
   std::size_t firstFrameBytes_ = 0;
-  std::string output_;
 };
 
 // The SGR state a cell was drawn in, and whether the line-drawing set was shifted in.
@@ -466,7 +397,7 @@ int main(int argc, char** argv) {
     if (!c.available) continue;
     const Usage after = UsageOf(idle[i]->pid());
     c.idle = {after.wakeUps - before[i].wakeUps, after.cpuNs - before[i].cpuNs};
-    c.peakRssKb = StatusField(idle[i]->pid(), "VmHWM");
+    c.peakRssKb = bench::StatusField(idle[i]->pid(), "VmHWM");
     c.privateKb = PrivateKb(idle[i]->pid());
   }
   idle.clear();
