@@ -1,7 +1,10 @@
-// mail_menu_check: runs the demo on the headless host, answering "yes" and closing the list
-// with Enter, and checks what the screen showed. Exit status 0 when all is as expected.
+// mail_menu_check: runs the demo on the headless host with scripted keys (open Mail, read the
+// second message, then Quit) and checks what the screen showed at each step. Exit status 0 when
+// all is as expected.
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "mail_menu.h"
 #include "platform/host/headless/headless_host.h"
@@ -9,6 +12,9 @@
 #include "platform/video/code_page_437.h"
 
 namespace {
+
+constexpr uint8_t kEnter = 13;
+constexpr uint8_t kDownScan = 80;
 
 std::string Row(const pc::Machine& machine, int row) {
   std::string bytes;
@@ -26,24 +32,46 @@ bool Shows(const pc::Machine& machine, const std::string& text) {
   return false;
 }
 
+// What the screen must show while the demo waits, and the keys the user gives it then.
+struct Step {
+  std::string shows;
+  std::function<void(host::HeadlessHost&)> keys;
+  bool seen = false;
+};
+
 }  // namespace
 
 int main() {
+  std::vector<Step> steps{
+      {"Mail  Help", [](auto& script) { script.Key(kEnter); }},     // the bar: open Mail
+      {"Read messages", [](auto& script) { script.Key(kEnter); }},  // Mail: choose the first
+      {"Sysop     Welcome to the board",                            // the list: the second
+       [](auto& script) { script.ExtendedKey(kDownScan).UntilWaiting().Key(kEnter); }},
+      {"The echo areas are linked again.", [](auto& script) { script.Key(kEnter); }},
+      {"Mail  Help", [](auto& script) { script.Key(kEnter); }},  // the bar again: open Mail
+      {"Quit", [](auto& script) { script.Key('q'); }},           // its hot letter
+      {"Leave the mail centre?", [](auto& script) { script.Key(kEnter); }},  // OK
+  };
   host::HeadlessHost host;
   pc::Machine machine(host, pc::MachineConfig{});
   pc::MachineScope scope(machine);
-  bool askedFirst = false;
-  bool listed = false;
-  host.UntilWaiting()
-      .Check([&] { askedFirst = Shows(machine, "Read them now?"); })
-      .Key(13)
-      .UntilWaiting()
-      .Check([&] { listed = Shows(machine, "Sysop     Welcome to the board"); })
-      .Key(13);
-  const int answer = mail::RunMailMenu();
+  for (Step& step : steps) {
+    host.UntilWaiting().Check([&] { step.seen = Shows(machine, step.shows); });
+    step.keys(host);
+  }
+
+  int opened = -1;
+  try {
+    opened = mail::RunMailMenu();
+  } catch (const host::ScriptExhausted& error) {  // the demo wanted more keys than the script has
+    std::printf("%s\n", error.what());
+  }
   for (int row = 1; row <= 25; ++row) std::printf("%s\n", Row(machine, row).c_str());
-  const bool ok = answer == 0 && askedFirst && listed && Shows(machine, "Mail Centre");
-  std::printf("%s: answer %d, question %s, messages %s\n", ok ? "ok" : "FAILED", answer,
-              askedFirst ? "shown" : "missing", listed ? "shown" : "missing");
+  bool ok = opened == 1;
+  for (const Step& step : steps) {
+    if (!step.seen) std::printf("not shown: \"%s\"\n", step.shows.c_str());
+    ok = ok && step.seen;
+  }
+  std::printf("%s: %d message(s) opened, %zu steps\n", ok ? "ok" : "FAILED", opened, steps.size());
   return ok ? 0 : 1;
 }

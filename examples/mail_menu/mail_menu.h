@@ -2,9 +2,10 @@
 
 namespace mail {
 
-// Shows the mail centre on the installed machine: a backdrop, the question whether to read
-// the new mail and, on yes, the list of messages until a key is pressed. Returns 0 when the
-// mail was read, 1 when the user declined.
+// Runs the mail centre on the installed machine until the user leaves it. A menu bar on the
+// backdrop offers Mail (Read messages, Quit) and Help (About); Read messages lists the messages
+// in \MAILIN in a pick list and shows the one chosen; Quit, or Esc on the bar, asks before
+// leaving. Returns how many messages the user opened.
 int RunMailMenu();
 
 }  // namespace mail

@@ -8,15 +8,19 @@
 #include "platform/machine/machine.h"
 
 int main() {
+  int opened = 0;
   try {
     host::TerminalOptions options;
     options.controllingTerminal = true;
     const std::unique_ptr<pc::Host> terminal = host::OpenTerminalHost(options);
     pc::Machine machine(*terminal, pc::MachineConfig{});
     pc::MachineScope scope(machine);
-    return mail::RunMailMenu();
+    opened = mail::RunMailMenu();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "mail_menu: %s\n", error.what());
     return 2;
   }
+  // The terminal is given back when the host goes: the count comes after the screens.
+  std::printf("%d message(s) read\n", opened);
+  return 0;
 }
