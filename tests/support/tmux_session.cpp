@@ -1,12 +1,13 @@
 #include "tests/support/tmux_session.h"
 
 #include <stdio.h>
-#include <unistd.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
 namespace txwtest {
@@ -15,9 +16,14 @@ namespace {
 
 constexpr std::chrono::milliseconds kPollEvery{50};
 
-std::string Unique(const std::string& stem) {
-  static int counter = 0;
-  return stem + std::to_string(getpid()) + "-" + std::to_string(++counter);
+// A fresh folder for one session; its name, unique among the live ones, also names the tmux
+// server. Names made of the process id are taken again once the ids wrap round, and a status
+// that an earlier session's shell wrote there (it can, after the session was killed) would be
+// read as this one's.
+std::filesystem::path SessionFolder() {
+  std::string folder = (std::filesystem::temp_directory_path() / "txw-tmux-XXXXXX").string();
+  if (mkdtemp(folder.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  return folder;
 }
 
 }  // namespace
@@ -47,9 +53,10 @@ std::string ShellOutput(const std::string& command) {
 
 TmuxSession::TmuxSession(const std::string& command,
                          const std::map<std::string, std::string>& environment, int columns,
-                         int rows)
-    : socket_(Unique("txw-test-")),
-      statusFile_((std::filesystem::temp_directory_path() / Unique("txw-status-")).string()) {
+                         int rows) {
+  const std::filesystem::path folder = SessionFolder();
+  socket_ = folder.filename().string();
+  statusFile_ = (folder / "status").string();
   std::string env = "env -i PATH=\"$PATH\" HOME=\"$HOME\" TERM=xterm-256color LANG=C.UTF-8";
   for (const auto& [name, value] : environment) env += " " + name + "=" + ShellQuote(value);
   // The pane stays after the command ends so that its last screen can be read.
@@ -61,7 +68,8 @@ TmuxSession::TmuxSession(const std::string& command,
 
 TmuxSession::~TmuxSession() {
   Tmux("kill-server");
-  std::filesystem::remove(statusFile_);
+  std::error_code ignored;
+  std::filesystem::remove_all(std::filesystem::path(statusFile_).parent_path(), ignored);
 }
 
 std::string TmuxSession::Tmux(const std::string& arguments) const {
