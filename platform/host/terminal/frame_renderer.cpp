@@ -35,6 +35,24 @@ constexpr std::size_t kNearestPieces = 32;
 // show half drawn; a larger one is framed by the synchronized-update markers.
 constexpr std::size_t kOneReadFrame = 1024;
 
+// The digits of a number.
+std::size_t Digits(int n) {
+  std::size_t digits = 1;
+  for (; n >= 10; n /= 10) ++digits;
+  return digits;
+}
+
+// The bytes of a sequence with one number, which is left out where it is the default 1.
+std::size_t CountedBytes(int n) {
+  return 3 + (n > 1 ? Digits(n) : 0);
+}
+
+void AddCounted(std::string& out, int n, char final) {
+  out += "\x1b[";
+  if (n > 1) out += std::to_string(n);
+  out += final;
+}
+
 std::string Framed(std::string frame) {
   if (frame.size() <= kOneReadFrame) return frame;
   return std::string(kBeginUpdate) + frame + std::string(kEndUpdate);
@@ -84,14 +102,16 @@ std::string FrameRenderer::Render(const pc::ScreenView& view) {
   }
   // The changes alone, or a clear and what it does not show; each in the order of the screen
   // and nearest first: the shortest goes.
-  clearLook_ = ClearLook();
   const Shown start = shown_;
   std::optional<std::string> best;
   Shown bestShown;
   for (const bool clear : {false, true}) {
     if (clear ? !redrawAll_ && !CoversTerminal() : redrawAll_) continue;
-    // A redraw writes a byte at least for each cell that the clear does not show.
-    if (clear && best && best->size() <= next_.size() - clearLook_.cells) continue;
+    if (clear) {
+      clearLook_ = ClearLook();
+      // A redraw writes a byte at least for each cell that the clear does not show.
+      if (best && best->size() <= next_.size() - clearLook_.cells) continue;
+    }
     shown_ = start;
     std::string cleared;
     const bool drawAll = clear && !Clear(cleared);
@@ -187,9 +207,8 @@ std::string FrameRenderer::Frame(const pc::ScreenView& view, std::vector<Piece> 
           bytes = static_cast<std::size_t>(sgr);
         }
         if (bytes >= fewest) continue;
-        bytes +=
-            Move(placement.top + piece.row + 1, placement.left + static_cast<int>(piece.begin) + 1)
-                .size();
+        bytes += Move(placement.top + piece.row + 1,
+                      placement.left + static_cast<int>(piece.begin) + 1, nullptr);
         if (bytes < fewest) {
           nearest = i;
           fewest = bytes;
@@ -338,78 +357,123 @@ bool FrameRenderer::Alike(Cell shown, Cell cell) const {
          BlankLook(shown.attribute, depth_) == BlankLook(cell.attribute, depth_);
 }
 
-std::string FrameRenderer::Across(int row, int from, int to) const {
-  if (from == to) return "";
+std::size_t FrameRenderer::Across(int row, int from, int to, std::string* out) const {
+  if (from == to) return 0;
   const int steps = std::abs(to - from);
-  const std::string count = steps > 1 ? std::to_string(steps) : "";
-  std::string best = "\x1b[" + (to > 1 ? std::to_string(to) : "") + 'G';
-  const auto consider = [&best](std::string candidate) {
-    if (candidate.size() < best.size()) best = std::move(candidate);
+  enum class Way { kColumn, kRight, kAgain, kLeft, kBackspaces, kReturn, kReturnAgain };
+  Way way = Way::kColumn;
+  std::size_t best = CountedBytes(to);
+  const auto consider = [&](Way candidate, std::size_t bytes) {
+    if (bytes < best) {
+      way = candidate;
+      best = bytes;
+    }
   };
   if (to > from) {
-    consider("\x1b[" + count + 'C');
-    const std::string again = Rewrite(row, from, to, best.size());
-    if (!again.empty()) consider(again);
+    consider(Way::kRight, CountedBytes(steps));
+    consider(Way::kAgain, Rewrite(row, from, to, best, nullptr));
   } else {
-    consider("\x1b[" + count + 'D');
-    if (static_cast<std::size_t>(steps) < best.size())
-      consider(std::string(static_cast<std::size_t>(steps), '\b'));
-    if (to == 1) consider("\r");
-    const std::string again = Rewrite(row, 1, to, best.size());
-    if (!again.empty()) consider("\r" + again);
+    consider(Way::kLeft, CountedBytes(steps));
+    consider(Way::kBackspaces, static_cast<std::size_t>(steps));
+    if (to == 1) {
+      consider(Way::kReturn, 1);
+    } else if (const std::size_t again = Rewrite(row, 1, to, best, nullptr);
+               again != std::string::npos) {
+      consider(Way::kReturnAgain, 1 + again);
+    }
+  }
+  if (out == nullptr) return best;
+  switch (way) {
+    case Way::kColumn:
+      AddCounted(*out, to, 'G');
+      break;
+    case Way::kRight:
+      AddCounted(*out, steps, 'C');
+      break;
+    case Way::kAgain:
+      Rewrite(row, from, to, std::string::npos, out);
+      break;
+    case Way::kLeft:
+      AddCounted(*out, steps, 'D');
+      break;
+    case Way::kBackspaces:
+      out->append(static_cast<std::size_t>(steps), '\b');
+      break;
+    case Way::kReturn:
+      *out += '\r';
+      break;
+    case Way::kReturnAgain:
+      *out += '\r';
+      Rewrite(row, 1, to, std::string::npos, out);
+      break;
   }
   return best;
 }
 
-std::string FrameRenderer::Rewrite(int row, int from, int to, std::size_t limit) const {
+std::size_t FrameRenderer::Rewrite(int row, int from, int to, std::size_t limit,
+                                   std::string* out) const {
   const ScreenPlacement& p = placement_;
   const int r = row - p.top - 1;
   if (shown_.attribute < 0 || r < 0 || r >= p.rows || from - p.left - 1 < 0 ||
       to - p.left - 1 > p.columns) {
-    return "";
+    return std::string::npos;
   }
   const auto attribute = static_cast<uint8_t>(shown_.attribute);
-  std::string bytes;
+  std::size_t bytes = 0;
   for (int column = from; column < to; ++column) {
     const auto at = static_cast<std::size_t>(r * p.columns + column - p.left - 1);
     const Cell cell = next_[at];
-    if (!Alike(shown_.cells[at], cell)) return "";
+    if (!Alike(shown_.cells[at], cell)) return std::string::npos;
     if (blank_[cell.character]) {
-      if (BlankLook(attribute, depth_) != BlankLook(cell.attribute, depth_)) return "";
-      bytes += ' ';
+      if (BlankLook(attribute, depth_) != BlankLook(cell.attribute, depth_)) {
+        return std::string::npos;
+      }
+      ++bytes;
+      if (out) *out += ' ';
     } else {
-      if (cell.attribute != attribute) return "";
-      AddGlyph(bytes, cell.character);
+      if (cell.attribute != attribute) return std::string::npos;
+      bytes += glyphs_ == GlyphSet::kUtf8 ? pc::GlyphUtf8(cell.character).size() : 1;
+      if (out) AddGlyph(*out, cell.character);
     }
-    if (bytes.size() > limit) return "";
+    if (bytes > limit) return std::string::npos;
   }
   return bytes;
 }
 
-std::string FrameRenderer::Move(int row, int column) const {
-  if (row == shown_.row && column == shown_.column) return "";
-  std::string best = "\x1b[" + (row > 1 ? std::to_string(row) : "") +
-                     (column > 1 ? ';' + std::to_string(column) : "") + 'H';
+std::size_t FrameRenderer::Move(int row, int column, std::string* out) const {
+  if (row == shown_.row && column == shown_.column) return 0;
+  const std::size_t absolute =
+      3 + (row > 1 ? Digits(row) : 0) + (column > 1 ? 1 + Digits(column) : 0);
   if (shown_.row > 0) {
     // From a known place: down by line feeds or CUD, up by CUU, then along the row.
     const int down = row - shown_.row;
-    std::string vertical;
-    if (down > 0) {
-      const std::string byCount = "\x1b[" + (down > 1 ? std::to_string(down) : "") + 'B';
-      vertical = static_cast<std::size_t>(down) <= byCount.size()
-                     ? std::string(static_cast<std::size_t>(down), '\n')
-                     : byCount;
-    } else if (down < 0) {
-      vertical = "\x1b[" + (down < -1 ? std::to_string(-down) : "") + 'A';
+    const bool feeds = down > 0 && static_cast<std::size_t>(down) <= CountedBytes(down);
+    const std::size_t vertical = feeds       ? static_cast<std::size_t>(down)
+                                 : down != 0 ? CountedBytes(std::abs(down))
+                                             : 0;
+    const std::size_t relative = vertical + Across(row, shown_.column, column, nullptr);
+    if (relative < absolute) {
+      if (out == nullptr) return relative;
+      if (feeds) {
+        out->append(static_cast<std::size_t>(down), '\n');
+      } else if (down != 0) {
+        AddCounted(*out, std::abs(down), down > 0 ? 'B' : 'A');
+      }
+      Across(row, shown_.column, column, out);
+      return relative;
     }
-    std::string relative = vertical + Across(row, shown_.column, column);
-    if (relative.size() < best.size()) best = std::move(relative);
   }
-  return best;
+  if (out) {
+    *out += "\x1b[";
+    if (row > 1) *out += std::to_string(row);
+    if (column > 1) *out += ';' + std::to_string(column);
+    *out += 'H';
+  }
+  return absolute;
 }
 
 void FrameRenderer::MoveTo(std::string& out, int row, int column) {
-  out += Move(row, column);
+  Move(row, column, &out);
   shown_.row = row;
   shown_.column = column;
 }

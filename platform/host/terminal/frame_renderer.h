@@ -108,14 +108,17 @@ class FrameRenderer {
   bool ErasingPays(std::size_t rowStart, std::size_t from) const;
   // Whether a cell shown looks the same as the one to show.
   bool Alike(Cell shown, Cell cell) const;
-  // The cheapest bytes that take the cursor along the terminal row from one column to another.
-  std::string Across(int row, int from, int to) const;
+  // The bytes of the cheapest way along the terminal row from one column to another; the way
+  // is added to `out` unless that is null.
+  std::size_t Across(int row, int from, int to, std::string* out) const;
   // The bytes that write again the terminal cells of the row from column `from` up to `to`
-  // (excluded) as they show, in the attribute the terminal draws in; empty when some cell would
-  // then look different or when they come to more than `limit` bytes.
-  std::string Rewrite(int row, int from, int to, std::size_t limit) const;
-  // The shortest bytes that take the cursor to the terminal cell (1-based).
-  std::string Move(int row, int column) const;
+  // (excluded) as they show, in the attribute the terminal draws in, added to `out` unless that
+  // is null; npos when some cell would then look different or when they come to more than
+  // `limit` bytes.
+  std::size_t Rewrite(int row, int from, int to, std::size_t limit, std::string* out) const;
+  // The bytes of the shortest way to the terminal cell (1-based), added to `out` unless that is
+  // null.
+  std::size_t Move(int row, int column, std::string* out) const;
   void MoveTo(std::string& out, int row, int column);
   void SetAttribute(std::string& out, uint8_t attribute);
   // The attribute to draw blanks of the attribute's look in, as near to what the terminal draws
@@ -134,7 +137,7 @@ class FrameRenderer {
   std::array<bool, 256> blank_{};  // the characters whose glyph is a blank
   ColourDepth depth_ = ColourDepth::kAnsi16;  // of the frame being drawn
   std::vector<Cell> next_;
-  Look clearLook_{};  // of next_
+  Look clearLook_{};  // of next_, while a redraw is tried
 
   Shown shown_;
   bool redrawAll_ = true;
