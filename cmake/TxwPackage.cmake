@@ -34,8 +34,8 @@ install(FILES ${PROJECT_BINARY_DIR}/txwConfig.cmake ${PROJECT_BINARY_DIR}/txwCon
 # pkg-config: the static libraries in link order, users of a library before what it uses.
 set(pkgLibs "")
 foreach(library txw_daytime txw_mixed txw_screen txw_findfile txw_curdir txw_curdrive
-                txw_txwinlib txw_numbers txw_text txw_toolkit pc_services pc_machine
-                host_terminal host_headless pc_dos pc_core)
+                txw_txwinlib txw_numbers txw_text txw_toolkit pc_machine host_terminal
+                host_headless pc_services pc_dos pc_core)
   string(APPEND pkgLibs " -l${library}")
 endforeach()
 # The terminal host sounds music through ALSA when the build found it.

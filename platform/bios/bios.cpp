@@ -1,5 +1,7 @@
 #include "platform/bios/bios.h"
 
+#include "platform/host/host.h"
+
 namespace pc {
 
 uint32_t Bios::TicksAt(const LocalDateTime& time) {

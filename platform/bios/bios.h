@@ -2,10 +2,12 @@
 
 #include <cstdint>
 
-#include "platform/host/host.h"
+#include "platform/bios/local_date_time.h"
 #include "platform/memory/memory.h"
 
 namespace pc {
+
+class Host;
 
 // BIOS services that rest on the clock: the tick counter at 0040:006C.
 class Bios {

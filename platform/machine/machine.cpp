@@ -265,11 +265,13 @@ Machine& machine() {
 
 MachineScope::MachineScope(Machine& machine) : previous_(installed) {
   installed = &machine;
+  svc::Install(&machine);
   svc::ResetProgramState();
 }
 
 MachineScope::~MachineScope() {
   installed = previous_;
+  svc::Install(previous_);
 }
 
 }  // namespace pc

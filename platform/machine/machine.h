@@ -20,6 +20,7 @@
 #include "platform/mouse/mouse_driver.h"
 #include "platform/music/music_macro.h"
 #include "platform/random/random_generator.h"
+#include "platform/services/pc.h"
 #include "platform/video/video.h"
 
 namespace pc {
@@ -53,7 +54,7 @@ struct ProgramExit {
 };
 
 // The emulated PC: its services, and the points where the program yields to its host.
-class Machine final : private InputSink {
+class Machine final : public svc::Pc, private InputSink {
  public:
   Machine(Host& host, MachineConfig config);
   Machine(const Machine&) = delete;
@@ -61,55 +62,44 @@ class Machine final : private InputSink {
 
   // The host as the program reaches it; its clock readings are noted (see PollInput).
   Host& host() { return clock_; }
-  Memory& memory() { return memory_; }
-  Video& video() { return video_; }
-  Console& console() { return console_; }
-  Keyboard& keyboard() { return keyboard_; }
-  MouseDriver& mouse() { return mouse_; }
-  Dos& dos() { return dos_; }
+  Memory& memory() override { return memory_; }
+  Video& video() override { return video_; }
+  Console& console() override { return console_; }
+  Keyboard& keyboard() override { return keyboard_; }
+  MouseDriver& mouse() override { return mouse_; }
+  Dos& dos() override { return dos_; }
   Bios& bios() { return bios_; }
-  PrinterPorts& printers() { return printers_; }
-  CommAreaStore& commArea() { return commArea_; }
-  Environment& environment() { return environment_; }
-  RandomGenerator& random() { return random_; }
+  PrinterPorts& printers() override { return printers_; }
+  CommAreaStore& commArea() override { return commArea_; }
+  Environment& environment() override { return environment_; }
+  RandomGenerator& random() override { return random_; }
 
-  // Seeds the random generator from the time of day (its microsecond), or from the machine's
-  // fixed seed when it has one.
-  void Randomize();
+  LocalDateTime Now() override { return clock_.Now(); }
+  void Randomize() override;
 
-  // Pauses for the span; the screen is shown first.
-  void Sleep(std::chrono::nanoseconds span);
-  // Sleeps until input arrives or the span has passed, whichever comes first; the screen is
-  // shown first. Returns the time that passed. The input stays for the program to read.
-  std::chrono::nanoseconds AwaitInput(std::chrono::nanoseconds span);
-  // Marks the screen as a frame of an animation that the user must see.
-  void ShowFrame();
-  // DOS direct console output (function 06h): the bell for character 7, else the glyph at
-  // the cursor.
-  void DirectConsoleOutput(uint8_t character);
-  // Ends the program: the screen is shown, then ProgramExit is thrown.
-  [[noreturn]] void Exit(int code);
+  void Sleep(std::chrono::nanoseconds span) override;
+  std::chrono::nanoseconds AwaitInput(std::chrono::nanoseconds span) override;
+  void ShowFrame() override;
+  void DirectConsoleOutput(uint8_t character) override;
+  // Shows the screen, then throws ProgramExit.
+  [[noreturn]] void Exit(int code) override;
 
-  // The keyboard, after taking in the host's input.
-  std::optional<KeyStroke> ReadKey();
-  bool KeyWaiting();
-  KeyStroke WaitKey();
+  std::optional<KeyStroke> ReadKey() override;
+  bool KeyWaiting() override;
+  KeyStroke WaitKey() override;
 
-  // Interrupt 33h, after taking in the host's input. A report of the buttons (function 3)
-  // while one is held is paced like key repeat (ButtonRepeat): the call waits for its turn,
-  // taking in input meanwhile, and a press or release ends the wait at once.
-  void MouseInterrupt(uint16_t& ax, uint16_t& bx, uint16_t& cx, uint16_t& dx);
+  // A report of the buttons (function 3) while one is held is paced like key repeat
+  // (ButtonRepeat): the call waits for its turn, taking in input meanwhile, and a press or
+  // release ends the wait at once.
+  void MouseInterrupt(uint16_t& ax, uint16_t& bx, uint16_t& cx, uint16_t& dx) override;
 
-  // The music service: plays a tune in the music macro language (ParseMusic) after any tune
-  // still playing in the background, with the settings the previous tune left. In the
-  // foreground (MF, the default) it returns once the tune has played, on the machine's clock;
-  // in the background (MB) at once. A malformed tune plays nothing, changes no setting and
-  // comes back as the error.
-  std::optional<MusicError> PlayMusic(std::string_view tune);
+  // A tune plays after any tune still playing in the background, with the settings the
+  // previous tune left; the foreground waits on the machine's clock. A malformed tune changes
+  // no setting.
+  std::optional<MusicError> PlayMusic(std::string_view tune) override;
 
-  // Reads a byte of memory as a program would: the tick counter is brought up to the clock.
-  uint8_t Peek(uint16_t segment, uint16_t offset);
-  void Poke(uint16_t segment, uint16_t offset, uint8_t value) {
+  uint8_t Peek(uint16_t segment, uint16_t offset) override;
+  void Poke(uint16_t segment, uint16_t offset, uint8_t value) override {
     memory_.Poke(segment, offset, value);
   }
 
@@ -173,12 +163,13 @@ class Machine final : private InputSink {
   TextCursor startCursor_;
 };
 
-// The machine the library and the toolkit run on. Installed by MachineScope.
+// The installed machine, for programs and tests; the library and the toolkit reach it as
+// svc::pc(). Installed by MachineScope.
 Machine& machine();
 
-// Installs a machine for its lifetime; scopes nest, and the previous machine comes back.
-// Installing sets the program's state kept outside the machine (the toolkit's, the library's
-// shared block) back to its start.
+// Installs a machine for its lifetime, as the PC that the services and the toolkit run on;
+// scopes nest, and the previous machine comes back. Installing sets the program's state kept
+// outside the machine (the toolkit's, the library's shared block) back to its start.
 class MachineScope {
  public:
   explicit MachineScope(Machine& machine);

@@ -1,11 +1,12 @@
 #include "platform/services/console.h"
 
-#include "platform/machine/machine.h"
+#include "platform/console/console.h"
+#include "platform/services/pc.h"
 
 namespace svc {
 
 pc::Console& Console() {
-  return pc::machine().console();
+  return pc().console();
 }
 
 }  // namespace svc

@@ -1,35 +1,40 @@
 #include "platform/services/dos.h"
 
-#include "platform/machine/machine.h"
+#include <cstdlib>
+
+#include "platform/dos/dos.h"
+#include "platform/dos/environment.h"
+#include "platform/services/pc.h"
 
 namespace svc {
 
 pc::DosError ChangeDirectory(std::string_view path) {
-  return pc::machine().dos().ChangeDirectory(path);
+  return pc().dos().ChangeDirectory(path);
 }
 
 pc::DosError FindFirst(std::string_view pattern, uint16_t searchAttributes) {
-  return pc::machine().dos().FindFirst(pattern, searchAttributes);
+  return pc().dos().FindFirst(pattern, searchAttributes);
 }
 
 pc::DosError FindNext() {
-  return pc::machine().dos().FindNext();
+  return pc().dos().FindNext();
 }
 
 uint32_t TransferArea() {
-  return pc::machine().dos().TransferArea();
+  return pc().dos().TransferArea();
 }
 
 void SetTransferArea(uint32_t linear) {
-  pc::machine().dos().SetTransferArea(linear);
+  pc().dos().SetTransferArea(linear);
 }
 
 std::string GetEnv(std::string_view name) {
-  return pc::machine().environment().Get(name);
+  return pc().environment().Get(name);
 }
 
 void Exit(int code) {
-  pc::machine().Exit(code);
+  pc().Exit(code);
+  std::abort();  // the compiler cannot see that the installed PC's Exit never returns
 }
 
 }  // namespace svc

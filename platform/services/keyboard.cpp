@@ -1,27 +1,27 @@
 #include "platform/services/keyboard.h"
 
-#include "platform/machine/machine.h"
+#include "platform/services/pc.h"
 
 namespace svc {
 
 std::optional<pc::KeyStroke> ReadKey() {
-  return pc::machine().ReadKey();
+  return pc().ReadKey();
 }
 
 pc::KeyStroke WaitKey() {
-  return pc::machine().WaitKey();
+  return pc().WaitKey();
 }
 
 bool KeyWaiting() {
-  return pc::machine().KeyWaiting();
+  return pc().KeyWaiting();
 }
 
 void FlushKeys() {
-  pc::machine().keyboard().Flush();
+  pc().keyboard().Flush();
 }
 
 std::chrono::nanoseconds AwaitInput(std::chrono::nanoseconds span) {
-  return pc::machine().AwaitInput(span);
+  return pc().AwaitInput(span);
 }
 
 }  // namespace svc

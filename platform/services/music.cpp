@@ -1,11 +1,11 @@
 #include "platform/services/music.h"
 
-#include "platform/machine/machine.h"
+#include "platform/services/pc.h"
 
 namespace svc {
 
 std::optional<pc::MusicError> PlayMusic(std::string_view tune) {
-  return pc::machine().PlayMusic(tune);
+  return pc().PlayMusic(tune);
 }
 
 }  // namespace svc

@@ -1,15 +1,16 @@
 #include "platform/services/random.h"
 
-#include "platform/machine/machine.h"
+#include "platform/random/random_generator.h"
+#include "platform/services/pc.h"
 
 namespace svc {
 
 void Randomize() {
-  pc::machine().Randomize();
+  pc().Randomize();
 }
 
 float Random() {
-  return pc::machine().random().Next();
+  return pc().random().Next();
 }
 
 }  // namespace svc

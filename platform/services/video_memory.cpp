@@ -1,6 +1,7 @@
 #include "platform/services/video_memory.h"
 
-#include "platform/machine/machine.h"
+#include "platform/memory/memory.h"
+#include "platform/services/pc.h"
 
 namespace svc {
 
@@ -9,15 +10,15 @@ constexpr uint8_t kMonochromeCrtPort = 180;
 }
 
 uint8_t Peek(uint16_t segment, uint16_t offset) {
-  return pc::machine().Peek(segment, offset);
+  return pc().Peek(segment, offset);
 }
 
 void Poke(uint16_t segment, uint16_t offset, uint8_t value) {
-  pc::machine().Poke(segment, offset, value);
+  pc().Poke(segment, offset, value);
 }
 
 uint8_t* MemoryAt(uint32_t linear) {
-  return pc::machine().memory().At(linear);
+  return pc().memory().At(linear);
 }
 
 uint16_t TextSegment() {
@@ -27,7 +28,7 @@ uint16_t TextSegment() {
 }
 
 void ShowFrame() {
-  pc::machine().ShowFrame();
+  pc().ShowFrame();
 }
 
 }  // namespace svc

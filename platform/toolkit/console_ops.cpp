@@ -1,11 +1,11 @@
 #include "platform/toolkit/console_ops.h"
 
-#include "platform/machine/machine.h"
+#include "platform/services/pc.h"
 
 namespace tk {
 
 void Beep() {
-  pc::machine().DirectConsoleOutput(7);
+  svc::pc().DirectConsoleOutput(7);
 }
 
 }  // namespace tk

@@ -1,6 +1,7 @@
 #include "platform/toolkit/display_ops.h"
 
-#include "platform/machine/machine.h"
+#include "platform/services/pc.h"
+#include "platform/video/video.h"
 
 namespace tk {
 
@@ -12,17 +13,17 @@ constexpr int kVgaMemoryUnits = 256 / 16;
 }  // namespace
 
 int16_t DetectAdapter() {
-  const int code = pc::machine().video().Monochrome() ? kMonochromeDisplay << 8 | kMda
-                                                      : kVgaMemoryUnits << 8 | kVga;
+  const int code =
+      svc::pc().video().Monochrome() ? kMonochromeDisplay << 8 | kMda : kVgaMemoryUnits << 8 | kVga;
   return static_cast<int16_t>(code);
 }
 
 int16_t VideoMode() {
-  return pc::machine().video().Mode();
+  return svc::pc().video().Mode();
 }
 
 void VideoState(int16_t& mode, int16_t& columns, int16_t& page) {
-  const pc::Video& video = pc::machine().video();
+  const pc::Video& video = svc::pc().video();
   mode = video.Mode();
   columns = static_cast<int16_t>(video.Columns());
   page = video.ActivePage();
@@ -30,16 +31,15 @@ void VideoState(int16_t& mode, int16_t& columns, int16_t& page) {
 
 void WritePage(const std::string& text, int16_t row, int16_t column, int16_t attr, int16_t page,
                int16_t /*fast*/) {
-  pc::Machine& machine = pc::machine();
-  const pc::Video& video = machine.video();
+  const pc::Video& video = svc::pc().video();
   const int32_t pageNumber = video.Monochrome() ? 0 : page;
   const int32_t cell = (int32_t{row} - 1) * video.Columns() + column - 1;
   // Unsigned, so that the offset wraps within the segment as on the real adapter.
   auto offset = static_cast<uint32_t>(pageNumber * pc::Video::kPageBytes + cell * 2);
   const uint16_t segment = video.Segment();
   for (const char c : text) {
-    machine.Poke(segment, static_cast<uint16_t>(offset), static_cast<uint8_t>(c));
-    machine.Poke(segment, static_cast<uint16_t>(offset + 1), static_cast<uint8_t>(attr));
+    svc::pc().Poke(segment, static_cast<uint16_t>(offset), static_cast<uint8_t>(c));
+    svc::pc().Poke(segment, static_cast<uint16_t>(offset + 1), static_cast<uint8_t>(attr));
     offset += 2;
   }
 }

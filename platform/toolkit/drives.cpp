@@ -1,6 +1,7 @@
 #include "platform/toolkit/drives.h"
 
-#include "platform/machine/machine.h"
+#include "platform/dos/dos.h"
+#include "platform/services/pc.h"
 
 namespace tk {
 
@@ -14,7 +15,7 @@ bool OlderThan310(uint16_t version) {
 }  // namespace
 
 void DriveInfo(std::string_view letter, int16_t& removable, int16_t& remote, int16_t& status) {
-  pc::Dos& dos = pc::machine().dos();
+  pc::Dos& dos = svc::pc().dos();
   if (OlderThan310(dos.Version())) {
     status = -2;
     return;
@@ -33,13 +34,13 @@ void DriveInfo(std::string_view letter, int16_t& removable, int16_t& remote, int
 }
 
 int16_t GetDrive() {
-  return pc::machine().dos().CurrentDrive();
+  return svc::pc().dos().CurrentDrive();
 }
 
 void GetDir(int16_t drive, std::string& buffer) {
   if (buffer.size() < 64) return;
   std::string directory;
-  if (pc::machine().dos().CurrentDirectory(static_cast<uint8_t>(drive), directory) !=
+  if (svc::pc().dos().CurrentDirectory(static_cast<uint8_t>(drive), directory) !=
       pc::DosError::kNone) {
     return;
   }
@@ -48,7 +49,7 @@ void GetDir(int16_t drive, std::string& buffer) {
 }
 
 void SelectDrive(int16_t drive) {
-  pc::machine().dos().SelectDrive(static_cast<uint8_t>(drive));
+  svc::pc().dos().SelectDrive(static_cast<uint8_t>(drive));
 }
 
 }  // namespace tk

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include "platform/machine/machine.h"
+#include "platform/services/pc.h"
 #include "platform/toolkit/console_ops.h"
 #include "platform/toolkit/keys.h"
 #include "platform/toolkit/pointer_ops.h"
 #include "platform/toolkit/screen_ops.h"
 #include "platform/toolkit/toolkit_state.h"
 #include "platform/toolkit/windows.h"
+#include "platform/video/video.h"
 
 namespace tk {
 
@@ -24,7 +25,7 @@ constexpr int16_t kEnter = 13;
 
 bool LeftClickOn(int16_t top) {
   uint16_t ax = 5, bx = 0, cx = 0, dx = 0;
-  pc::machine().MouseInterrupt(ax, bx, cx, dx);
+  svc::pc().MouseInterrupt(ax, bx, cx, dx);
   if (bx == 0) return false;
   const int row = dx / 8 + 1, column = cx / 8 + 1;
   return row == top + kButtonRow && column >= kButtonColumn &&
@@ -39,8 +40,7 @@ void WaitForRelease() {
 }  // namespace
 
 void ErrorBox(int16_t row, std::string_view message, int16_t colour, int16_t mouse) {
-  pc::Machine& machine = pc::machine();
-  const bool monochrome = machine.video().Monochrome();
+  const bool monochrome = svc::pc().video().Monochrome();
   const int16_t attr = colour != 0 ? colour : monochrome ? MakeAttr(0, 7) : MakeAttr(14, 4);
   const int16_t buttonAttr = monochrome ? MakeAttr(15, 0) : MakeAttr(0, 7);
   // The box and the row of its shadow below it stay on the screen.

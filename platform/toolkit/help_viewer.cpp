@@ -10,8 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/machine/machine.h"
+#include "platform/console/console.h"
+#include "platform/dos/dos.h"
+#include "platform/dos/environment.h"
+#include "platform/services/pc.h"
 #include "platform/toolkit/help_file.h"
+#include "platform/video/video.h"
 
 namespace tk {
 
@@ -100,9 +104,8 @@ Page FilePage(const std::string& name, const std::filesystem::path& path) {
 }
 
 std::vector<std::filesystem::path> Places() {
-  pc::Machine& machine = pc::machine();
-  return HelpDirectories(machine.dos().HostDirectory(0),
-                         machine.environment().Get(kSearchPathVariable));
+  return HelpDirectories(svc::pc().dos().HostDirectory(0),
+                         svc::pc().environment().Get(kSearchPathVariable));
 }
 
 Page NamedFilePage(const std::string& name) {
@@ -146,8 +149,8 @@ std::string UpperAscii(std::string text) {
 // The rectangle under the window and the cursor, put back when the viewer closes.
 class SavedScreen {
  public:
-  SavedScreen() : cursor_(pc::machine().console().Cursor()) {
-    pc::Video& video = pc::machine().video();
+  SavedScreen() : cursor_(svc::pc().console().Cursor()) {
+    pc::Video& video = svc::pc().video();
     for (int row = kHelpTop; row <= kHelpBottom; ++row) {
       for (int column = kHelpLeft; column <= kHelpRight; ++column) {
         cells_.emplace_back(video.Character(row, column), video.Attribute(row, column));
@@ -155,14 +158,14 @@ class SavedScreen {
     }
   }
   ~SavedScreen() {
-    pc::Video& video = pc::machine().video();
+    pc::Video& video = svc::pc().video();
     auto cell = cells_.begin();
     for (int row = kHelpTop; row <= kHelpBottom; ++row) {
       for (int column = kHelpLeft; column <= kHelpRight; ++column, ++cell) {
         video.Store(row, column, cell->first, cell->second);
       }
     }
-    pc::Console& console = pc::machine().console();
+    pc::Console& console = svc::pc().console();
     console.Locate(cursor_.row, cursor_.column);
     console.SetCursorVisible(cursor_.visible);
   }
@@ -184,7 +187,7 @@ class ShownPointer {
 
   static void Call(uint16_t function) {
     uint16_t ax = function, bx = 0, cx = 0, dx = 0;
-    pc::machine().MouseInterrupt(ax, bx, cx, dx);
+    svc::pc().MouseInterrupt(ax, bx, cx, dx);
   }
 };
 
@@ -195,7 +198,7 @@ struct Press {
 
 Press ReadPresses(uint16_t button) {
   uint16_t ax = 5, bx = button, cx = 0, dx = 0;
-  pc::machine().MouseInterrupt(ax, bx, cx, dx);
+  svc::pc().MouseInterrupt(ax, bx, cx, dx);
   return {bx, dx / 8 + 1, cx / 8 + 1};
 }
 
@@ -217,7 +220,7 @@ class Viewer {
 
  private:
   void Put(int row, int column, uint8_t character, uint8_t attr) {
-    pc::machine().video().Store(row, column, character, attr);
+    svc::pc().video().Store(row, column, character, attr);
   }
   void Text(int row, int column, std::string_view text, uint8_t attr) {
     for (const char c : text) Put(row, column++, static_cast<uint8_t>(c), attr);
@@ -290,11 +293,10 @@ class Viewer {
   // Waits for a key or a press and acts on it. The machine lets a loop that only asks for
   // input sleep until some comes.
   void Step() {
-    pc::Machine& machine = machine_;
     for (;;) {
       const Press right = ReadPresses(1);
       const Press left = ReadPresses(0);
-      const auto key = machine.ReadKey();
+      const auto key = pc_.ReadKey();
       if (right.count > 0) return Back();
       if (left.count > 0) Click(left.row, left.column);
       if (key) Key(pc::KeyCode(*key));
@@ -394,7 +396,7 @@ class Viewer {
     }
   }
 
-  pc::Machine& machine_ = pc::machine();
+  svc::Pc& pc_ = svc::pc();
   uint8_t attr_, highlight_;
   std::string title_;
   std::vector<Page> pages_;
@@ -406,7 +408,7 @@ void ShowHelp(int16_t colour, const std::string& title, int16_t useFile, const s
   const std::string name = UpperAscii(TrimBlanks(file));
   Page start = useFile != 0 && !name.empty() ? NamedFilePage(name) : FileListPage();
   SavedScreen saved;
-  pc::machine().console().SetCursorVisible(false);
+  svc::pc().console().SetCursorVisible(false);
   ShownPointer pointer;
   Viewer(colour, title).Run(std::move(start));
 }

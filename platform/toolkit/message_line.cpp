@@ -5,8 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/machine/machine.h"
+#include "platform/console/console.h"
+#include "platform/keyboard/keyboard.h"
+#include "platform/mouse/mouse_driver.h"
+#include "platform/services/pc.h"
 #include "platform/toolkit/console_ops.h"
+#include "platform/video/video.h"
 
 namespace tk {
 
@@ -28,15 +32,14 @@ void Write(pc::Video& video, int row, int column, std::string_view text, uint8_t
 // Mouse driver function 1 (show the pointer) or 2 (hide it), without taking in input.
 void MousePointer(uint16_t function) {
   uint16_t ax = function, bx = 0, cx = 0, dx = 0;
-  pc::machine().mouse().Call(ax, bx, cx, dx);
+  svc::pc().mouse().Call(ax, bx, cx, dx);
 }
 
 }  // namespace
 
 int16_t MessageLine(std::string& text) {
-  pc::Machine& machine = pc::machine();
-  pc::Video& video = machine.video();
-  pc::Console& console = machine.console();
+  pc::Video& video = svc::pc().video();
+  pc::Console& console = svc::pc().console();
   const int row = video.Rows();
   const int columns = video.Columns();
   const uint8_t attr = video.Mode() == kMonoMode ? kMonoAttr : kColourAttr;
@@ -55,8 +58,8 @@ int16_t MessageLine(std::string& text) {
   Write(video, row, columns - 11, kPrompt, attr | kBlink);
 
   Beep();
-  machine.keyboard().Flush();
-  const pc::KeyStroke key = machine.WaitKey();
+  svc::pc().keyboard().Flush();
+  const pc::KeyStroke key = svc::pc().WaitKey();
 
   for (int column = 1; column <= columns; ++column) {
     const auto& [character, attribute] = saved[static_cast<std::size_t>(column - 1)];

@@ -4,10 +4,11 @@
 #include <array>
 #include <chrono>
 
-#include "platform/machine/machine.h"
+#include "platform/services/pc.h"
 #include "platform/services/saved_rectangle.h"
 #include "platform/toolkit/pointer_ops.h"
 #include "platform/toolkit/toolkit_state.h"
+#include "platform/video/video.h"
 
 namespace tk {
 
@@ -111,8 +112,7 @@ int16_t OpenWindow(int16_t top, int16_t left, int16_t height, int16_t width, int
                                               std::max(window.bottom, window.bottom + down),
                                               std::max(window.right, window.right + across)));
 
-  pc::Machine& machine = pc::machine();
-  pc::Video& video = machine.video();
+  pc::Video& video = svc::pc().video();
   const auto fill = static_cast<uint8_t>(attr & 0xFF);
   const int stepMs = speed < 0 ? kDefaultWindowSpeed : speed;
   if (stepMs > 0) {
@@ -121,8 +121,8 @@ int16_t OpenWindow(int16_t top, int16_t left, int16_t height, int16_t width, int
       const int w = std::max(1, width * step / kOpeningSteps);
       const int boxTop = window.top + (height - h) / 2, boxLeft = window.left + (width - w) / 2;
       DrawBox(video, {boxTop, boxLeft, boxTop + h - 1, boxLeft + w - 1}, fill, frame);
-      machine.ShowFrame();
-      machine.Sleep(std::chrono::milliseconds(stepMs));
+      svc::pc().ShowFrame();
+      svc::pc().Sleep(std::chrono::milliseconds(stepMs));
     }
   }
   DrawBox(video, window, fill, frame);
