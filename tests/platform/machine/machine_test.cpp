@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/services/pc.h"
 #include "tests/support/machine_test.h"
 
 namespace pc {
@@ -206,6 +207,8 @@ TEST_F(MachineServicesTest, MouseCursorPositionReachesTheView) {
   EXPECT_EQ(view.mouse.column, 12);
 }
 
+// The scope installs the machine both for programs (machine()) and as the PC the services and
+// the toolkit run on (svc::pc()); both come back to the outer machine.
 TEST(MachineScopeTest, ScopesNestAndRestoreThePreviousMachine) {
   host::HeadlessHost host;
   Machine outer(host, {});
@@ -214,8 +217,10 @@ TEST(MachineScopeTest, ScopesNestAndRestoreThePreviousMachine) {
   {
     MachineScope b(inner);
     EXPECT_EQ(&machine(), &inner);
+    EXPECT_EQ(&svc::pc(), &inner);
   }
   EXPECT_EQ(&machine(), &outer);
+  EXPECT_EQ(&svc::pc(), &outer);
 }
 
 }  // namespace
