@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -16,6 +15,7 @@
 #include "tests/pictures/scene_stage.h"
 #include "tests/pictures/scenes.h"
 #include "tests/pictures/svg_screen.h"
+#include "tests/support/temp_tree.h"
 
 namespace {
 
@@ -26,10 +26,7 @@ std::string Draw(const pictures::Scene& scene) {
   return pictures::ScreenSvg(scene.shoot(stage), pc::Video::kColumns, scene.caption);
 }
 
-std::string Contents(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using txwtest::Contents;
 
 int Write(const fs::path& directory) {
   fs::create_directories(directory);

@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -77,6 +78,11 @@ std::string TempTree::DrivesSetting(std::string_view letters) const {
     setting += '=' + (root_ / std::string(1, letter)).string();
   }
   return setting;
+}
+
+std::string Contents(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace txwtest

@@ -41,4 +41,7 @@ class TempTree {
   std::filesystem::path root_;
 };
 
+// The bytes of a file; empty when it cannot be read.
+std::string Contents(const std::filesystem::path& file);
+
 }  // namespace txwtest

@@ -4,21 +4,14 @@
 #include <sys/stat.h>
 
 #include <cstddef>
-#include <fstream>
 #include <iterator>
-#include <sstream>
 
 #include "tests/support/temp_tree.h"
 
 namespace dirhunt {
 namespace {
 
-std::string Contents(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
+using txwtest::Contents;
 
 std::ptrdiff_t Entries(const std::filesystem::path& folder) {
   return std::distance(std::filesystem::directory_iterator(folder),

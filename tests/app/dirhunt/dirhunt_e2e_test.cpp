@@ -2,8 +2,6 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "tests/support/temp_tree.h"
@@ -18,12 +16,7 @@ using txwtest::ShellQuote;
 constexpr milliseconds kWindowTimeout{6000};
 constexpr milliseconds kRunTimeout{20000};
 
-std::string Contents(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
+using txwtest::Contents;
 
 // The real dirhunt binary on a real terminal, with drives on a temporary tree.
 class DirhuntEndToEndTest : public ::testing::Test {

@@ -5,7 +5,6 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,12 +25,7 @@ constexpr milliseconds kUserReaction{200};
 constexpr std::string_view kMouseReports = "\x1b[?1006h";
 constexpr std::string_view kLeaveScreen = "\x1b[?1049l";
 
-std::string Contents(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
+using txwtest::Contents;
 
 // The real txw on a pseudo-terminal of 25 x 80 that is its controlling terminal, with standard
 // input from a file (/dev/null unless given) and standard output and error to files, as in
