@@ -109,44 +109,41 @@ HostKind KindOf(unsigned char type) {
   }
 }
 
-struct NameAndKind {
-  std::string name;
-  HostKind kind;
-};
-
 }  // namespace
 
-std::optional<DirectoryListing> DirectoryListing::Read(const std::filesystem::path& directory) {
+std::optional<DirectoryListing> DirectoryListing::Read(const std::filesystem::path& directory,
+                                                       Naming naming) {
   DIR* dir = opendir(directory.c_str());
   if (dir == nullptr) return std::nullopt;
   DirectoryListing listing(dir);
 
-  std::vector<NameAndKind> found;
+  std::vector<DirectoryEntry>& entries = listing.entries_;
   for (;;) {
     errno = 0;
     const dirent* next = readdir(dir);
     if (next == nullptr) break;
     const std::string_view name = next->d_name;
-    if (name != "." && name != "..") found.push_back({std::string(name), KindOf(next->d_type)});
+    if (name != "." && name != "..") {
+      DirectoryEntry& entry = entries.emplace_back();
+      entry.hostName = name;
+      entry.kind = KindOf(next->d_type);
+    }
   }
   if (errno != 0) return std::nullopt;
 
   // The one sort: the aliases are handed out in this order, and searches find entries in it.
-  SortInByteOrder(std::span(found),
-                  [](const NameAndKind& entry) -> std::string_view { return entry.name; });
-  std::vector<std::string> hostNames;
-  hostNames.reserve(found.size());
-  for (NameAndKind& entry : found) hostNames.push_back(std::move(entry.name));
-  std::vector<std::string> dosNames = AssignDosNames(hostNames);
-
-  listing.entries_.resize(found.size());
-  for (std::size_t i = 0; i < found.size(); ++i) {
-    DirectoryEntry& entry = listing.entries_[i];
-    entry.hostName = std::move(hostNames[i]);
-    entry.dosName = std::move(dosNames[i]);
-    entry.kind = found[i].kind;
-  }
+  SortInByteOrder(std::span(entries),
+                  [](const DirectoryEntry& entry) -> std::string_view { return entry.hostName; });
+  if (naming == Naming::kNow) listing.AssignNames();
   return listing;
+}
+
+void DirectoryListing::AssignNames() {
+  std::vector<std::string_view> hostNames;
+  hostNames.reserve(entries_.size());
+  for (const DirectoryEntry& entry : entries_) hostNames.push_back(entry.hostName);
+  std::vector<std::string> dosNames = AssignDosNames(hostNames);
+  for (std::size_t i = 0; i < entries_.size(); ++i) entries_[i].dosName = std::move(dosNames[i]);
 }
 
 DirectoryListing::DirectoryListing(DirectoryListing&& other) noexcept
@@ -172,6 +169,11 @@ bool DirectoryListing::Describe(DirectoryEntry& entry) const {
 
 std::vector<uint8_t> DirectoryListing::DescribeEach(
     std::span<DirectoryEntry* const> entries) const {
+  return DescribeEach(entries, nullptr);
+}
+
+std::vector<uint8_t> DirectoryListing::DescribeEach(std::span<DirectoryEntry* const> entries,
+                                                    const std::function<void()>& meanwhile) const {
   std::vector<uint8_t> described(entries.size());
   const auto describeRun = [&](int directoryFd, std::size_t begin, std::size_t end) {
     DosTimestamps timestamps;
@@ -190,9 +192,11 @@ std::vector<uint8_t> DirectoryListing::DescribeEach(
   const std::size_t threads =
       std::clamp(entries.size() / kEntriesPerThread, std::size_t{1}, std::min(kMostThreads, cores));
   const std::size_t run = (entries.size() + threads - 1) / threads;
+  // With something else to do, this thread leaves every run to the helpers.
+  const bool handOver = meanwhile && threads > 1;
   std::vector<std::jthread> helpers;
   helpers.reserve(threads);
-  for (std::size_t begin = run; begin < entries.size(); begin += run) {
+  for (std::size_t begin = handOver ? 0 : run; begin < entries.size(); begin += run) {
     const std::size_t end = std::min(begin + run, entries.size());
     try {
       helpers.emplace_back(helperRun, begin, end);
@@ -200,7 +204,8 @@ std::vector<uint8_t> DirectoryListing::DescribeEach(
       describeRun(dirfd(dir_), begin, end);  // no thread to be had: this one takes the run
     }
   }
-  describeRun(dirfd(dir_), 0, std::min(run, entries.size()));
+  if (meanwhile) meanwhile();
+  if (!handOver) describeRun(dirfd(dir_), 0, std::min(run, entries.size()));
   helpers.clear();  // joins them: every entry is described from here on
   return described;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -30,10 +31,16 @@ struct DirectoryEntry {
 // its entries are described relative to it instead of by their full paths.
 class DirectoryListing {
  public:
-  // The entries ("." and ".." left out) in byte order of their host names, with their DOS
-  // names and kinds; attributes, time, date and size are not filled in. Nothing when the
-  // directory cannot be opened or read.
-  static std::optional<DirectoryListing> Read(const std::filesystem::path& directory);
+  // When Read gives the entries their DOS names: at once, or at AssignNames.
+  enum class Naming : uint8_t { kNow, kLater };
+
+  // The entries ("." and ".." left out) in byte order of their host names, with their kinds
+  // and (unless `naming` is kLater) their DOS names; attributes, time, date and size are not
+  // filled in. Nothing when the directory cannot be opened or read.
+  static std::optional<DirectoryListing> Read(const std::filesystem::path& directory,
+                                              Naming naming = Naming::kNow);
+  // Gives the entries their DOS names, after a Read with Naming::kLater.
+  void AssignNames();
 
   DirectoryListing(DirectoryListing&& other) noexcept;
   DirectoryListing& operator=(DirectoryListing&& other) noexcept;
@@ -52,6 +59,11 @@ class DirectoryListing {
   // Describe for each of the given entries, on a few threads when there are many: for each
   // entry, in the same order, whether it was described.
   std::vector<uint8_t> DescribeEach(std::span<DirectoryEntry* const> entries) const;
+  // The same, with `meanwhile` run on this thread while other threads describe a large number
+  // of entries. `meanwhile` must leave alone what describing writes (attributes, time, date,
+  // size) and the entries' host names.
+  std::vector<uint8_t> DescribeEach(std::span<DirectoryEntry* const> entries,
+                                    const std::function<void()>& meanwhile) const;
   // The same for the directory itself, as its "." entry.
   bool DescribeSelf(DirectoryEntry& entry) const;
   // Whether one of the entries is a directory, following symbolic links; asks the host only

@@ -67,11 +67,14 @@ DosError Dos::FindFirst(std::string_view pattern, uint16_t searchAttributes) {
       error != DosError::kNone) {
     return error;
   }
+  const SearchTemplate wanted = MakeSearchTemplate(parsed.names.back());
+  // A search that every name matches can describe the entries while they are being named.
+  const bool everyName = std::all_of(wanted.begin(), wanted.end(), [](char c) { return c == '?'; });
   const std::filesystem::path host = HostPath(place);
-  std::optional<DirectoryListing> listing = DirectoryListing::Read(host);
+  std::optional<DirectoryListing> listing = DirectoryListing::Read(
+      host, everyName ? DirectoryListing::Naming::kLater : DirectoryListing::Naming::kNow);
   if (!listing) return DosError::kPathNotFound;
 
-  const SearchTemplate wanted = MakeSearchTemplate(parsed.names.back());
   Search search;
   const auto take = [&](DirectoryEntry entry, bool described) {
     if (described && Admitted(entry.attributes, searchAttributes)) {
@@ -94,16 +97,25 @@ DosError Dos::FindFirst(std::string_view pattern, uint16_t searchAttributes) {
     }
   }
   std::vector<DirectoryEntry*> candidates;
-  for (DirectoryEntry& entry : listing->Entries()) {
-    if (!entry.dosName.empty() && MayBeAdmitted(entry, searchAttributes) &&
-        Matches(wanted, entry.dosName)) {
-      candidates.push_back(&entry);
+  std::vector<uint8_t> described;
+  if (everyName) {
+    for (DirectoryEntry& entry : listing->Entries()) {
+      if (MayBeAdmitted(entry, searchAttributes)) candidates.push_back(&entry);
     }
+    described = listing->DescribeEach(candidates, [&] { listing->AssignNames(); });
+  } else {
+    for (DirectoryEntry& entry : listing->Entries()) {
+      if (!entry.dosName.empty() && MayBeAdmitted(entry, searchAttributes) &&
+          Matches(wanted, entry.dosName)) {
+        candidates.push_back(&entry);
+      }
+    }
+    described = listing->DescribeEach(candidates);
   }
-  const std::vector<uint8_t> described = listing->DescribeEach(candidates);
   search.found.reserve(search.found.size() + candidates.size());
   for (std::size_t i = 0; i < candidates.size(); ++i) {
-    take(std::move(*candidates[i]), described[i] != 0);
+    // A name left without an alias is not found.
+    if (!candidates[i]->dosName.empty()) take(std::move(*candidates[i]), described[i] != 0);
   }
   if (search.found.empty()) return DosError::kNoMoreFiles;
 

@@ -246,6 +246,11 @@ std::optional<std::string> ShortName(std::string_view hostName) {
 }
 
 std::vector<std::string> AssignDosNames(const std::vector<std::string>& hostNames) {
+  const std::vector<std::string_view> views(hostNames.begin(), hostNames.end());
+  return AssignDosNames(views);
+}
+
+std::vector<std::string> AssignDosNames(std::span<const std::string_view> hostNames) {
   std::vector<std::size_t> order(hostNames.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
   // A directory listing hands its names over sorted already.

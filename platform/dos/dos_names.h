@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,7 @@ std::optional<std::string> ShortName(std::string_view hostName);
 // name (in byte order) has taken, get an alias NAME~N.EXT with the lowest free N. The result
 // depends only on the set of names, not on their order. A name left without an alias (more
 // than 999999 alike) gets the empty text.
+std::vector<std::string> AssignDosNames(std::span<const std::string_view> hostNames);
 std::vector<std::string> AssignDosNames(const std::vector<std::string>& hostNames);
 
 }  // namespace pc

@@ -269,19 +269,22 @@ TEST_F(DosFindTest, EveryEntryOfALargeDirectoryIsDescribedAsItself) {
   std::filesystem::create_symlink(tree.Root() / "gone", tree.Root() / "c/MANY/f02500.lnk");
   ASSERT_EQ(mkfifo((tree.Root() / "c/MANY/f01250.fif").c_str(), 0600), 0);
 
-  int i = 0;
-  for (DosError error = dos->FindFirst("C:\\MANY\\F*.*", 0); error == DosError::kNone;
-       error = dos->FindNext(), ++i) {
-    ASSERT_LT(i, kFiles);
-    const uint8_t* area = Area();
-    ASSERT_EQ(FoundName(), nameOf(i));
-    ASSERT_EQ(area[21], i % 7 == 0 ? kFile | attr::kReadOnly : kFile) << nameOf(i);
-    ASSERT_EQ(area[26] | area[27] << 8 | area[28] << 16 | area[29] << 24, i % 5) << nameOf(i);
-    const int seconds = secondsOf(i);
-    ASSERT_EQ(area[22] | area[23] << 8, 10 << 11 | seconds / 60 << 5 | seconds % 60 / 2)
-        << nameOf(i);
+  // The first is a search that every name matches, the second one that not every name does.
+  for (const char* pattern : {"C:\\MANY\\*.*", "C:\\MANY\\F*.*"}) {
+    int i = 0;
+    for (DosError error = dos->FindFirst(pattern, 0); error == DosError::kNone;
+         error = dos->FindNext(), ++i) {
+      ASSERT_LT(i, kFiles) << pattern;
+      const uint8_t* area = Area();
+      ASSERT_EQ(FoundName(), nameOf(i)) << pattern;
+      ASSERT_EQ(area[21], i % 7 == 0 ? kFile | attr::kReadOnly : kFile) << nameOf(i);
+      ASSERT_EQ(area[26] | area[27] << 8 | area[28] << 16 | area[29] << 24, i % 5) << nameOf(i);
+      const int seconds = secondsOf(i);
+      ASSERT_EQ(area[22] | area[23] << 8, 10 << 11 | seconds / 60 << 5 | seconds % 60 / 2)
+          << nameOf(i);
+    }
+    EXPECT_EQ(i, kFiles) << pattern;
   }
-  EXPECT_EQ(i, kFiles);
 }
 
 TEST_F(DosFindTest, UnreadableDirectoryIsPathNotFound) {
