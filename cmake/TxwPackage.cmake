@@ -17,13 +17,6 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/lib ${PROJECT_SOURCE_DIR}/platform
 
 set(configDir ${CMAKE_INSTALL_LIBDIR}/cmake/txw)
 install(EXPORT txwTargets NAMESPACE txw:: DESTINATION ${configDir})
-# Before the config file, which names whether ALSA is needed.
-get_target_property(terminalLinksForConfig host_terminal LINK_LIBRARIES)
-if("ALSA::ALSA" IN_LIST terminalLinksForConfig)
-  set(TXW_WITH_ALSA ON)
-else()
-  set(TXW_WITH_ALSA OFF)
-endif()
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/txwConfig.cmake.in
                               ${PROJECT_BINARY_DIR}/txwConfig.cmake INSTALL_DESTINATION ${configDir})
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/txwConfigVersion.cmake
@@ -38,14 +31,10 @@ foreach(library txw_daytime txw_mixed txw_screen txw_findfile txw_curdir txw_cur
                 host_headless pc_services pc_dos pc_core)
   string(APPEND pkgLibs " -l${library}")
 endforeach()
-# The terminal host sounds music through ALSA when the build found it.
-get_target_property(terminalLinks host_terminal LINK_LIBRARIES)
-if("ALSA::ALSA" IN_LIST terminalLinks)
-  set(TXW_WITH_ALSA ON)
-  string(APPEND pkgLibs " -lasound")
-else()
-  set(TXW_WITH_ALSA OFF)
-endif()
+# The terminal host loads ALSA at run time, when a tune first sounds.
+foreach(library ${CMAKE_DL_LIBS})
+  string(APPEND pkgLibs " -l${library}")
+endforeach()
 string(APPEND pkgLibs " -pthread")
 # The prefix is found from the .pc file's own place, so the package works wherever it lands.
 file(RELATIVE_PATH pcToPrefix "/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/")
@@ -65,4 +54,6 @@ set(CPACK_PACKAGE_CONTACT "txw maintainers <maintainers@txw.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Music sounds as tones when ALSA's library is there, else as the terminal's bell.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS libasound2)
 include(CPack)
