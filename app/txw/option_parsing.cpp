@@ -33,7 +33,9 @@ Box BoxValue(std::string_view text) {
 }  // namespace
 
 std::string Quoted(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
+  std::string quoted(1, '"');
+  quoted.append(text).push_back('"');
+  return quoted;
 }
 
 std::string ScreenText(std::string_view utf8) {

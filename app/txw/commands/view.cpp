@@ -35,7 +35,8 @@ ViewRequest ParseView(const std::vector<std::string>& args, std::istream& standa
   if (request.lines.size() > kMaxViewLines) {
     const std::size_t left = request.lines.size() - (kMaxViewLines - 1);
     request.lines.resize(kMaxViewLines - 1);
-    request.lines.push_back("(" + std::to_string(left) + " more lines not shown)");
+    request.lines.push_back(
+        std::string("(").append(std::to_string(left)).append(" more lines not shown)"));
   }
   std::size_t longest = 0;
   for (const std::string& line : request.lines) longest = std::max(longest, line.size());
