@@ -162,16 +162,6 @@ DirectoryListing::~DirectoryListing() {
   if (dir_ != nullptr) closedir(dir_);
 }
 
-bool DirectoryListing::Describe(DirectoryEntry& entry) const {
-  DosTimestamps timestamps;
-  return DescribeIn(dirfd(dir_), entry, timestamps);
-}
-
-std::vector<uint8_t> DirectoryListing::DescribeEach(
-    std::span<DirectoryEntry* const> entries) const {
-  return DescribeEach(entries, nullptr);
-}
-
 std::vector<uint8_t> DirectoryListing::DescribeEach(std::span<DirectoryEntry* const> entries,
                                                     const std::function<void()>& meanwhile) const {
   std::vector<uint8_t> described(entries.size());

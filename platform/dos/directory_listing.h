@@ -51,20 +51,16 @@ class DirectoryListing {
   std::vector<DirectoryEntry>& Entries() { return entries_; }
   const std::vector<DirectoryEntry>& Entries() const { return entries_; }
 
-  // Fills in the attributes, time, date and size of one of the entries, following symbolic
-  // links. False when the entry has gone, is a link that leads nowhere or loops, or is neither
-  // a file nor a directory. Dot-files are hidden; an entry without write permission for its
-  // owner is read-only; files carry the archive bit.
-  bool Describe(DirectoryEntry& entry) const;
-  // Describe for each of the given entries, on a few threads when there are many: for each
-  // entry, in the same order, whether it was described.
-  std::vector<uint8_t> DescribeEach(std::span<DirectoryEntry* const> entries) const;
-  // The same, with `meanwhile` run on this thread while other threads describe a large number
-  // of entries. `meanwhile` must leave alone what describing writes (attributes, time, date,
-  // size) and the entries' host names.
+  // Fills in the attributes, time, date and size of each of the given entries, following
+  // symbolic links, on a few threads when there are many; for each entry, in the same order,
+  // whether it was described: not when it has gone, is a link that leads nowhere or loops, or
+  // is neither a file nor a directory. Dot-files are hidden; an entry without write permission
+  // for its owner is read-only; files carry the archive bit. `meanwhile`, when given, runs on
+  // this thread while other threads describe a large number of entries: it must leave alone
+  // what describing writes (attributes, time, date, size) and the entries' host names.
   std::vector<uint8_t> DescribeEach(std::span<DirectoryEntry* const> entries,
-                                    const std::function<void()>& meanwhile) const;
-  // The same for the directory itself, as its "." entry.
+                                    const std::function<void()>& meanwhile = nullptr) const;
+  // Describes the directory itself, as its "." entry.
   bool DescribeSelf(DirectoryEntry& entry) const;
   // Whether one of the entries is a directory, following symbolic links; asks the host only
   // when the read did not say.
