@@ -5,6 +5,7 @@
 #include "lib/daytime/date_groups.h"
 #include "lib/daytime/long_date.h"
 #include "platform/services/console.h"
+#include "platform/services/key.h"
 #include "platform/services/keyboard.h"
 #include "platform/toolkit/console_ops.h"
 #include "platform/toolkit/help_viewer.h"
@@ -17,28 +18,24 @@ constexpr int kLength = 8;
 constexpr std::string_view kPlaceholder = "DD/MM/YY";
 const std::string kBlankField(kLength, ' ');
 
-constexpr int16_t kBackspace = 8, kTab = 9, kEnter = 13, kEsc = 27;
-constexpr int16_t kShiftTab = -15, kF1 = -59, kF2 = -60, kHome = -71, kUp = -72, kPgUp = -73,
-                  kLeft = -75, kRight = -77, kEnd = -79, kDown = -80, kPgDn = -81, kCtrlEnd = -117;
-
 // The exit code a key ends the editing with, -1 for Enter (which keeps it), 0 for no exit key.
 int16_t ExitCodeOf(int16_t key) {
   switch (key) {
-    case kEnter:
+    case svc::keys::kEnter.Code():
       return -1;
-    case kEsc:
+    case svc::keys::kEsc.Code():
       return 1;
-    case kF2:
+    case svc::keys::kF2.Code():
       return 2;
-    case kUp:
-    case kShiftTab:
+    case svc::keys::kUp.Code():
+    case svc::keys::kShiftTab.Code():
       return 3;
-    case kDown:
-    case kTab:
+    case svc::keys::kDown.Code():
+    case svc::keys::kTab.Code():
       return 4;
-    case kPgUp:
+    case svc::keys::kPgUp.Code():
       return 5;
-    case kPgDn:
+    case svc::keys::kPgDn.Code():
       return 6;
     default:
       return 0;
@@ -86,23 +83,23 @@ class Field {
     pc::Console& console = svc::Console();
     const auto at = static_cast<std::size_t>(position_ - 1);
     switch (key) {
-      case kHome:
+      case svc::keys::kHome.Code():
         position_ = 1;
         return;
-      case kEnd:
+      case svc::keys::kEnd.Code():
         position_ = kLength;
         return;
-      case kLeft:
+      case svc::keys::kLeft.Code():
         if (position_ > 1) --position_;
         return;
-      case kRight:
+      case svc::keys::kRight.Code():
         if (position_ < kLength) ++position_;
         return;
-      case kCtrlEnd:
+      case svc::keys::kCtrlEnd.Code():
         text_.replace(at, std::string::npos, kBlankField.substr(at));
         Write();
         return;
-      case kBackspace:
+      case svc::keys::kBackspace.Code():
         if (position_ == 1) {
           tk::Beep();
           return;
@@ -112,7 +109,7 @@ class Field {
         console.Locate(row_, start_ + position_ - 1);
         console.Write(" ");
         return;
-      case kF1:
+      case svc::keys::kF1.Code():
         tk::ShowHelp(0, "", helpFlag, helpFile);
         return;
       default:

@@ -11,6 +11,7 @@
 #include "lib/screen/display_info.h"
 #include "lib/screen/draw_box.h"
 #include "lib/text/text_case.h"
+#include "platform/services/key.h"
 #include "platform/toolkit/block_ops.h"
 #include "platform/toolkit/drives.h"
 #include "platform/toolkit/error_box.h"
@@ -24,7 +25,6 @@ namespace txw {
 
 namespace {
 
-constexpr int16_t kTab = 9, kEnter = 13, kEsc = 27, kShiftTab = -15, kUp = -72, kDown = -80;
 constexpr int16_t kFirstRow = 10, kLastRow = 18, kRows = 9;
 constexpr int16_t kNameColumn = 28, kBarColumn = 27, kBarWidth = 14;
 constexpr int16_t kArrowColumn = 41;
@@ -189,7 +189,7 @@ int16_t Finder::Press(ZoneName zone, int16_t y) {
       if (r == barRow_) {
         focus_ = kOk;
         DrawButtons(true, false);
-        return kEnter;
+        return svc::keys::kEnter.Code();
       }
       DrawBar(attr_);
       if (current_ + (r - barRow_) <= count_) {
@@ -204,16 +204,16 @@ int16_t Finder::Press(ZoneName zone, int16_t y) {
     case kOkZone:
       focus_ = kOk;
       DrawButtons(true, false);
-      return kEnter;
+      return svc::keys::kEnter.Code();
     case kCancelZone:
       focus_ = kCancel;
       DrawButtons(false, true);
-      return kEsc;
+      return svc::keys::kEsc.Code();
     case kUpZone:
     case kDownZone:
       focus_ = kList;
       DrawButtons(false, false);
-      return zone == kUpZone ? kUp : kDown;
+      return zone == kUpZone ? svc::keys::kUp.Code() : svc::keys::kDown.Code();
     case kNoZone:
       break;
   }
@@ -227,13 +227,13 @@ void Finder::WaitForRelease() const {
 
 void Finder::Dispatch(int16_t key) {
   switch (key) {
-    case kDown:
+    case svc::keys::kDown.Code():
       if (focus_ == kList && current_ < count_) Scroll(true);
       break;
-    case kUp:
+    case svc::keys::kUp.Code():
       if (focus_ == kList && current_ > 1) Scroll(false);
       break;
-    case kShiftTab:
+    case svc::keys::kShiftTab.Code():
       if (focus_ == kList) {
         focus_ = kCancel;
         DrawButtons(false, true);
@@ -245,7 +245,7 @@ void Finder::Dispatch(int16_t key) {
         DrawButtons(true, false);
       }
       break;
-    case kTab:
+    case svc::keys::kTab.Code():
       if (focus_ == kList) {
         focus_ = kOk;
         DrawButtons(true, false);
@@ -257,11 +257,11 @@ void Finder::Dispatch(int16_t key) {
         DrawButtons(false, false);
       }
       break;
-    case kEnter:
+    case svc::keys::kEnter.Code():
       done_ = true;
       cancelled_ = focus_ == kCancel;
       break;
-    case kEsc:
+    case svc::keys::kEsc.Code():
       done_ = cancelled_ = true;
       break;
     default:

@@ -2,21 +2,18 @@
 
 #include <string>
 
+#include "platform/services/key.h"
 #include "platform/toolkit/message_line.h"
 #include "platform/toolkit/printer_ops.h"
 
 namespace txw {
-
-namespace {
-constexpr int16_t kEsc = 27;
-}  // namespace
 
 void PrinterCheck(int16_t port, int16_t& ready) {
   do {
     ready = tk::PrinterReady(port);
     if (ready != -1) {
       std::string message = "Printer NOT Ready";
-      if (tk::MessageLine(message) == kEsc) {
+      if (tk::MessageLine(message) == svc::keys::kEsc.Code()) {
         ready = 0;
         return;
       }

@@ -8,6 +8,7 @@
 #include "lib/txwinlib/push_button.h"
 #include "lib/txwinlib/shared_state.h"
 #include "lib/txwinlib/text_centring.h"
+#include "platform/services/key.h"
 #include "platform/toolkit/pointer_ops.h"
 
 namespace txw {
@@ -35,8 +36,8 @@ void ShowKeyHint(int16_t left, int16_t right, int16_t bottom) {
 }
 
 std::optional<int16_t> KeyAnswer(const std::string& key) {
-  if (key == "\r" || key == "O" || key == "E") return 1;
-  if (key == "\x1B" || key == "C" || key == "R") return 0;
+  if (key == svc::keys::kEnter.Text() || key == "O" || key == "E") return 1;
+  if (key == svc::keys::kEsc.Text() || key == "C" || key == "R") return 0;
   return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 #include "lib/txwinlib/message_window.h"
 #include "lib/txwinlib/push_button.h"
 #include "lib/txwinlib/text_centring.h"
+#include "platform/services/key.h"
 #include "platform/toolkit/pointer_ops.h"
 
 namespace txw {
@@ -38,7 +39,9 @@ void KeyNotice(int16_t left, int16_t top, int16_t right, int16_t bottom,
     }
     if (input.rightPresses > 0) return;
     if (mouse == 0) return;  // the wait ended with a key, whichever it was
-    if (input.key == "\x1B" || input.key == "\r" || input.key == "E") return;
+    if (input.key == svc::keys::kEsc.Text() || input.key == svc::keys::kEnter.Text() ||
+        input.key == "E")
+      return;
   }
 }
 

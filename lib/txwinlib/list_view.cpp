@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/services/key.h"
+
 namespace txw {
 
 namespace {
-
-constexpr char kNul = 0;
 
 // A view from wider arithmetic; the rules keep every value within 16 bits for n >= h.
 ListView View(int first, int last, int current) {
@@ -30,23 +30,19 @@ ListView TopOfList(int16_t h) {
 }
 
 std::optional<ListMove> ListMoveOfKey(std::string_view key) {
-  if (key.size() != 2 || key[0] != kNul) return std::nullopt;
-  switch (static_cast<uint8_t>(key[1])) {
-    case 72:
-      return ListMove::kUp;
-    case 80:
-      return ListMove::kDown;
-    case 73:
-      return ListMove::kPageUp;
-    case 81:
-      return ListMove::kPageDown;
-    case 71:
-      return ListMove::kHome;
-    case 79:
-      return ListMove::kEnd;
-    default:
-      return std::nullopt;
+  struct Binding {
+    const svc::Key& key;
+    ListMove move;
+  };
+  static constexpr Binding kBindings[] = {
+      {svc::keys::kUp, ListMove::kUp},       {svc::keys::kDown, ListMove::kDown},
+      {svc::keys::kPgUp, ListMove::kPageUp}, {svc::keys::kPgDn, ListMove::kPageDown},
+      {svc::keys::kHome, ListMove::kHome},   {svc::keys::kEnd, ListMove::kEnd},
+  };
+  for (const Binding& binding : kBindings) {
+    if (key == binding.key.Text()) return binding.move;
   }
+  return std::nullopt;
 }
 
 ListStep PickListMove(ListView view, ListMove move, int16_t n, int16_t h) {

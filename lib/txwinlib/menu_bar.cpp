@@ -9,6 +9,7 @@
 #include "lib/txwinlib/screen_block.h"
 #include "lib/txwinlib/write_hidden.h"
 #include "platform/services/console.h"
+#include "platform/services/key.h"
 #include "platform/services/video_memory.h"
 
 namespace txw {
@@ -17,10 +18,6 @@ namespace {
 
 constexpr int16_t kLeftButton = 0, kRightButton = 1;
 constexpr int16_t kPlain = 1, kHighlighted = 2;
-
-const std::string kDown("\0P", 2), kHome("\0G", 2), kEnd("\0O", 2), kLeft("\0K", 2),
-    kRight("\0M", 2);
-constexpr std::string_view kEnter = "\r", kEsc = "\x1B";
 
 // One run of the bar: its arguments and where it stands.
 class Bar {
@@ -70,17 +67,17 @@ class Bar {
       }
       if (input.rightPresses > 0) return {0, 0};
       const std::string& key = input.key;
-      if (key == kLeft) {
+      if (key == svc::keys::kLeft.Text()) {
         current_ = Wrapped(current_ - 1);
-      } else if (key == kRight) {
+      } else if (key == svc::keys::kRight.Text()) {
         current_ = Wrapped(current_ + 1);
-      } else if (key == kHome) {
+      } else if (key == svc::keys::kHome.Text()) {
         current_ = 1;
-      } else if (key == kEnd) {
+      } else if (key == svc::keys::kEnd.Text()) {
         current_ = menus_;
-      } else if (key == kEnter || key == kDown) {
+      } else if (key == svc::keys::kEnter.Text() || key == svc::keys::kDown.Text()) {
         open = true;
-      } else if (key == kEsc) {
+      } else if (key == svc::keys::kEsc.Text()) {
         return {0, 0};
       } else if (key.size() == 1) {
         if (const int16_t title = TitleWithHotLetter(key[0])) {
@@ -165,9 +162,9 @@ class Bar {
   std::optional<int16_t> WaitOnCommandTitle() const {
     for (;;) {
       const std::string key = WaitKeyUpper();
-      if (key == kEnter) return std::nullopt;
-      if (key == kLeft) return kMenuToLeft;
-      if (key == kRight) return kMenuToRight;
+      if (key == svc::keys::kEnter.Text()) return std::nullopt;
+      if (key == svc::keys::kLeft.Text()) return kMenuToLeft;
+      if (key == svc::keys::kRight.Text()) return kMenuToRight;
     }
   }
 

@@ -2,17 +2,13 @@
 
 #include "lib/numbers/rounding.h"
 #include "lib/txwinlib/hot_text.h"
+#include "platform/services/key.h"
 
 namespace txw {
 
 namespace {
 
 constexpr int16_t kMostItems = 25;
-
-// Key texts of the keys a menu moves with: NUL and the scan code for extended keys.
-const std::string kUp("\0H", 2), kDown("\0P", 2), kHome("\0G", 2), kPgUp("\0I", 2), kEnd("\0O", 2),
-    kPgDn("\0Q", 2), kLeft("\0K", 2), kRight("\0M", 2);
-constexpr std::string_view kEnter = "\r", kEsc = "\x1B";
 
 bool IsSeparator(const std::vector<MenuEntry>& entries, int item) {
   return entries[static_cast<std::size_t>(item - 1)].separator;
@@ -62,7 +58,7 @@ MenuStep MenuKeyStep(const std::vector<MenuEntry>& entries, int16_t current, std
   const auto count = static_cast<int16_t>(entries.size());
   MenuStep step{current, std::nullopt};
   int16_t& c = step.current;
-  if (key == kUp) {
+  if (key == svc::keys::kUp.Text()) {
     if (c > 1) {
       --c;
       // Past one separator; a separator first in the menu is outside the contract, and the
@@ -71,24 +67,24 @@ MenuStep MenuKeyStep(const std::vector<MenuEntry>& entries, int16_t current, std
     } else {
       c = count;
     }
-  } else if (key == kDown) {
+  } else if (key == svc::keys::kDown.Text()) {
     if (c < count) {
       ++c;
       if (IsSeparator(entries, c) && c < count) ++c;
     } else {
       c = 1;
     }
-  } else if (key == kHome || key == kPgUp) {
+  } else if (key == svc::keys::kHome.Text() || key == svc::keys::kPgUp.Text()) {
     c = 1;
-  } else if (key == kEnd || key == kPgDn) {
+  } else if (key == svc::keys::kEnd.Text() || key == svc::keys::kPgDn.Text()) {
     c = count;
-  } else if (key == kLeft) {
+  } else if (key == svc::keys::kLeft.Text()) {
     step.result = kMenuToLeft;
-  } else if (key == kRight) {
+  } else if (key == svc::keys::kRight.Text()) {
     step.result = kMenuToRight;
-  } else if (key == kEnter) {
+  } else if (key == svc::keys::kEnter.Text()) {
     step.result = c;
-  } else if (key == kEsc) {
+  } else if (key == svc::keys::kEsc.Text()) {
     step.result = kMenuEscape;
   } else if (key.size() == 1) {
     for (int16_t item = 1; item <= count; ++item) {

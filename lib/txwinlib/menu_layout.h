@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/services/key.h"
+
 namespace txw {
 
 // The item texts of every menu: items[menu - 1][item - 1].
@@ -13,7 +15,7 @@ using MenuItems = std::vector<std::vector<std::string>>;
 
 // Result codes of a pull-down menu besides the chosen item's number.
 inline constexpr int16_t kMenuRejected = 0;
-inline constexpr int16_t kMenuEscape = 27;
+inline constexpr int16_t kMenuEscape = svc::keys::kEsc.Code();
 inline constexpr int16_t kMenuToLeft = -99;
 inline constexpr int16_t kMenuToRight = -98;
 inline constexpr int16_t kMenuBarClick = -97;

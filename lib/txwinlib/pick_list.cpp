@@ -8,6 +8,7 @@
 #include "lib/txwinlib/thumb_row.h"
 #include "lib/txwinlib/write_hidden.h"
 #include "platform/services/console.h"
+#include "platform/services/key.h"
 
 namespace txw {
 
@@ -78,10 +79,10 @@ std::string PickList(const std::vector<std::string>& items, int16_t n, int16_t t
       apply(PickListSearch(view, items, n, h, input.key[0]));
     } else if (const auto move = ListMoveOfKey(input.key)) {
       apply(PickListMove(view, *move, n, h));
-    } else if (input.key == "\x1B") {
+    } else if (input.key == svc::keys::kEsc.Text()) {
       result.clear();
       leave = true;
-    } else if (input.key == "\r") {
+    } else if (input.key == svc::keys::kEnter.Text()) {
       result = ListEntry(items, view.current);
       leave = true;
     } else if (!input.key.empty()) {

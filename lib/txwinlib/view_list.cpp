@@ -7,6 +7,7 @@
 #include "lib/txwinlib/mouse_layer.h"
 #include "lib/txwinlib/thumb_row.h"
 #include "platform/services/console.h"
+#include "platform/services/key.h"
 
 namespace txw {
 
@@ -47,9 +48,9 @@ void ViewList(const std::vector<std::string>& lines, int16_t n, int16_t width, i
     }
     if (const auto move = ListMoveOfKey(input.key)) {
       apply(ViewListMove(view, *move, n, h));
-    } else if (input.key == "\r") {
+    } else if (input.key == svc::keys::kEnter.Text()) {
       apply(ViewListMove(view, ListMove::kPageDown, n, h));
-    } else if (input.key == "\x1B") {
+    } else if (input.key == svc::keys::kEsc.Text()) {
       leave = true;
     } else if (!input.key.empty()) {
       ErrorBeep();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/services/key.h"
 #include "platform/services/pc.h"
 #include "platform/toolkit/console_ops.h"
 #include "platform/toolkit/keys.h"
@@ -21,7 +22,6 @@ constexpr std::size_t kLongestMessage = 40;
 constexpr int16_t kButtonColumn = 37, kButtonRow = 5;  // the button's row within the box
 constexpr std::string_view kButton = " Okay ";
 constexpr int16_t kDoubleFrame = 2, kShadowBelowRight = 4;
-constexpr int16_t kEnter = 13;
 
 bool LeftClickOn(int16_t top) {
   uint16_t ax = 5, bx = 0, cx = 0, dx = 0;
@@ -62,7 +62,7 @@ void ErrorBox(int16_t row, std::string_view message, int16_t colour, int16_t mou
   }
   for (;;) {
     if (KeyWaiting() != 0) {
-      if (WaitKey() == kEnter) break;
+      if (WaitKey() == svc::keys::kEnter.Code()) break;
     } else if (mouse != 0 && LeftClickOn(top)) {
       WaitForRelease();
       break;

@@ -13,6 +13,7 @@
 #include "platform/console/console.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/environment.h"
+#include "platform/services/key.h"
 #include "platform/services/pc.h"
 #include "platform/toolkit/help_file.h"
 #include "platform/video/video.h"
@@ -32,9 +33,6 @@ constexpr int kRows = kTextBottom - kTextTop + 1;
 constexpr std::size_t kLongestTitle = 48;
 constexpr uint8_t kOwnColour = 0x1F;  // white on blue
 constexpr std::string_view kSearchPathVariable = "TXW_HELP_PATH";
-
-constexpr int16_t kBackspace = 8, kEnter = 13, kEsc = 27;
-constexpr int16_t kHome = -71, kUp = -72, kPgUp = -73, kEnd = -79, kDown = -80, kPgDn = -81;
 
 // Code page 437: double frame with a single-line separator, the scroll bar's parts.
 constexpr uint8_t kTopLeft = 201, kTopRight = 187, kBottomLeft = 200, kBottomRight = 188;
@@ -343,40 +341,40 @@ class Viewer {
 
   void Key(int16_t key) {
     Page& page = pages_.back();
-    if (key == kEsc || key == kBackspace) return Back();
+    if (key == svc::keys::kEsc.Code() || key == svc::keys::kBackspace.Code()) return Back();
     if (!page.IsList()) {
       switch (key) {
-        case kUp:
+        case svc::keys::kUp.Code():
           return Scroll(page, -1);
-        case kDown:
+        case svc::keys::kDown.Code():
           return Scroll(page, 1);
-        case kPgUp:
+        case svc::keys::kPgUp.Code():
           return Scroll(page, -(kRows - 1));
-        case kPgDn:
-        case kEnter:
+        case svc::keys::kPgDn.Code():
+        case svc::keys::kEnter.Code():
           return Scroll(page, kRows - 1);
-        case kHome:
+        case svc::keys::kHome.Code():
           return Scroll(page, -page.Count());
-        case kEnd:
+        case svc::keys::kEnd.Code():
           return Scroll(page, page.Count());
         default:
           return;
       }
     }
     switch (key) {
-      case kUp:
+      case svc::keys::kUp.Code():
         return MoveBar(page, page.current - 1);
-      case kDown:
+      case svc::keys::kDown.Code():
         return MoveBar(page, page.current + 1);
-      case kPgUp:
+      case svc::keys::kPgUp.Code():
         return MoveBar(page, page.current - (kRows - 1));
-      case kPgDn:
+      case svc::keys::kPgDn.Code():
         return MoveBar(page, page.current + (kRows - 1));
-      case kHome:
+      case svc::keys::kHome.Code():
         return MoveBar(page, 0);
-      case kEnd:
+      case svc::keys::kEnd.Code():
         return MoveBar(page, page.Count() - 1);
-      case kEnter:
+      case svc::keys::kEnter.Code():
         if (page.Count() > 0) Open(static_cast<std::size_t>(page.current));
         return;
       default:

@@ -10,6 +10,7 @@
 #include "lib/txwinlib/mouse_layer.h"
 #include "lib/txwinlib/shared_state.h"
 #include "platform/machine/machine.h"
+#include "platform/services/key.h"
 
 namespace txwcmd {
 
@@ -70,7 +71,7 @@ void CheckFitsTheBox(const TxwOptions& options) {
 // Whether the key that ended the dialog was Esc.
 bool EndedByEsc() {
   const std::optional<pc::KeyStroke> key = pc::machine().keyboard().LastTaken();
-  return key && key->character == 27;
+  return key && pc::KeyCode(*key) == svc::keys::kEsc.Code();
 }
 
 }  // namespace
