@@ -35,10 +35,17 @@ std::string ShownText(std::string_view text, std::string_view marker) {
 void ShowHotText(std::string_view text, int16_t hotFore, int16_t hotBack, int16_t hiFore,
                  int16_t hiBack, int16_t fore, int16_t back, std::string_view marker,
                  std::string_view separator, int16_t width, int16_t mode) {
+  const MenuColours colours{
+      .normal = {fore, back}, .highlight = {hiFore, hiBack}, .hot = {hotFore, hotBack}};
+  ShowHotText(text, colours, marker, separator, width, mode);
+}
+
+void ShowHotText(std::string_view text, const MenuColours& colours, std::string_view marker,
+                 std::string_view separator, int16_t width, int16_t mode) {
   pc::Console& console = svc::Console();
   const bool highlighted = mode != 1;
-  const int16_t plainFore = highlighted ? hiFore : fore, plainBack = highlighted ? hiBack : back;
-  console.SetColours(plainFore, plainBack);
+  const ColourPair plain = highlighted ? colours.highlight : colours.normal;
+  console.SetColours(plain.fore, plain.back);
   if (text == separator) {
     console.Locate(console.Cursor().row, console.Cursor().column - 1);
     console.SetCursorVisible(false);
@@ -53,9 +60,9 @@ void ShowHotText(std::string_view text, int16_t hotFore, int16_t hotBack, int16_
   const std::size_t hot = at + marker.size();
   console.Write(text.substr(0, at));
   if (hot < text.size()) {
-    console.SetColours(hotFore, hotBack);
+    console.SetColours(colours.hot.fore, colours.hot.back);
     console.Write(text.substr(hot, 1));
-    console.SetColours(plainFore, plainBack);
+    console.SetColours(plain.fore, plain.back);
     console.Write(text.substr(hot + 1));
   }
 }

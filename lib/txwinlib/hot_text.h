@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "lib/txwinlib/menu_colours.h"
+
 namespace txw {
 
 // A menu text with an optional hot letter: the character right after the first occurrence of
@@ -25,6 +27,11 @@ std::string ShownText(std::string_view text, std::string_view marker);
 // current are those of the mode: fore on back, or hiFore on hiBack.
 void ShowHotText(std::string_view text, int16_t hotFore, int16_t hotBack, int16_t hiFore,
                  int16_t hiBack, int16_t fore, int16_t back, std::string_view marker,
+                 std::string_view separator, int16_t width, int16_t mode);
+
+// ShowHotText with its colours as one value: normal for fore on back, highlight for hiFore on
+// hiBack, hot for hotFore on hotBack. The library's own addition.
+void ShowHotText(std::string_view text, const MenuColours& colours, std::string_view marker,
                  std::string_view separator, int16_t width, int16_t mode);
 
 }  // namespace txw

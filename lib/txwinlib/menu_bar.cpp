@@ -3,6 +3,7 @@
 #include "lib/txwinlib/dialog_input.h"
 #include "lib/txwinlib/hot_text.h"
 #include "lib/txwinlib/menu_bar_layout.h"
+#include "lib/txwinlib/menu_colours.h"
 #include "lib/txwinlib/mouse_layer.h"
 #include "lib/txwinlib/pop_window.h"
 #include "lib/txwinlib/pull_down_menu.h"
@@ -25,8 +26,7 @@ class Bar {
   Bar(const MenuItems& items, const std::vector<int16_t>& counts,
       const std::vector<std::string>& titles, int16_t menuBarLeft, int16_t menuBarRow,
       int16_t menuBarRight, std::string& align, std::string_view marker, std::string_view separator,
-      int16_t& frame, int16_t& shadow, int16_t& fore, int16_t& back, int16_t hiFore, int16_t hiBack,
-      int16_t hotFore, int16_t hotBack, int16_t mouse)
+      int16_t& frame, int16_t& shadow, MenuColours& colours, int16_t mouse)
       : items_(items),
         counts_(counts),
         barLeft_(menuBarLeft),
@@ -37,12 +37,7 @@ class Bar {
         separator_(separator),
         frame_(frame),
         shadow_(shadow),
-        fore_(fore),
-        back_(back),
-        hiFore_(hiFore),
-        hiBack_(hiBack),
-        hotFore_(hotFore),
-        hotBack_(hotBack),
+        colours_(colours),
         mouse_(mouse),
         menus_(static_cast<int16_t>(items.size())) {
     for (int16_t i = 0; i < menus_; ++i) {
@@ -135,13 +130,12 @@ class Bar {
     pc::Console& console = svc::Console();
     console.Locate(barRow_, starts_[at]);
     console.SetCursorVisible(false);
-    ShowHotText(titles_[at], hotFore_, hotBack_, hiFore_, hiBack_, fore_, back_, marker_,
-                separator_, 0, mode);
+    ShowHotText(titles_[at], colours_, marker_, separator_, 0, mode);
   }
 
   void DrawBar() const {
     if (mouse_ != 0) MouseHide();
-    svc::Console().SetColours(fore_, back_);
+    svc::Console().SetColours(colours_.normal.fore, colours_.normal.back);
     if (barRight_ >= barLeft_) {
       WriteHidden(barRow_, barLeft_,
                   std::string(static_cast<std::size_t>(barRight_ - barLeft_ + 1), ' '));
@@ -185,11 +179,11 @@ class Bar {
         float top = box.top, left = box.left, bottom = box.bottom, right = box.right;
         int16_t layout = 0, effect = 0;
         std::string title;
-        PopWindow(top, left, bottom, right, fore_, back_, layout, frame_, shadow_, effect, title);
+        PopWindow(top, left, bottom, right, colours_.normal.fore, colours_.normal.back, layout,
+                  frame_, shadow_, effect, title);
         code = PullDownMenu(items_, current_, count, align_, static_cast<float>(box.left + 2),
                             static_cast<float>(box.right), static_cast<int16_t>(box.top + 1),
-                            marker_, separator_, fore_, back_, hiFore_, hiBack_, hotFore_, hotBack_,
-                            mouse_, mouseCol, mouseRow);
+                            marker_, separator_, colours_, mouse_, mouseCol, mouseRow);
       } else if (code == kMenuToLeft || code == kMenuToRight) {
         const std::optional<int16_t> move = WaitOnCommandTitle();
         if (!move) return {current_, 0};
@@ -226,8 +220,10 @@ class Bar {
   const int16_t barLeft_, barRow_, barRight_;
   std::string& align_;
   const std::string_view marker_, separator_;
-  int16_t &frame_, &shadow_, &fore_, &back_;
-  const int16_t hiFore_, hiBack_, hotFore_, hotBack_, mouse_;
+  int16_t &frame_, &shadow_;
+  // PopWindow corrects the plain colours; the caller's fore and back get them back at the end.
+  MenuColours& colours_;
+  const int16_t mouse_;
   const int16_t menus_;
   std::vector<std::string> titles_;
   std::vector<char> hot_;
@@ -243,9 +239,13 @@ void MenuBar(const MenuItems& items, const std::vector<int16_t>& counts,
              std::string_view separator, int16_t& frame, int16_t& shadow, int16_t& fore,
              int16_t& back, int16_t hiFore, int16_t hiBack, int16_t hotFore, int16_t hotBack,
              int16_t& chosenMenu, int16_t& chosenItem, int16_t mouse) {
+  MenuColours colours{
+      .normal = {fore, back}, .highlight = {hiFore, hiBack}, .hot = {hotFore, hotBack}};
   Bar bar(items, counts, titles, menuBarLeft, menuBarRow, menuBarRight, align, marker, separator,
-          frame, shadow, fore, back, hiFore, hiBack, hotFore, hotBack, mouse);
+          frame, shadow, colours, mouse);
   const auto [menu, item] = bar.Run();
+  fore = colours.normal.fore;
+  back = colours.normal.back;
   chosenMenu = menu;
   chosenItem = item;
 }

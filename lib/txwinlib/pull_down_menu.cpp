@@ -23,18 +23,15 @@ struct MenuPainter {
   float left, right;
   int16_t top;
   std::string_view marker, separator;
-  int16_t fore, back, hiFore, hiBack, hotFore, hotBack;
+  MenuColours colours;
   MenuLayout layout;
 
   void Draw(int16_t item, int16_t mode) const {
     const std::string& text = items[static_cast<std::size_t>(item - 1)];
     const int row = top + item - 1;
     pc::Console& console = svc::Console();
-    if (mode == kHighlighted) {
-      console.SetColours(hiFore, hiBack);
-    } else {
-      console.SetColours(fore, back);
-    }
+    const ColourPair plain = mode == kHighlighted ? colours.highlight : colours.normal;
+    console.SetColours(plain.fore, plain.back);
     console.Locate(row, layout.clearColumn);
     if (layout.clearWidth > 0)
       console.Write(std::string(static_cast<std::size_t>(layout.clearWidth), ' '));
@@ -43,8 +40,7 @@ struct MenuPainter {
     console.Locate(row, column);
     // Items placed at the right edge leave the cursor as it was; the others hide it.
     if (align != 'R') console.SetCursorVisible(false);
-    ShowHotText(text, hotFore, hotBack, hiFore, hiBack, fore, back, marker, separator,
-                layout.slotWidth, mode);
+    ShowHotText(text, colours, marker, separator, layout.slotWidth, mode);
   }
 };
 
@@ -54,6 +50,16 @@ int16_t PullDownMenu(const MenuItems& items, int16_t menu, int16_t count, std::s
                      float left, float right, int16_t top, std::string_view marker,
                      std::string_view separator, int16_t fore, int16_t back, int16_t hiFore,
                      int16_t hiBack, int16_t hotFore, int16_t hotBack, int16_t mouse,
+                     int16_t& mouseCol, int16_t& mouseRow) {
+  const MenuColours colours{
+      .normal = {fore, back}, .highlight = {hiFore, hiBack}, .hot = {hotFore, hotBack}};
+  return PullDownMenu(items, menu, count, align, left, right, top, marker, separator, colours,
+                      mouse, mouseCol, mouseRow);
+}
+
+int16_t PullDownMenu(const MenuItems& items, int16_t menu, int16_t count, std::string& align,
+                     float left, float right, int16_t top, std::string_view marker,
+                     std::string_view separator, const MenuColours& colours, int16_t mouse,
                      int16_t& mouseCol, int16_t& mouseRow) {
   mouseCol = 0;
   mouseRow = 0;
@@ -66,13 +72,15 @@ int16_t PullDownMenu(const MenuItems& items, int16_t menu, int16_t count, std::s
     const std::string& text = texts[static_cast<std::size_t>(i)];
     entries.push_back({text == separator, HotLetter(text, marker)});
   }
-  const MenuPainter painter{texts,     align[0],
-                            left,      right,
-                            top,       marker,
-                            separator, fore,
-                            back,      hiFore,
-                            hiBack,    hotFore,
-                            hotBack,   LayOutMenu(texts, count, marker, left, right)};
+  const MenuPainter painter{.items = texts,
+                            .align = align[0],
+                            .left = left,
+                            .right = right,
+                            .top = top,
+                            .marker = marker,
+                            .separator = separator,
+                            .colours = colours,
+                            .layout = LayOutMenu(texts, count, marker, left, right)};
 
   if (mouse != 0) MouseHide();
   for (int16_t item = 1; item <= count; ++item) painter.Draw(item, kPlain);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "lib/txwinlib/menu_colours.h"
 #include "lib/txwinlib/menu_layout.h"
 
 namespace txw {
@@ -34,6 +35,13 @@ int16_t PullDownMenu(const MenuItems& items, int16_t menu, int16_t count, std::s
                      float left, float right, int16_t top, std::string_view marker,
                      std::string_view separator, int16_t fore, int16_t back, int16_t hiFore,
                      int16_t hiBack, int16_t hotFore, int16_t hotBack, int16_t mouse,
+                     int16_t& mouseCol, int16_t& mouseRow);
+
+// PullDownMenu with its colours as one value: normal for fore on back, highlight for hiFore on
+// hiBack, hot for hotFore on hotBack. The library's own addition.
+int16_t PullDownMenu(const MenuItems& items, int16_t menu, int16_t count, std::string& align,
+                     float left, float right, int16_t top, std::string_view marker,
+                     std::string_view separator, const MenuColours& colours, int16_t mouse,
                      int16_t& mouseCol, int16_t& mouseRow);
 
 }  // namespace txw
