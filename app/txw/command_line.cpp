@@ -99,7 +99,10 @@ std::string HelpText() {
   text +=
       "  --help             this text\n"
       "  --version          the version of txw\n"
-      "\nA bad option or value is reported on one line, with exit status 2; without a terminal\n"
+      "\nEsc leaves every window with exit status 255 (blank, which prints the key that ended\n"
+      "it, and help, which has no answer to give, exit 0); Ctrl-C ends any subcommand with\n"
+      "status 130.\n"
+      "A bad option or value is reported on one line, with exit status 2; without a terminal\n"
       "to run on (or with TERM unset, empty or dumb), the exit status is 3. TXW_MOUSE=0 runs\n"
       "without a mouse driver.\n";
   return text;

@@ -43,7 +43,7 @@ Command BlankCommand() {
       "[--interval N]",
       R"(  blank    a screen saver: a notice that moves to a random place every N ms (default
            5000; 0 moves it all the time) until a key or a mouse button; prints the key's
-           name (F1, a, Enter, Esc, Ctrl-C, ...) or nothing for a button; exit status 0.
+           name (F1, a, Enter, Esc, Alt-X, ...) or nothing for a button; exit status 0.
 )",
       "  --interval N       milliseconds between moves of the notice, 0 to 86400000\n"
       "                     (default 5000)\n",

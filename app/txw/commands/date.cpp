@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/txw/command.h"
+#include "app/txw/commands/esc_status.h"
 #include "app/txw/option_parsing.h"
 #include "lib/daytime/date_entry.h"
 #include "lib/txwinlib/pop_window.h"
@@ -13,6 +14,7 @@ namespace txwcmd {
 namespace {
 
 constexpr int kFieldLength = 8;
+constexpr int16_t kDateEsc = 1;
 constexpr int kColumns = 80, kRows = 25;
 // The default box: "Date: " and the field, two blanks either side, centred on row 12.
 constexpr char kLabel[] = "Date: ";
@@ -82,7 +84,8 @@ int RunDate(const DateOptions& o, std::string& output) {
   const std::string date =
       txw::DateEntry(o.initial, o.helpFile.empty() ? 0 : 1, o.helpFile, exitCode);
   output = (date == std::string(kFieldLength, ' ') ? std::string() : date) + "\n";
-  return exitCode;
+  // The field reports Esc as 1; txw gives Esc the status it has in every subcommand.
+  return exitCode == kDateEsc ? kEscStatus : exitCode;
 }
 
 }  // namespace
@@ -93,7 +96,7 @@ Command DateCommand() {
       "[--initial DD/MM/YY] [--help-file NAME] [--at ROW,COLUMN]",
       R"(  date     a date field, DD/MM/YY: prints the date with two digits each for day,
            month and year (an empty line when the field is left blank) and exits with
-           the key that left it: 0 Enter, 1 Esc, 2 F2, 3 Up or Shift-Tab, 4 Down or
+           the key that left it: 0 Enter, 255 Esc, 2 F2, 3 Up or Shift-Tab, 4 Down or
            Tab, 5 PgUp, 6 PgDn. An impossible date rings and stays in the field; F1
            shows help.
 )",

@@ -1,22 +1,18 @@
 #include "app/txw/commands/dialog.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "app/txw/commands/default_box.h"
+#include "app/txw/commands/esc_status.h"
 #include "app/txw/commands/message_lines.h"
 #include "lib/txwinlib/button_dialog.h"
 #include "lib/txwinlib/key_notice.h"
 #include "lib/txwinlib/mouse_layer.h"
 #include "lib/txwinlib/shared_state.h"
-#include "platform/machine/machine.h"
-#include "platform/services/key.h"
 
 namespace txwcmd {
 
 namespace {
-
-constexpr int kEscStatus = 255;
 
 // Lines are wrapped to the default box's width, so only their number can be too large.
 void CheckFitsTheDefaultBox(const TxwOptions& options) {
@@ -68,12 +64,6 @@ void CheckFitsTheBox(const TxwOptions& options) {
   }
 }
 
-// Whether the key that ended the dialog was Esc.
-bool EndedByEsc() {
-  const std::optional<pc::KeyStroke> key = pc::machine().keyboard().LastTaken();
-  return key && pc::KeyCode(*key) == svc::keys::kEsc.Code();
-}
-
 }  // namespace
 
 TxwOptions ParseDialogOptions(Dialog dialog, const std::vector<std::string>& args) {
@@ -122,7 +112,7 @@ int RunTxw(const TxwOptions& options) {
   int16_t shadow = options.shadow, effect = options.effect;
   std::string title = options.title;
   const int16_t useMouse = mouse ? 1 : 0;
-  pc::machine().keyboard().ForgetLastTaken();
+  ForgetLastKey();
 
   if (options.dialog == Dialog::kNotice) {
     txw::KeyNotice(box.left, box.top, box.right, box.bottom, lines, count, options.justify, fore,

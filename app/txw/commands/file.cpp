@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/txw/command.h"
+#include "app/txw/commands/esc_status.h"
 #include "app/txw/option_parsing.h"
 #include "lib/findfile/find_file.h"
 #include "lib/txwinlib/mouse_layer.h"
@@ -64,13 +65,14 @@ int RunFile(const FileOptions& o, std::string& output) {
   std::string spec = o.hostSpec ? DosSpecOf(*o.hostSpec) : o.spec;
   int16_t attr = o.attr;
   int16_t mouse = o.mouse.value_or(txw::MouseReset() != 0) ? -1 : 0;
+  ForgetLastKey();
   if (o.hostSpec && spec.empty()) {
     // A host path that no drive maps is refused as an illegal directory is.
     tk::ErrorBox(9, "Illegal drive or directory!", 0, mouse);
-    return 1;
+    return EndedByEsc() ? kEscStatus : 1;
   }
   const std::string chosen = txw::FindFile(spec, attr, mouse);
-  if (chosen.empty()) return 1;
+  if (chosen.empty()) return EndedByEsc() ? kEscStatus : 1;
   if (o.dos) {
     output = pc::Cp437ToUtf8(chosen) + "\n";
     return 0;
@@ -89,7 +91,7 @@ Command FileCommand() {
       "[OPTION]... [SPEC]",
       R"(  file     the file finder: lists the files SPEC matches, sorted, and prints the path
            of the one chosen (exit status 0); an error, no match or Cancel give exit
-           status 1 and print nothing. SPEC is a DOS file pattern (C:\DATA\*.TXT, A:,
+           status 1, Esc 255, and print nothing. SPEC is a DOS file pattern (C:\DATA\*.TXT, A:,
            a directory, empty for the current one) or a host path that starts with /,
            ./ or ../, taken to its DOS form through the drive table.
 )",

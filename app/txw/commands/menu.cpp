@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/txw/command.h"
+#include "app/txw/commands/esc_status.h"
 #include "app/txw/commands/menu_options.h"
 #include "app/txw/commands/menu_spec.h"
 #include "lib/txwinlib/menu_bar_layout.h"
@@ -87,6 +88,7 @@ int RunContextMenu(ContextMenuOptions o, std::string& output) {
       items, 1, count, o.align, static_cast<float>(o.left + 2), static_cast<float>(right),
       static_cast<int16_t>(o.top + 1), o.marker, o.separator, o.fore, o.back, o.hiFore, o.hiBack,
       o.hotFore, o.hotBack, mouse, mouseCol, mouseRow);
+  if (chosen == txw::kMenuEscape) return kEscStatus;
   if (chosen < 1 || chosen > count) return 1;
   output = ChoiceLine({chosen}, o.items[static_cast<std::size_t>(chosen - 1)], o);
   return 0;
@@ -99,8 +101,8 @@ Command MenuCommand() {
       "menu",
       "[OPTION]... ITEM...",
       R"(  menu     one pull-down menu in a box (a context menu): prints the chosen item's
-           number and text, tab-separated, exit status 0; Esc, Left, Right or a right
-           click: exit status 1. ~ marks a hot letter, an ITEM - alone is a separator.
+           number and text, tab-separated, exit status 0; Left, Right or a right click: exit
+           status 1; Esc: 255. ~ marks a hot letter, an ITEM - alone is a separator.
 )",
       MenuOptionsHelp(),
       [](const std::vector<std::string>& args) {

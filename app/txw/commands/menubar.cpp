@@ -1,4 +1,5 @@
 #include "app/txw/command.h"
+#include "app/txw/commands/esc_status.h"
 #include "app/txw/commands/menu_options.h"
 #include "app/txw/commands/menu_spec.h"
 #include "lib/txwinlib/menu_bar.h"
@@ -69,10 +70,11 @@ int RunMenuBar(MenuBarOptions o, std::string& output) {
   }
   const int16_t mouse = MenuMouse(o);
   int16_t chosenMenu = 0, chosenItem = 0;
+  ForgetLastKey();
   txw::MenuBar(items, counts, titles, o.barLeft, o.row, o.barRight, o.align, o.marker, o.separator,
                o.frame, o.shadow, o.fore, o.back, o.hiFore, o.hiBack, o.hotFore, o.hotBack,
                chosenMenu, chosenItem, mouse);
-  if (chosenMenu == 0) return 1;
+  if (chosenMenu == 0) return EndedByEsc() ? kEscStatus : 1;
   const MenuSpec& menu = o.menus[static_cast<std::size_t>(chosenMenu - 1)];
   const std::string& text =
       chosenItem == 0 ? menu.title : menu.items[static_cast<std::size_t>(chosenItem - 1)];
@@ -89,7 +91,7 @@ Command MenuBarCommand() {
       R"(  menubar  a bar of pull-down menus on one row, one --menu each: ~ marks a hot letter,
            an item - alone is a separator, a title with nothing after = is a command.
            Prints MENU, ITEM (0 for a command) and the chosen text, tab-separated,
-           exit status 0; Esc or a right click: exit status 1.
+           exit status 0; a right click: exit status 1; Esc: 255.
 )",
       MenuBarOptionsHelp(),
       [](const std::vector<std::string>& args) {

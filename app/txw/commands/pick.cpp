@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/txw/command.h"
+#include "app/txw/commands/esc_status.h"
 #include "lib/txwinlib/mouse_layer.h"
 #include "lib/txwinlib/pick_list.h"
 
@@ -49,10 +50,11 @@ int RunPick(const PickRequest& r, std::string& chosenItem) {
   const int16_t mouse = r.options.mouse.value_or(driver) ? 1 : 0;
   ListOptions o = r.options;
   const auto n = static_cast<int16_t>(r.screen.size());
+  ForgetLastKey();
   const std::string chosen =
       txw::PickList(r.screen, n, r.place.top, r.place.bottom, r.place.left, r.place.width, o.fore,
                     o.back, o.hiFore, o.hiBack, o.frame, o.effect, o.shadow, o.title, mouse);
-  if (chosen.empty()) return 1;
+  if (chosen.empty()) return EndedByEsc() ? kEscStatus : 1;
   // The item as given, not as the screen shows it: the first whose screen text was chosen.
   for (std::size_t i = 0; i < r.screen.size(); ++i) {
     if (r.screen[i] != chosen) continue;
@@ -67,8 +69,8 @@ Command PickCommand() {
       "pick",
       "[OPTION]... [ITEM]...",
       R"(  pick     a list to choose from: the ITEMs, or the lines of standard input when none
-           is given. Prints the chosen item and exits 0 (Enter, or a click on it); Esc
-           or a right click exits 1 and prints nothing. Up, Down, PgUp, PgDn, Home and
+           is given. Prints the chosen item and exits 0 (Enter, or a click on it); a
+           right click exits 1 and Esc 255, printing nothing. Up, Down, PgUp, PgDn, Home and
            End move; a letter or digit jumps to the next item that starts with it.
 )",
       kListOptionsHelp,

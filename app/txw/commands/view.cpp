@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/txw/command.h"
+#include "app/txw/commands/esc_status.h"
 #include "lib/txwinlib/mouse_layer.h"
 #include "lib/txwinlib/view_list.h"
 
@@ -49,10 +50,11 @@ int RunView(const ViewRequest& r) {
   const bool driver = txw::MouseReset() != 0;
   const int16_t mouse = r.options.mouse.value_or(driver) ? 1 : 0;
   ListOptions o = r.options;
+  ForgetLastKey();
   txw::ViewList(r.lines, static_cast<int16_t>(r.lines.size()), r.place.width, r.place.top,
                 r.place.bottom, r.place.left, o.fore, o.back, o.frame, o.effect, o.shadow, o.title,
                 mouse);
-  return 0;
+  return EndedByEsc() ? kEscStatus : 0;
 }
 
 Command ViewCommand() {
@@ -60,8 +62,8 @@ Command ViewCommand() {
       "view",
       "[OPTION]... [FILE]",
       R"(  view     the lines of FILE, or of standard input when FILE is - or not given, to
-           scroll through: Up, Down, PgUp, PgDn (or Enter), Home and End; Esc or a right
-           click closes it. Exit status 0. UTF-8 is shown in the PC's characters, tabs
+           scroll through: Up, Down, PgUp, PgDn (or Enter), Home and End; Esc (exit status
+           255) or a right click (0) closes it. UTF-8 is shown in the PC's characters, tabs
            every 8 columns; a file of more than 32,767 lines shows the first 32,766 and
            a last line saying how many were left out.
 )",

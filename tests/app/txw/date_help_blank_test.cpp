@@ -48,7 +48,7 @@ TEST_F(DateHelpBlankTest, DatePrintsTheDateAndExitsWithTheExitCode) {
   };
   const Case cases[] = {
       {{}, "050394", 13, pc::scan::kEnter, 0, "05/03/94\n"},
-      {{}, "", 27, pc::scan::kEsc, 1, "\n"},
+      {{}, "", 27, pc::scan::kEsc, 255, "\n"},
       {{"--initial", "5/3/94"}, "", 0, pc::scan::kDown, 4, "05/03/94\n"},
       {{"--initial", "05/03/94"}, "", 0, pc::scan::kCtrlEnd, 6, "\n"},  // then PgDn below
   };

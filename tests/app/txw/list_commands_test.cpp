@@ -147,9 +147,21 @@ TEST_F(ListCommandsRunTest, PickGivesTheItemAsGivenOrGivesUp) {
   EXPECT_EQ(RunPick(request, item), 0);
   EXPECT_EQ(item, "caf\xc3\xa9") << "UTF-8 as given, not the screen's code page";
   item.clear();
-  host_.Key(27);
-  EXPECT_EQ(RunPick(request, item), 1);
+  host_.UntilWaiting().Key(27);
+  EXPECT_EQ(RunPick(request, item), 255) << "Esc";
   EXPECT_EQ(item, "");
+  host_.UntilWaiting().Key('T').UntilWaiting().Click(20, 5, 1);
+  EXPECT_EQ(RunPick(request, item), 1) << "a right click, after a key";
+  EXPECT_EQ(item, "");
+}
+
+TEST_F(ListCommandsRunTest, ViewClosesWithEscOrARightClick) {
+  std::istringstream text("one\ntwo\n");
+  const ViewRequest request = ParseView({}, text);
+  host_.UntilWaiting().Key(27);
+  EXPECT_EQ(RunView(request), 255) << "Esc";
+  host_.UntilWaiting().ExtendedKey(80).UntilWaiting().Click(20, 5, 1);
+  EXPECT_EQ(RunView(request), 0) << "a right click, after a key";
 }
 
 TEST_F(ListCommandsRunTest, PlaySoundsEveryStringAndWaitsForTheBackground) {

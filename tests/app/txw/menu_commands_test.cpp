@@ -55,8 +55,8 @@ TEST_F(MenuCommandTest, MenuBarPrintsTheMenuTheItemAndTheTextAsGiven) {
       {"a click on Help, then its second item",
        [](auto& h) { h.UntilWaiting().Click(1, 14).UntilWaiting().Click(4, 15); }, 0,
        "3\t2\tAbout\n"},
-      {"esc on the bar", [](auto& h) { h.Key(27); }, 1, ""},
-      {"esc in a menu", [](auto& h) { h.Key(13).UntilWaiting().Key(27); }, 1, ""},
+      {"esc on the bar", [](auto& h) { h.Key(27); }, 255, ""},
+      {"esc in a menu", [](auto& h) { h.Key(13).UntilWaiting().Key(27); }, 255, ""},
       {"a right click", [](auto& h) { h.UntilWaiting().Click(20, 40, 1); }, 1, ""},
   };
   for (const Case& c : cases) {
@@ -87,7 +87,7 @@ TEST_F(MenuCommandTest, MenuShowsOneMenuInABoxAndPrintsTheChoice) {
       {[](auto& h) { h.Key(13); }, 0, "1\tCopy\n"},
       {[](auto& h) { h.Key('p'); }, 0, "3\tPaste\n"},
       {[](auto& h) { h.UntilWaiting().Click(13, 40); }, 0, "2\tCut\n"},
-      {[](auto& h) { h.Key(27); }, 1, ""},
+      {[](auto& h) { h.Key(27); }, 255, ""},
       {[](auto& h) { h.ExtendedKey(pc::scan::kLeft); }, 1, ""},
       {[](auto& h) { h.ExtendedKey(pc::scan::kRight); }, 1, ""},
       {[](auto& h) { h.UntilWaiting().Click(1, 1, 1); }, 1, ""},

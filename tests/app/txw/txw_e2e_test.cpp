@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -57,10 +58,13 @@ class TxwOnPty {
   void Type(std::string_view bytes) { pty_.Type(bytes); }
   bool Running() { return pty_.Running(); }
 
-  // The exit status, or -1 when txw did not end in time (it is killed then).
+  // The status a shell reports: the exit status, or 128 + the signal that ended txw; -1 when
+  // txw did not end in time (it is killed then).
   int ExitStatus() {
     const int status = pty_.Wait();
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    if (WIFSIGNALED(status) && WTERMSIG(status) != SIGKILL) return 128 + WTERMSIG(status);
+    return -1;
   }
 
  private:
@@ -136,7 +140,7 @@ TEST_F(TxwEndToEndTest, PickChoosesAmongTheLinesOfStandardInput) {
       {"\x1b[B\r", 0, "Banana\n"},
       {"b\r", 0, "Banana\n"},
       {"c\r", 0, "Apple\n"},  // letters jump to upper-case starts only: "cherry" is not one
-      {"\x1b", 1, ""},
+      {"\x1b", 255, ""},
   };
   for (const Case& c : cases) {
     TxwOnPty txw({"pick", "--title", "Fruit"}, tree_, {}, tree_ / "items");
@@ -219,7 +223,7 @@ TEST_F(TxwFileEndToEndTest, PrintsTheChosenFilesHostOrDosPath) {
        "\r",
        0,
        (tree_ / "c/DATA/A.TXT").string() + "\n"},
-      {{"file", "C:\\DATA\\*.TXT"}, "\x1b", 1, ""},
+      {{"file", "C:\\DATA\\*.TXT"}, "\x1b", 255, ""},
       {{"file", "C:\\DATA\\*.TXT"}, "\t\t\r", 1, ""},
   };
   for (const auto& c : cases) {
@@ -339,7 +343,7 @@ TEST_F(TxwEndToEndTest, MenuBarPrintsTheChoiceAfterGivingTheTerminalBack) {
        0,
        "3\t2\tAbout\n"},
       {"a command title by its hot letter", {"r", ""}, 0, "2\t0\tRun\n"},
-      {"esc in a menu", {"\r", "Open", "\x1b", ""}, 1, ""},
+      {"esc in a menu", {"\r", "Open", "\x1b", ""}, 255, ""},
   };
   for (const Case& c : cases) {
     TxwOnPty txw(kMenuBar, tree_);
@@ -385,7 +389,7 @@ TEST_F(TxwEndToEndTest, DatePrintsTheDateAndExitsWithTheKeyThatLeftIt) {
   const Case cases[] = {
       {{"date"}, "DD/MM/YY", "050394\r", 0, "05/03/94\n"},
       {{"date", "--initial", "5/3/94"}, "5/3/94", "\t", 4, "05/03/94\n"},
-      {{"date", "--at", "3,5"}, "DD/MM/YY", "\x1b", 1, "\n"},
+      {{"date", "--at", "3,5"}, "DD/MM/YY", "\x1b", 255, "\n"},
       // Refused, then Home and 28, all in one burst.
       {{"date"}, "DD/MM/YY", "31/02/94\r\x1b[H28\r", 0, "28/02/94\n"},
   };
@@ -418,15 +422,23 @@ TEST_F(TxwEndToEndTest, HelpShowsTheShippedHelpFile) {
 }
 
 TEST_F(TxwEndToEndTest, BlankPrintsTheNameOfTheKeyThatEndedIt) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"\x1bOP", "F1\n"}, {"a", "a\n"}, {"\x1b[<0;5;5M\x1b[<0;5;5m", ""}};
-  for (const auto& [input, printed] : cases) {
+  const struct {
+    std::string input;
+    int status;
+    std::string printed;
+  } cases[] = {
+      {"\x1bOP", 0, "F1\n"}, {"a", 0, "a\n"},
+      {"\x1b", 0, "Esc\n"},  {"\x1b[<0;5;5M\x1b[<0;5;5m", 0, ""},
+      {"\x03", 130, ""},  // Ctrl-C interrupts, as in every subcommand
+  };
+  for (const auto& c : cases) {
     TxwOnPty txw({"blank", "--interval", "100"}, tree_);
     ASSERT_TRUE(txw.WaitForOutput("blanked")) << txw.terminalOutput();
     std::this_thread::sleep_for(kUserReaction);
-    txw.Type(input);
-    EXPECT_EQ(txw.ExitStatus(), 0) << printed;
-    EXPECT_EQ(txw.Stdout(), printed);
+    txw.Type(c.input);
+    EXPECT_EQ(txw.ExitStatus(), c.status) << c.printed;
+    EXPECT_EQ(txw.Stdout(), c.printed);
+    EXPECT_NE(txw.terminalOutput().rfind(kLeaveScreen), std::string::npos) << c.printed;
   }
 }
 
