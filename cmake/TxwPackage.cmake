@@ -11,10 +11,6 @@ target_link_libraries(txw_all INTERFACE ${packageLibraries})
 add_library(txw::txw ALIAS txw_all)
 install(TARGETS txw_all EXPORT txwTargets)
 
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/lib ${PROJECT_SOURCE_DIR}/platform
-        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/txw
-        FILES_MATCHING PATTERN "*.h")
-
 set(configDir ${CMAKE_INSTALL_LIBDIR}/cmake/txw)
 install(EXPORT txwTargets NAMESPACE txw:: DESTINATION ${configDir})
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/txwConfig.cmake.in
@@ -24,18 +20,59 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/txwConfigVersion.cmake
 install(FILES ${PROJECT_BINARY_DIR}/txwConfig.cmake ${PROJECT_BINARY_DIR}/txwConfigVersion.cmake
         DESTINATION ${configDir})
 
-# pkg-config: the static libraries in link order, users of a library before what it uses.
+# pkg-config: the static libraries in link order, users of a library before what it uses,
+# worked out from the targets' own links; then what they link from outside the package.
+set(linkOrder "")
+set(outsideLinks "")
+function(txw_visit_library library)
+  if(library IN_LIST visited)
+    return()
+  endif()
+  list(APPEND visited ${library})
+  get_target_property(links ${library} LINK_LIBRARIES)
+  foreach(link ${links})
+    if(link MATCHES "^\\$<")  # build-only usage requirements, such as the warnings
+      continue()
+    endif()
+    if(TARGET ${link})
+      get_target_property(aliased ${link} ALIASED_TARGET)
+      if(aliased)
+        set(link ${aliased})
+      endif()
+    endif()
+    if(link IN_LIST packageLibraries)
+      txw_visit_library(${link})
+    elseif(link STREQUAL "Threads::Threads")
+      list(APPEND outsideLinks -pthread)
+    elseif(TARGET ${link})
+      message(FATAL_ERROR "pkg-config: ${library} links ${link}, which the package does not hold")
+    else()
+      list(APPEND outsideLinks -l${link})
+    endif()
+  endforeach()
+  # After everything it uses: the reversed list has users first.
+  list(APPEND linkOrder ${library})
+  set(visited ${visited} PARENT_SCOPE)
+  set(linkOrder ${linkOrder} PARENT_SCOPE)
+  set(outsideLinks ${outsideLinks} PARENT_SCOPE)
+endfunction()
+set(visited "")
+foreach(library ${packageLibraries})
+  txw_visit_library(${library})
+endforeach()
+list(REVERSE linkOrder)
+list(REMOVE_DUPLICATES outsideLinks)
 set(pkgLibs "")
-foreach(library txw_daytime txw_mixed txw_screen txw_findfile txw_curdir txw_curdrive
-                txw_txwinlib txw_numbers txw_text txw_toolkit pc_machine host_terminal
-                host_headless pc_services pc_dos pc_core)
-  string(APPEND pkgLibs " -l${library}")
+foreach(library ${linkOrder})
+  get_target_property(outputName ${library} OUTPUT_NAME)
+  if(NOT outputName)
+    set(outputName ${library})
+  endif()
+  string(APPEND pkgLibs " -l${outputName}")
 endforeach()
-# The terminal host loads ALSA at run time, when a tune first sounds.
-foreach(library ${CMAKE_DL_LIBS})
-  string(APPEND pkgLibs " -l${library}")
+foreach(link ${outsideLinks})
+  string(APPEND pkgLibs " ${link}")
 endforeach()
-string(APPEND pkgLibs " -pthread")
 # The prefix is found from the .pc file's own place, so the package works wherever it lands.
 file(RELATIVE_PATH pcToPrefix "/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/")
 configure_file(${PROJECT_SOURCE_DIR}/cmake/txw.pc.in ${PROJECT_BINARY_DIR}/txw.pc @ONLY)

@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
+#include <txw/platform/host/headless/headless_host.h>
+#include <txw/platform/machine/machine.h>
+#include <txw/platform/video/code_page_437.h>
+
 #include "mail_menu.h"
-#include "platform/host/headless/headless_host.h"
-#include "platform/machine/machine.h"
-#include "platform/video/code_page_437.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "lib/txwinlib/button_dialog.h"
-#include "lib/txwinlib/key_notice.h"
-#include "lib/txwinlib/menu_bar.h"
-#include "lib/txwinlib/mouse_layer.h"
-#include "lib/txwinlib/pick_list.h"
-#include "lib/txwinlib/pop_window.h"
+#include <txw/lib/txwinlib/button_dialog.h>
+#include <txw/lib/txwinlib/key_notice.h>
+#include <txw/lib/txwinlib/menu_bar.h>
+#include <txw/lib/txwinlib/mouse_layer.h>
+#include <txw/lib/txwinlib/pick_list.h>
+#include <txw/lib/txwinlib/pop_window.h>
 
 namespace mail {
 

@@ -3,9 +3,10 @@
 #include <exception>
 #include <memory>
 
+#include <txw/platform/host/terminal/terminal_host.h>
+#include <txw/platform/machine/machine.h>
+
 #include "mail_menu.h"
-#include "platform/host/terminal/terminal_host.h"
-#include "platform/machine/machine.h"
 
 int main() {
   int opened = 0;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "lib/txwinlib/menu_colours.h"
+#include "menu_colours.h"
 
 namespace txw {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "lib/txwinlib/list_view.h"
-#include "lib/txwinlib/scroll_bar.h"
+#include "list_view.h"
+#include "scroll_bar.h"
 
 namespace txw {
 

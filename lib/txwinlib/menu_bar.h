@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lib/txwinlib/menu_layout.h"
+#include "menu_layout.h"
 
 namespace txw {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/services/key.h"
+#include "../../platform/services/key.h"
 
 namespace txw {
 

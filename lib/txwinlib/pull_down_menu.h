@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "lib/txwinlib/menu_colours.h"
-#include "lib/txwinlib/menu_layout.h"
+#include "menu_colours.h"
+#include "menu_layout.h"
 
 namespace txw {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/bios/local_date_time.h"
-#include "platform/memory/memory.h"
+#include "../clock/local_date_time.h"
+#include "../memory/memory.h"
 
 namespace pc {
 

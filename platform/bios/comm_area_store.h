@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "platform/memory/memory.h"
+#include "../memory/memory.h"
 
 namespace pc {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/console/text_cursor.h"
-#include "platform/video/video.h"
+#include "../video/video.h"
+#include "text_cursor.h"
 
 namespace pc {
 

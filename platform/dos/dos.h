@@ -10,12 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/dos/directory_listing.h"
-#include "platform/dos/dos_codes.h"
-#include "platform/dos/dos_path.h"
-#include "platform/dos/media_id_store.h"
-#include "platform/dos/program_memory.h"
-#include "platform/memory/memory.h"
+#include "../memory/memory.h"
+#include "directory_listing.h"
+#include "dos_codes.h"
+#include "dos_path.h"
+#include "media_id_store.h"
+#include "program_memory.h"
 
 namespace pc {
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <optional>
 
-#include "platform/dos/media_id.h"
+#include "media_id.h"
 
 namespace pc {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/memory/memory.h"
+#include "../memory/memory.h"
 
 namespace pc {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/bios/local_date_time.h"
-#include "platform/console/text_cursor.h"
-#include "platform/music/music_note.h"
+#include "../clock/local_date_time.h"
+#include "../console/text_cursor.h"
+#include "../music/music_note.h"
 
 namespace pc {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/host/host.h"
+#include "../host/host.h"
 
 namespace pc {
 

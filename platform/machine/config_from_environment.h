@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "platform/dos/environment.h"
-#include "platform/machine/machine.h"
+#include "../dos/environment.h"
+#include "machine.h"
 
 namespace pc {
 

@@ -6,22 +6,22 @@
 #include <optional>
 #include <vector>
 
-#include "platform/bios/bios.h"
-#include "platform/bios/comm_area_store.h"
-#include "platform/bios/printer_ports.h"
-#include "platform/console/console.h"
-#include "platform/dos/dos.h"
-#include "platform/dos/environment.h"
-#include "platform/host/host.h"
-#include "platform/keyboard/keyboard.h"
-#include "platform/machine/clock_watch.h"
-#include "platform/memory/memory.h"
-#include "platform/mouse/button_repeat.h"
-#include "platform/mouse/mouse_driver.h"
-#include "platform/music/music_macro.h"
-#include "platform/random/random_generator.h"
-#include "platform/services/pc.h"
-#include "platform/video/video.h"
+#include "../bios/bios.h"
+#include "../bios/comm_area_store.h"
+#include "../bios/printer_ports.h"
+#include "../console/console.h"
+#include "../dos/dos.h"
+#include "../dos/environment.h"
+#include "../host/host.h"
+#include "../keyboard/keyboard.h"
+#include "../memory/memory.h"
+#include "../mouse/button_repeat.h"
+#include "../mouse/mouse_driver.h"
+#include "../music/music_macro.h"
+#include "../random/random_generator.h"
+#include "../services/pc.h"
+#include "../video/video.h"
+#include "clock_watch.h"
 
 namespace pc {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/music/music_note.h"
+#include "music_note.h"
 
 namespace pc {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/dos/dos_codes.h"
-#include "platform/dos/program_memory.h"
-#include "platform/dos/transfer_area.h"
+#include "../dos/dos_codes.h"
+#include "../dos/program_memory.h"
+#include "../dos/transfer_area.h"
 
 namespace svc {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/keyboard/keyboard.h"
+#include "../keyboard/keyboard.h"
 
 namespace svc {
 

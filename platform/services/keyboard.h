@@ -3,7 +3,7 @@
 #include <chrono>
 #include <optional>
 
-#include "platform/keyboard/keyboard.h"
+#include "../keyboard/keyboard.h"
 
 namespace svc {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/music/music_macro.h"
+#include "../music/music_macro.h"
 
 namespace svc {
 

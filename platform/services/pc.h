@@ -5,9 +5,9 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/bios/local_date_time.h"
-#include "platform/keyboard/keyboard.h"
-#include "platform/music/music_macro.h"
+#include "../clock/local_date_time.h"
+#include "../keyboard/keyboard.h"
+#include "../music/music_macro.h"
 
 namespace pc {
 class CommAreaStore;

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/memory/memory.h"
-#include "platform/video/video.h"
+#include "../memory/memory.h"
+#include "../video/video.h"
 
 namespace svc {
 

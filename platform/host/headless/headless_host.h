@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/host/host.h"
+#include "../host.h"
 
 namespace host {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/host/host.h"
-#include "platform/host/terminal/terminal_options.h"
+#include "../host.h"
+#include "terminal_options.h"
 
 namespace host {
 

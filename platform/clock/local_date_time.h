@@ -5,7 +5,8 @@
 
 namespace pc {
 
-// A moment of local wall-clock time, as the BIOS clock and the DOS date see it.
+// A moment of local wall-clock time, as the host's clock gives it and the BIOS clock and the DOS
+// date see it: a value of its own, below both the hosts and the BIOS that reads them.
 struct LocalDateTime {
   int year = 1980;
   int month = 1;  // 1 to 12
