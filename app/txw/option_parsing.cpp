@@ -66,6 +66,16 @@ std::pair<int16_t, int16_t> ColourPair(std::string_view option, std::string_view
   return {static_cast<int16_t>((*v)[0]), static_cast<int16_t>((*v)[1])};
 }
 
+Cell AtValue(std::string_view option, std::string_view value, int mostLeft, int mostTop) {
+  const auto v = NumberList(value, 2);
+  if (!v || (*v)[0] < 1 || (*v)[0] > mostLeft || (*v)[1] < 1 || (*v)[1] > mostTop) {
+    throw UsageError{std::string(option) + ": expected LEFT,TOP, the column first, with LEFT 1-" +
+                     std::to_string(mostLeft) + " and TOP 1-" + std::to_string(mostTop) + ", got " +
+                     Quoted(value)};
+  }
+  return Cell{static_cast<int16_t>((*v)[0]), static_cast<int16_t>((*v)[1])};
+}
+
 int16_t Number(std::string_view option, std::string_view value, int low, int high) {
   const std::optional<int> number = WholeNumber(value);
   if (!number || *number < low || *number > high) {

@@ -40,6 +40,17 @@ struct Box {
   friend bool operator==(const Box&, const Box&) = default;
 };
 
+// A cell of the screen: its column and its row.
+struct Cell {
+  int16_t left = 0, top = 0;
+  friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+// The value of --at: LEFT,TOP, the column first as in --box, with LEFT from 1 to mostLeft and
+// TOP from 1 to mostTop. Else UsageError, whose message names that order: a value given row
+// first is refused whenever its numbers do not fit the other way round.
+Cell AtValue(std::string_view option, std::string_view value, int mostLeft, int mostTop);
+
 // What every window of txw can be given. Texts are in code page 437.
 struct WindowOptions {
   std::optional<Box> box;  // unset: the command's default place

@@ -23,31 +23,8 @@ constexpr int kBoxLeft = 31, kBoxRight = 50, kBoxRow = 12;
 struct DateOptions {
   std::string initial;
   std::string helpFile;
-  std::optional<std::pair<int, int>> at;  // row, column of the field
+  std::optional<Cell> at;  // the field's first cell
 };
-
-std::optional<int> WholeNumber(std::string_view text) {
-  if (text.empty() || text.size() > 4) return std::nullopt;
-  int value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  return value;
-}
-
-std::pair<int, int> ParsePlace(std::string_view option, std::string_view value) {
-  const auto comma = value.find(',');
-  const auto row = WholeNumber(value.substr(0, comma));
-  const auto column =
-      comma == std::string_view::npos ? std::nullopt : WholeNumber(value.substr(comma + 1));
-  if (!row || !column || *row < 1 || *row > kRows || *column < 1 ||
-      *column > kColumns - kFieldLength + 1) {
-    throw UsageError{std::string(option) +
-                     ": expected ROW,COLUMN with ROW 1-25 and COLUMN 1-73, got " + Quoted(value)};
-  }
-  return {*row, *column};
-}
 
 DateOptions ParseDateOptions(const std::vector<std::string>& args) {
   DateOptions o;
@@ -62,7 +39,8 @@ DateOptions ParseDateOptions(const std::vector<std::string>& args) {
     }
     o.helpFile = std::string(v);
   });
-  table.AddValue("--at", [&o](auto n, auto v) { o.at = ParsePlace(n, v); });
+  table.AddValue(
+      "--at", [&o](auto n, auto v) { o.at = AtValue(n, v, kColumns - kFieldLength + 1, kRows); });
   if (!table.Parse(args).empty()) throw UsageError{"date takes no arguments besides options"};
   return o;
 }
@@ -70,7 +48,7 @@ DateOptions ParseDateOptions(const std::vector<std::string>& args) {
 int RunDate(const DateOptions& o, std::string& output) {
   pc::Console& console = svc::Console();
   if (o.at) {
-    console.Locate(o.at->first, o.at->second);
+    console.Locate(o.at->top, o.at->left);
   } else {
     float top = kBoxRow - 1, left = kBoxLeft, bottom = kBoxRow + 1, right = kBoxRight;
     int16_t fore = 0, back = 7, layout = 0, frame = 8, shadow = -1, effect = 0;
@@ -93,7 +71,7 @@ int RunDate(const DateOptions& o, std::string& output) {
 Command DateCommand() {
   return {
       "date",
-      "[--initial DD/MM/YY] [--help-file NAME] [--at ROW,COLUMN]",
+      "[--initial DD/MM/YY] [--help-file NAME] [--at LEFT,TOP]",
       R"(  date     a date field, DD/MM/YY: prints the date with two digits each for day,
            month and year (an empty line when the field is left blank) and exits with
            the key that left it: 0 Enter, 255 Esc, 2 F2, 3 Up or Shift-Tab, 4 Down or
@@ -103,7 +81,8 @@ Command DateCommand() {
       R"(  --initial DATE     the field's first value (default: the placeholder DD/MM/YY)
   --help-file NAME   the help file NAME.HLP that F1 shows (default: a list of the
                      help files found)
-  --at ROW,COLUMN    the field's place, without a box (default: a small centred box)
+  --at LEFT,TOP      the field's first column and row, without a box (default: a small
+                     centred box)
 )",
       [](const std::vector<std::string>& args) {
         const DateOptions options = ParseDateOptions(args);

@@ -8,17 +8,6 @@ namespace {
 
 constexpr int kScreenRows = 25, kScreenColumns = 80;
 
-Box Corner(std::string_view option, std::string_view value) {
-  const std::size_t comma = value.find(',');
-  if (comma == std::string_view::npos) {
-    throw UsageError{std::string(option) + ": expected TOP,LEFT, got " + Quoted(value)};
-  }
-  Box corner;
-  corner.top = Number(option, value.substr(0, comma), 1, kScreenRows - 2);
-  corner.left = Number(option, value.substr(comma + 1), 1, kScreenColumns - 3);
-  return corner;
-}
-
 // Expands tabs to stops every 8 characters, counting a UTF-8 sequence as one character.
 std::string ExpandTabs(std::string_view line) {
   std::string out;
@@ -42,7 +31,8 @@ std::string ExpandTabs(std::string_view line) {
 void AddListOptions(OptionTable& table, ListOptions& o, bool highlight) {
   table.AddWindowOptions(o);
   table.AddValue("--rows", [&o](auto n, auto v) { o.rows = Number(n, v, 1, kScreenRows - 2); });
-  table.AddValue("--at", [&o](auto n, auto v) { o.at = Corner(n, v); });
+  table.AddValue(
+      "--at", [&o](auto n, auto v) { o.at = AtValue(n, v, kScreenColumns - 3, kScreenRows - 2); });
   table.AddValue("--width",
                  [&o](auto n, auto v) { o.width = Number(n, v, 1, kScreenColumns - 4); });
   if (highlight) {
@@ -69,8 +59,8 @@ ListPlace PlaceList(const ListOptions& options, std::size_t count, std::size_t l
       std::clamp<std::size_t>(longest, 1, static_cast<std::size_t>(roomWidth))));
   if (rows > roomRows || width > roomWidth) {
     throw UsageError{"the list of " + std::to_string(rows) + " rows of " + std::to_string(width) +
-                     " columns does not fit on the screen at " + std::to_string(corner) + "," +
-                     std::to_string(cornerLeft)};
+                     " columns does not fit on the screen at " + std::to_string(cornerLeft) + "," +
+                     std::to_string(corner)};
   }
   const int boxTop = options.at ? corner : (kScreenRows - (rows + 2)) / 2 + 1;
   const int boxLeft = options.at ? cornerLeft : (kScreenColumns - (width + 4)) / 2 + 1;
@@ -102,7 +92,7 @@ std::vector<std::string> CutTo(std::vector<std::string> texts, int16_t width) {
 const std::string_view kListOptionsHelp =
     R"(  --rows N           rows of the list (default: as many as fit, at most 18 for pick
                      and 23 for view, never more than the items)
-  --at TOP,LEFT      the window's top-left corner (default: centred)
+  --at LEFT,TOP      the window's top-left corner, column first (default: centred)
   --width N          columns of the list; longer items and lines are cut (default: the
                      longest, at most what fits)
   --colors FORE,BACK text colour 0-31 (16-31 blink) on background 0-7 (default 0,7)

@@ -14,7 +14,7 @@ namespace txwcmd {
 // What txw pick and txw view take besides their items. Texts are in code page 437.
 struct ListOptions : WindowOptions {
   std::optional<int16_t> rows;   // unset: as many as fit, at most the command's own limit
-  std::optional<Box> at;         // only left and top: the window's top-left corner
+  std::optional<Cell> at;        // the window's top-left corner
   std::optional<int16_t> width;  // unset: the longest item
   int16_t hiFore = 15, hiBack = 1;
 

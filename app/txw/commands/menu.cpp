@@ -31,14 +31,8 @@ ContextMenuOptions ParseContextMenuOptions(const std::vector<std::string>& args)
   ContextMenuOptions o;
   OptionTable table;
   AddMenuOptions(table, o);
-  std::optional<std::vector<int>> at;
-  table.AddValue("--at", [&at](auto n, auto v) {
-    at = NumberList(v, 2);
-    if (!at || (*at)[0] < 1 || (*at)[0] > kColumns || (*at)[1] < 1 || (*at)[1] > kRows) {
-      throw UsageError{std::string(n) + ": expected LEFT,TOP with LEFT 1-80 and TOP 1-25, got " +
-                       Quoted(v)};
-    }
-  });
+  std::optional<Cell> at;
+  table.AddValue("--at", [&at](auto n, auto v) { at = AtValue(n, v, kColumns, kRows); });
   o.items = table.Parse(args);
   if (o.items.empty()) throw UsageError{"expected at least one ITEM"};
   if (o.items.size() > kMaxMenuItems) {
@@ -49,8 +43,8 @@ ContextMenuOptions ParseContextMenuOptions(const std::vector<std::string>& args)
   const int width = txw::LongestItem(shown, static_cast<int16_t>(shown.size())) + 3;
   const int height = static_cast<int>(o.items.size()) + 2;
   if (at) {
-    o.left = static_cast<int16_t>((*at)[0]);
-    o.top = static_cast<int16_t>((*at)[1]);
+    o.left = at->left;
+    o.top = at->top;
   } else {
     o.left = static_cast<int16_t>(std::max((kColumns - width) / 2 + 1, 1));
     o.top = static_cast<int16_t>(std::max((kRows - height) / 2 + 1, 1));
@@ -68,7 +62,8 @@ ContextMenuOptions ParseContextMenuOptions(const std::vector<std::string>& args)
 
 std::string_view MenuOptionsHelp() {
   static const std::string text =
-      std::string("  --at LEFT,TOP      the box's top-left corner (default: centred)\n") +
+      std::string(
+          "  --at LEFT,TOP      the box's top-left corner, column first (default: centred)\n") +
       std::string(kMenuOptionsHelp);
   return text;
 }

@@ -266,5 +266,37 @@ TEST(TxwOptionsTest, BoxesAndColoursOutsideTheScreenAreRejected) {
   }
 }
 
+TEST(TxwOptionsTest, AtIsColumnFirstInEverySubcommand) {
+  const struct {
+    Args args;
+    std::string error;  // empty: the command line runs
+  } cases[] = {
+      {{"menu", "--at", "70,20", "One"}, ""},
+      {{"pick", "--at", "60,2", "One"}, ""},
+      {{"view", "--at", "60,2", "/dev/null"}, ""},
+      {{"date", "--at", "73,25"}, ""},
+      // Row first, as these took it before: refused whenever the numbers do not fit column first.
+      {{"menu", "--at", "20,70", "One"},
+       "--at: expected LEFT,TOP, the column first, with LEFT 1-80 and TOP 1-25, got \"20,70\""},
+      {{"pick", "--at", "2,60", "One"},
+       "--at: expected LEFT,TOP, the column first, with LEFT 1-77 and TOP 1-23, got \"2,60\""},
+      {{"view", "--at", "2,60", "/dev/null"},
+       "--at: expected LEFT,TOP, the column first, with LEFT 1-77 and TOP 1-23, got \"2,60\""},
+      {{"date", "--at", "25,73"},
+       "--at: expected LEFT,TOP, the column first, with LEFT 1-73 and TOP 1-25, got \"25,73\""},
+      {{"pick", "--at", "5", "One"},
+       "--at: expected LEFT,TOP, the column first, with LEFT 1-77 and TOP 1-23, got \"5\""},
+      {{"date", "--at", "a,b"},
+       "--at: expected LEFT,TOP, the column first, with LEFT 1-73 and TOP 1-25, got \"a,b\""},
+      {{"menu", "--at", "0,1", "One"},
+       "--at: expected LEFT,TOP, the column first, with LEFT 1-80 and TOP 1-25, got \"0,1\""},
+  };
+  for (const auto& c : cases) {
+    const CommandLine line = ParseCommandLine(c.args);
+    EXPECT_EQ(line.outcome, c.error.empty() ? Outcome::kRun : Outcome::kError) << c.args[2];
+    EXPECT_EQ(line.error, c.error) << c.args[2];
+  }
+}
+
 }  // namespace
 }  // namespace txwcmd

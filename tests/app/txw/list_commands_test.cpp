@@ -26,7 +26,7 @@ TEST(PlaceListTest, CentredOrAtTheCornerAndNeverMoreRowsThanItems) {
   struct Case {
     const char* name;
     std::optional<int16_t> rows, width;
-    std::optional<Box> at;
+    std::optional<Cell> at;
     std::size_t count, longest;
     ListPlace place;
   };
@@ -37,7 +37,7 @@ TEST(PlaceListTest, CentredOrAtTheCornerAndNeverMoreRowsThanItems) {
       {"rows asked for", 5, {}, {}, 100, 20, {11, 15, 30, 20}},
       {"more rows than items", 10, {}, {}, 4, 20, {11, 14, 30, 20}},
       {"width asked for", {}, 10, {}, 3, 40, {12, 14, 35, 10}},
-      {"at a corner", {}, {}, Box{2, 3, 0, 0}, 3, 5, {4, 6, 3, 5}},
+      {"at a corner, column first", {}, {}, Cell{2, 3}, 3, 5, {4, 6, 3, 5}},
       {"a long item is cut to the screen", {}, {}, {}, 1, 200, {13, 13, 2, 76}},
   };
   for (const Case& c : cases) {
@@ -50,10 +50,10 @@ TEST(PlaceListTest, CentredOrAtTheCornerAndNeverMoreRowsThanItems) {
                               << ", column " << place.left << ", width " << place.width;
   }
   ListOptions tooWide;
-  tooWide.at = Box{10, 20, 0, 0};
+  tooWide.at = Cell{10, 20};
   tooWide.width = 70;
   EXPECT_EQ(UsageErrorOf([&] { PlaceList(tooWide, 3, 5, 18); }),
-            "the list of 3 rows of 70 columns does not fit on the screen at 20,10");
+            "the list of 3 rows of 70 columns does not fit on the screen at 10,20");
 }
 
 TEST(ParsePickTest, ItemsFromTheArgumentsOrStandardInput) {
@@ -81,7 +81,6 @@ TEST(ParsePickTest, BadCommandLinesAreOneLineErrors) {
   const Case cases[] = {
       {{}, "", "no items to pick from"},
       {{"--rows", "0", "a"}, "", "--rows: expected a whole number from 1 to 23, got \"0\""},
-      {{"--at", "5", "a"}, "", "--at: expected TOP,LEFT, got \"5\""},
       {{"--highlight", "3", "a"},
        "",
        "--highlight: expected FORE,BACK with FORE from 0 to 31 and BACK from 0 to 7, got \"3\""},

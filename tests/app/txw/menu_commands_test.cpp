@@ -142,8 +142,6 @@ TEST(MenuCommandLineTest, MistakesGiveOneLineErrors) {
       {{"menu", "--at", "1,23", "a", "b"}, "the menu's box needs rows 23 to 26, past row 25"},
       {{"menu", "--at", "1,21", "a", "b", "c", "d"},
        "the menu's box needs rows 21 to 26, past row 25"},
-      {{"menu", "--at", "0,1", "a"},
-       "--at: expected LEFT,TOP with LEFT 1-80 and TOP 1-25, got \"0,1\""},
   };
   for (const Case& c : cases) {
     const CommandLine line = ParseCommandLine(c.args);
