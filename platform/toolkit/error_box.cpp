@@ -62,7 +62,8 @@ void ErrorBox(int16_t row, std::string_view message, int16_t colour, int16_t mou
   }
   for (;;) {
     if (KeyWaiting() != 0) {
-      if (WaitKey() == svc::keys::kEnter.Code()) break;
+      const int16_t key = WaitKey();
+      if (key == svc::keys::kEnter.Code() || key == svc::keys::kEsc.Code()) break;
     } else if (mouse != 0 && LeftClickOn(top)) {
       WaitForRelease();
       break;

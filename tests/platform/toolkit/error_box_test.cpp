@@ -37,17 +37,20 @@ class ErrorBoxTest : public txwtest::MachineTest {
   }
 };
 
-TEST_F(ErrorBoxTest, ShowsTheMessageBeepsAndWaitsForEnterIgnoringOtherKeys) {
+TEST_F(ErrorBoxTest, ShowsTheMessageBeepsAndClosesOnEnterOrEscIgnoringOtherKeys) {
   WriteAt(10, 1, std::string(80, 'x'), 0x07);
   const std::vector<uint8_t> before = Cells();
-  ExpectBoxAt(9);
-  host_.UntilWaiting().Key('y').Key(27).ExtendedKey(pc::scan::kDown);
-  host_.UntilWaiting().Check([this] { EXPECT_EQ(RowText(9, 36, 42), " Error ") << "still open"; });
-  host_.UntilWaiting().Key(13);
-  ErrorBox(9, "Illegal drive or directory!", 0, 0);
-  EXPECT_EQ(host_.Bells(), 1);
-  EXPECT_TRUE(host_.ScriptDone());
-  EXPECT_EQ(Cells(), before);
+  for (const uint8_t closing : {uint8_t{13}, uint8_t{27}}) {
+    ExpectBoxAt(9);
+    host_.UntilWaiting().Key('y').Key(' ').ExtendedKey(pc::scan::kDown);
+    host_.UntilWaiting().Check(
+        [this] { EXPECT_EQ(RowText(9, 36, 42), " Error ") << "still open"; });
+    host_.UntilWaiting().Key(closing);
+    ErrorBox(9, "Illegal drive or directory!", 0, 0);
+    EXPECT_TRUE(host_.ScriptDone()) << int{closing};
+    EXPECT_EQ(Cells(), before) << int{closing};
+  }
+  EXPECT_EQ(host_.Bells(), 2);
 }
 
 TEST_F(ErrorBoxTest, KeysTypedBeforeTheBoxAreThrownAway) {
