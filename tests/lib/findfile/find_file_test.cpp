@@ -121,6 +121,25 @@ TEST_F(FindFileTest, AnEmptySpecListsTheOrdinaryFilesOfTheHomeDirectorySorted) {
   EXPECT_EQ(DirectoryOf('C'), "DATA");
 }
 
+TEST_F(FindFileTest, NamesAreListedInTheOrderOfTheirCodePageBytes) {
+  const struct {
+    const char* directory;
+    std::vector<std::string> hostNames;
+    std::vector<std::string> listed;
+  } cases[] = {
+      {"PREFIX", {"ab.txt", "b", "a", "a.txt"}, {"A", "A.TXT", "AB.TXT", "B"}},
+      // é (82h) and ä (84h) are bytes above 127: they sort after every ASCII name.
+      {"HIGH", {"ä.txt", "z.txt", "é.txt", "1.txt"}, {"1.TXT", "Z.TXT", "é.TXT", "ä.TXT"}},
+  };
+  for (const auto& c : cases) {
+    for (const std::string& name : c.hostNames)
+      tree_.File("C/" + std::string(c.directory) + "/" + name);
+    host_.UntilWaiting().Check([this, &c] { EXPECT_EQ(ListedNames(), c.listed) << c.directory; });
+    host_.UntilWaiting().Key(kEsc);
+    EXPECT_EQ(Find(std::string("C:\\") + c.directory), "") << c.directory;
+  }
+}
+
 TEST_F(FindFileTest, BadPatternsAreReportedInTheErrorBox) {
   const struct {
     const char* spec;

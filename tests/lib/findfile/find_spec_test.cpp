@@ -56,6 +56,8 @@ TEST(FindSpecTest, PathTextIsShortenedToItsLastComponents) {
       // 23 characters stay whole; 24 are shortened, at least one component going.
       {"C:\\ABCDEFGH\\IJKLMN", true, "*.*", "C:\\ABCDEFGH\\IJKLMN\\*.*" + nul},
       {"C:\\ABCDEFGH\\IJKLMNO", true, "*.*", "C:\\...IJKLMNO\\*.*" + nul},
+      // A tail of exactly 17 characters is short enough: only one component goes.
+      {"C:\\BBS\\ABCDEF.GHI", true, "*.TXT", "C:\\...ABCDEF.GHI\\*.TXT" + nul},
       {"\\LONGNAME.EXT\\SECOND.EXT", false, "ABCDEFGH.TXT", "D:\\...ABCDEFGH.TXT" + nul},
   };
   for (const auto& c : cases) {
