@@ -95,43 +95,38 @@ std::string FrameRenderer::Render(const pc::ScreenView& view) {
   depth_ = monochrome ? ColourDepth::kMonochrome : colours_;
   TakeScreen(view);
 
+  Shown start = shown_;
   if (redrawAll_) {
     // Where the cursor is and which colours are set may have changed with the terminal.
-    shown_.row = shown_.column = 0;
-    shown_.attribute = -1;
+    start.row = start.column = 0;
+    start.attribute = -1;
   }
   // The changes alone, or a clear and what it does not show; each in the order of the screen
   // and nearest first: the shortest goes.
-  const Shown start = shown_;
-  std::optional<std::string> best;
-  Shown bestShown;
+  std::optional<Draft> best;
   for (const bool clear : {false, true}) {
     if (clear ? !redrawAll_ && !CoversTerminal() : redrawAll_) continue;
+    Look look{};
     if (clear) {
-      clearLook_ = ClearLook();
+      look = ClearLook();
       // A redraw writes a byte at least for each cell that the clear does not show.
-      if (best && best->size() <= next_.size() - clearLook_.cells) continue;
+      if (best && best->bytes.size() <= next_.size() - look.cells) continue;
     }
-    shown_ = start;
-    std::string cleared;
-    const bool drawAll = clear && !Clear(cleared);
-    const std::vector<Piece> pieces = Pieces(drawAll);
-    const Shown from = shown_;
+    Draft cleared{{}, start};
+    const bool drawAll = clear && !Clear(cleared, look);
+    const std::vector<Piece> pieces = Pieces(cleared.shown, drawAll);
     for (const Order order : {Order::kScreen, Order::kNearest}) {
       if (order == Order::kNearest && (pieces.size() <= 1 || pieces.size() > kNearestPieces)) {
         continue;
       }
-      shown_ = from;
-      std::string frame = cleared + Frame(view, pieces, order);
-      if (!best || frame.size() < best->size()) {
-        best = std::move(frame);
-        bestShown = shown_;
-      }
+      Draft draft = cleared;
+      DrawPieces(draft, view, pieces, order);
+      if (!best || draft.bytes.size() < best->bytes.size()) best = std::move(draft);
     }
   }
-  shown_ = std::move(bestShown);
+  shown_ = std::move(best->shown);
   redrawAll_ = false;
-  return Framed(std::move(*best));
+  return Framed(std::move(best->bytes));
 }
 
 bool FrameRenderer::CoversTerminal() const {
@@ -139,7 +134,7 @@ bool FrameRenderer::CoversTerminal() const {
   return p.top == 0 && p.left == 0 && p.rows == terminal_.rows && p.columns == terminal_.columns;
 }
 
-std::vector<FrameRenderer::Piece> FrameRenderer::Pieces(bool drawAll) const {
+std::vector<FrameRenderer::Piece> FrameRenderer::Pieces(const Shown& shown, bool drawAll) const {
   const ScreenPlacement& placement = placement_;
   // An erase to the end of the line reaches the terminal's right edge: only where the screen
   // does too.
@@ -152,11 +147,11 @@ std::vector<FrameRenderer::Piece> FrameRenderer::Pieces(bool drawAll) const {
     bool inPiece = false;
     for (std::size_t c = 0; c < columns; ++c) {
       const Cell cell = next_[rowStart + c];
-      if (!drawAll && Alike(shown_.cells[rowStart + c], cell)) {
+      if (!drawAll && Alike(shown.cells[rowStart + c], cell)) {
         inPiece = false;
         continue;
       }
-      if (c >= tail && ErasingPays(rowStart, c)) {
+      if (c >= tail && ErasingPays(shown, rowStart, c)) {
         // The rest of the row is blank in one look: erase it in that look.
         pieces.push_back({r, c, columns, true, cell.attribute, true});
         break;
@@ -183,10 +178,9 @@ std::vector<FrameRenderer::Piece> FrameRenderer::Pieces(bool drawAll) const {
   return pieces;
 }
 
-std::string FrameRenderer::Frame(const pc::ScreenView& view, std::vector<Piece> pieces,
-                                 Order order) {
+void FrameRenderer::DrawPieces(Draft& draft, const pc::ScreenView& view, std::vector<Piece> pieces,
+                               Order order) const {
   const ScreenPlacement& placement = placement_;
-  std::string out;
   if (order == Order::kNearest) {
     // Each piece after the one that costs the fewest bytes to go to and set the colours for,
     // the earlier on the screen of two that cost the same.
@@ -196,19 +190,20 @@ std::string FrameRenderer::Frame(const pc::ScreenView& view, std::vector<Piece> 
       colouring.fill(-1);
       for (std::size_t i = 0; i < pieces.size(); ++i) {
         const Piece& piece = pieces[i];
-        const int to = piece.blank ? ForBlank(piece.attribute) : piece.attribute;
+        const int to = piece.blank ? ForBlank(draft.shown, piece.attribute) : piece.attribute;
         std::size_t bytes = 0;
         if (to >= 0) {
           int& sgr = colouring[static_cast<std::size_t>(to)];
           if (sgr < 0) {
             sgr = static_cast<int>(
-                AttributeChangeSgr(shown_.attribute, static_cast<uint8_t>(to), depth_).size());
+                AttributeChangeSgr(draft.shown.attribute, static_cast<uint8_t>(to), depth_).size());
           }
           bytes = static_cast<std::size_t>(sgr);
         }
         if (bytes >= fewest) continue;
-        bytes += Move(placement.top + piece.row + 1,
-                      placement.left + static_cast<int>(piece.begin) + 1, nullptr);
+        bytes += RouteTo(draft.shown, placement.top + piece.row + 1,
+                         placement.left + static_cast<int>(piece.begin) + 1)
+                     .bytes;
         if (bytes < fewest) {
           nearest = i;
           fewest = bytes;
@@ -217,10 +212,10 @@ std::string FrameRenderer::Frame(const pc::ScreenView& view, std::vector<Piece> 
       }
       const Piece piece = pieces[nearest];
       pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(nearest));
-      DrawPiece(out, piece);
+      DrawPiece(draft, piece);
     }
   } else {
-    for (const Piece& piece : pieces) DrawPiece(out, piece);
+    for (const Piece& piece : pieces) DrawPiece(draft, piece);
   }
 
   const int cursorRow = view.cursor.row - placement.firstRow;
@@ -228,30 +223,29 @@ std::string FrameRenderer::Frame(const pc::ScreenView& view, std::vector<Piece> 
   const bool cursorOn = view.cursor.visible && cursorRow >= 1 && cursorRow <= placement.rows &&
                         cursorColumn >= 1 && cursorColumn <= placement.columns;
   if (cursorOn) {
-    MoveTo(out, placement.top + cursorRow, placement.left + cursorColumn);
-    if (!shown_.cursorVisible) out += kShowCursor;
-  } else if (shown_.cursorVisible) {
-    out += kHideCursor;
+    MoveTo(draft, placement.top + cursorRow, placement.left + cursorColumn);
+    if (!draft.shown.cursorVisible) draft.bytes += kShowCursor;
+  } else if (draft.shown.cursorVisible) {
+    draft.bytes += kHideCursor;
   }
-  shown_.cursorVisible = cursorOn;
-  return out;
+  draft.shown.cursorVisible = cursorOn;
 }
 
-void FrameRenderer::DrawPiece(std::string& out, const Piece& piece) {
+void FrameRenderer::DrawPiece(Draft& draft, const Piece& piece) const {
   const ScreenPlacement& placement = placement_;
   const std::size_t rowStart = static_cast<std::size_t>(piece.row * placement.columns);
-  MoveTo(out, placement.top + piece.row + 1, placement.left + static_cast<int>(piece.begin) + 1);
+  MoveTo(draft, placement.top + piece.row + 1, placement.left + static_cast<int>(piece.begin) + 1);
   if (piece.erase) {
-    SetBlankLook(out, piece.attribute);
-    out += kEraseLine;
+    SetBlankLook(draft, piece.attribute);
+    draft.bytes += kEraseLine;
     std::copy(next_.begin() + static_cast<std::ptrdiff_t>(rowStart + piece.begin),
               next_.begin() + static_cast<std::ptrdiff_t>(rowStart + piece.end),
-              shown_.cells.begin() + static_cast<std::ptrdiff_t>(rowStart + piece.begin));
+              draft.shown.cells.begin() + static_cast<std::ptrdiff_t>(rowStart + piece.begin));
     return;
   }
   for (std::size_t c = piece.begin; c < piece.end; ++c) {
-    shown_.cells[rowStart + c] = next_[rowStart + c];
-    Draw(out, next_[rowStart + c]);
+    draft.shown.cells[rowStart + c] = next_[rowStart + c];
+    Draw(draft, next_[rowStart + c]);
   }
 }
 
@@ -290,17 +284,17 @@ void FrameRenderer::TakeScreen(const pc::ScreenView& view) {
   }
 }
 
-bool FrameRenderer::Clear(std::string& out) {
+bool FrameRenderer::Clear(Draft& draft, Look look) const {
   if (!CoversTerminal()) {
     // The margin keeps the terminal's own colours; the screen is drawn whole over them.
-    out += kResetAndClear;
-    shown_.attribute = -1;
-    shown_.cells.assign(next_.size(), Cell{});
+    draft.bytes += kResetAndClear;
+    draft.shown.attribute = -1;
+    draft.shown.cells.assign(next_.size(), Cell{});
     return false;
   }
-  SetBlankLook(out, clearLook_.attribute);
-  out += kClear;
-  shown_.cells.assign(next_.size(), Cell{' ', static_cast<uint8_t>(shown_.attribute)});
+  SetBlankLook(draft, look.attribute);
+  draft.bytes += kClear;
+  draft.shown.cells.assign(next_.size(), Cell{' ', static_cast<uint8_t>(draft.shown.attribute)});
   return true;
 }
 
@@ -339,12 +333,12 @@ std::size_t FrameRenderer::BlankTail(std::size_t rowStart) const {
   return tail;
 }
 
-bool FrameRenderer::ErasingPays(std::size_t rowStart, std::size_t from) const {
+bool FrameRenderer::ErasingPays(const Shown& shown, std::size_t rowStart, std::size_t from) const {
   const auto columns = static_cast<std::size_t>(placement_.columns);
   int writing = 0;
   bool inRun = false;
   for (std::size_t c = from; c < columns; ++c) {
-    const bool changed = !Alike(shown_.cells[rowStart + c], next_[rowStart + c]);
+    const bool changed = !Alike(shown.cells[rowStart + c], next_[rowStart + c]);
     if (changed) writing += inRun ? 1 : (c == from ? 1 : 1 + kMoveBytes);
     inRun = changed;
   }
@@ -357,134 +351,147 @@ bool FrameRenderer::Alike(Cell shown, Cell cell) const {
          BlankLook(shown.attribute, depth_) == BlankLook(cell.attribute, depth_);
 }
 
-std::size_t FrameRenderer::Across(int row, int from, int to, std::string* out) const {
-  if (from == to) return 0;
+FrameRenderer::Step FrameRenderer::Along(const Shown& shown, int row, int from, int to) const {
+  if (from == to) return {Way::kStay, 0};
   const int steps = std::abs(to - from);
-  enum class Way { kColumn, kRight, kAgain, kLeft, kBackspaces, kReturn, kReturnAgain };
-  Way way = Way::kColumn;
-  std::size_t best = CountedBytes(to);
-  const auto consider = [&](Way candidate, std::size_t bytes) {
-    if (bytes < best) {
-      way = candidate;
-      best = bytes;
-    }
+  Step best{Way::kColumn, CountedBytes(to)};
+  const auto consider = [&](Way way, std::size_t bytes) {
+    if (bytes < best.bytes) best = {way, bytes};
   };
   if (to > from) {
     consider(Way::kRight, CountedBytes(steps));
-    consider(Way::kAgain, Rewrite(row, from, to, best, nullptr));
+    consider(Way::kAgain, RewriteBytes(shown, row, from, to, best.bytes));
   } else {
     consider(Way::kLeft, CountedBytes(steps));
     consider(Way::kBackspaces, static_cast<std::size_t>(steps));
     if (to == 1) {
       consider(Way::kReturn, 1);
-    } else if (const std::size_t again = Rewrite(row, 1, to, best, nullptr);
+    } else if (const std::size_t again = RewriteBytes(shown, row, 1, to, best.bytes);
                again != std::string::npos) {
       consider(Way::kReturnAgain, 1 + again);
     }
   }
-  if (out == nullptr) return best;
-  switch (way) {
-    case Way::kColumn:
-      AddCounted(*out, to, 'G');
-      break;
-    case Way::kRight:
-      AddCounted(*out, steps, 'C');
-      break;
-    case Way::kAgain:
-      Rewrite(row, from, to, std::string::npos, out);
-      break;
-    case Way::kLeft:
-      AddCounted(*out, steps, 'D');
-      break;
-    case Way::kBackspaces:
-      out->append(static_cast<std::size_t>(steps), '\b');
-      break;
-    case Way::kReturn:
-      *out += '\r';
-      break;
-    case Way::kReturnAgain:
-      *out += '\r';
-      Rewrite(row, 1, to, std::string::npos, out);
-      break;
-  }
   return best;
 }
 
-std::size_t FrameRenderer::Rewrite(int row, int from, int to, std::size_t limit,
-                                   std::string* out) const {
+std::size_t FrameRenderer::RewriteBytes(const Shown& shown, int row, int from, int to,
+                                        std::size_t limit) const {
   const ScreenPlacement& p = placement_;
   const int r = row - p.top - 1;
-  if (shown_.attribute < 0 || r < 0 || r >= p.rows || from - p.left - 1 < 0 ||
+  if (shown.attribute < 0 || r < 0 || r >= p.rows || from - p.left - 1 < 0 ||
       to - p.left - 1 > p.columns) {
     return std::string::npos;
   }
-  const auto attribute = static_cast<uint8_t>(shown_.attribute);
+  const auto attribute = static_cast<uint8_t>(shown.attribute);
   std::size_t bytes = 0;
   for (int column = from; column < to; ++column) {
     const auto at = static_cast<std::size_t>(r * p.columns + column - p.left - 1);
     const Cell cell = next_[at];
-    if (!Alike(shown_.cells[at], cell)) return std::string::npos;
+    if (!Alike(shown.cells[at], cell)) return std::string::npos;
     if (blank_[cell.character]) {
       if (BlankLook(attribute, depth_) != BlankLook(cell.attribute, depth_)) {
         return std::string::npos;
       }
       ++bytes;
-      if (out) *out += ' ';
     } else {
       if (cell.attribute != attribute) return std::string::npos;
       bytes += glyphs_ == GlyphSet::kUtf8 ? pc::GlyphUtf8(cell.character).size() : 1;
-      if (out) AddGlyph(*out, cell.character);
     }
     if (bytes > limit) return std::string::npos;
   }
   return bytes;
 }
 
-std::size_t FrameRenderer::Move(int row, int column, std::string* out) const {
-  if (row == shown_.row && column == shown_.column) return 0;
+void FrameRenderer::Rewrite(Draft& draft, int row, int from, int to) const {
+  const ScreenPlacement& p = placement_;
+  const int r = row - p.top - 1;
+  for (int column = from; column < to; ++column) {
+    const Cell cell = next_[static_cast<std::size_t>(r * p.columns + column - p.left - 1)];
+    if (blank_[cell.character]) {
+      draft.bytes += ' ';
+    } else {
+      AddGlyph(draft.bytes, cell.character);
+    }
+  }
+}
+
+FrameRenderer::Route FrameRenderer::RouteTo(const Shown& shown, int row, int column) const {
+  if (row == shown.row && column == shown.column) return {false, 0, false, {Way::kStay, 0}, 0};
   const std::size_t absolute =
       3 + (row > 1 ? Digits(row) : 0) + (column > 1 ? 1 + Digits(column) : 0);
-  if (shown_.row > 0) {
+  if (shown.row > 0) {
     // From a known place: down by line feeds or CUD, up by CUU, then along the row.
-    const int down = row - shown_.row;
+    const int down = row - shown.row;
     const bool feeds = down > 0 && static_cast<std::size_t>(down) <= CountedBytes(down);
     const std::size_t vertical = feeds       ? static_cast<std::size_t>(down)
                                  : down != 0 ? CountedBytes(std::abs(down))
                                              : 0;
-    const std::size_t relative = vertical + Across(row, shown_.column, column, nullptr);
-    if (relative < absolute) {
-      if (out == nullptr) return relative;
-      if (feeds) {
-        out->append(static_cast<std::size_t>(down), '\n');
-      } else if (down != 0) {
-        AddCounted(*out, std::abs(down), down > 0 ? 'B' : 'A');
-      }
-      Across(row, shown_.column, column, out);
-      return relative;
+    const Step along = Along(shown, row, shown.column, column);
+    if (vertical + along.bytes < absolute) {
+      return {false, down, feeds, along, vertical + along.bytes};
     }
   }
-  if (out) {
-    *out += "\x1b[";
-    if (row > 1) *out += std::to_string(row);
-    if (column > 1) *out += ';' + std::to_string(column);
-    *out += 'H';
+  return {true, 0, false, {Way::kStay, 0}, absolute};
+}
+
+void FrameRenderer::MoveTo(Draft& draft, int row, int column) const {
+  const Route route = RouteTo(draft.shown, row, column);
+  std::string& out = draft.bytes;
+  if (route.absolute) {
+    out += "\x1b[";
+    if (row > 1) out += std::to_string(row);
+    if (column > 1) out += ';' + std::to_string(column);
+    out += 'H';
+  } else {
+    if (route.feeds) {
+      out.append(static_cast<std::size_t>(route.down), '\n');
+    } else if (route.down != 0) {
+      AddCounted(out, std::abs(route.down), route.down > 0 ? 'B' : 'A');
+    }
+    AddAlong(draft, row, column, route.along);
   }
-  return absolute;
+  draft.shown.row = row;
+  draft.shown.column = column;
 }
 
-void FrameRenderer::MoveTo(std::string& out, int row, int column) {
-  Move(row, column, &out);
-  shown_.row = row;
-  shown_.column = column;
+void FrameRenderer::AddAlong(Draft& draft, int row, int to, Step step) const {
+  const int from = draft.shown.column;
+  std::string& out = draft.bytes;
+  switch (step.way) {
+    case Way::kStay:
+      break;
+    case Way::kColumn:
+      AddCounted(out, to, 'G');
+      break;
+    case Way::kRight:
+      AddCounted(out, to - from, 'C');
+      break;
+    case Way::kAgain:
+      Rewrite(draft, row, from, to);
+      break;
+    case Way::kLeft:
+      AddCounted(out, from - to, 'D');
+      break;
+    case Way::kBackspaces:
+      out.append(static_cast<std::size_t>(from - to), '\b');
+      break;
+    case Way::kReturn:
+      out += '\r';
+      break;
+    case Way::kReturnAgain:
+      out += '\r';
+      Rewrite(draft, row, 1, to);
+      break;
+  }
 }
 
-void FrameRenderer::SetAttribute(std::string& out, uint8_t attribute) {
-  out += AttributeChangeSgr(shown_.attribute, attribute, depth_);
-  shown_.attribute = attribute;
+void FrameRenderer::SetAttribute(Draft& draft, uint8_t attribute) const {
+  draft.bytes += AttributeChangeSgr(draft.shown.attribute, attribute, depth_);
+  draft.shown.attribute = attribute;
 }
 
-int FrameRenderer::ForBlank(uint8_t attribute) const {
-  const int current = shown_.attribute;
+int FrameRenderer::ForBlank(const Shown& shown, uint8_t attribute) const {
+  const int current = shown.attribute;
   if (current < 0) return attribute;
   if (BlankLook(static_cast<uint8_t>(current), depth_) == BlankLook(attribute, depth_)) return -1;
   if (depth_ == ColourDepth::kMonochrome) return attribute;
@@ -492,9 +499,9 @@ int FrameRenderer::ForBlank(uint8_t attribute) const {
   return (current & 0x8F) | (attribute & 0x70);
 }
 
-void FrameRenderer::SetBlankLook(std::string& out, uint8_t attribute) {
-  const int to = ForBlank(attribute);
-  if (to >= 0) SetAttribute(out, static_cast<uint8_t>(to));
+void FrameRenderer::SetBlankLook(Draft& draft, uint8_t attribute) const {
+  const int to = ForBlank(draft.shown, attribute);
+  if (to >= 0) SetAttribute(draft, static_cast<uint8_t>(to));
 }
 
 void FrameRenderer::AddGlyph(std::string& out, uint8_t character) const {
@@ -505,16 +512,16 @@ void FrameRenderer::AddGlyph(std::string& out, uint8_t character) const {
   }
 }
 
-void FrameRenderer::Draw(std::string& out, Cell cell) {
+void FrameRenderer::Draw(Draft& draft, Cell cell) const {
   // A blank shows only its look: any attribute of that look draws it.
   if (blank_[cell.character]) {
-    SetBlankLook(out, cell.attribute);
-  } else if (cell.attribute != shown_.attribute) {
-    SetAttribute(out, cell.attribute);
+    SetBlankLook(draft, cell.attribute);
+  } else if (cell.attribute != draft.shown.attribute) {
+    SetAttribute(draft, cell.attribute);
   }
-  AddGlyph(out, cell.character);
+  AddGlyph(draft.bytes, cell.character);
   // Past the last column the terminal waits to wrap; where it then stands is not certain.
-  if (++shown_.column > terminal_.columns) shown_.row = shown_.column = 0;
+  if (++draft.shown.column > terminal_.columns) draft.shown.row = draft.shown.column = 0;
 }
 
 }  // namespace host

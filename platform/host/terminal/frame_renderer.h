@@ -80,6 +80,30 @@ class FrameRenderer {
   // In which order a frame draws its pieces: as they come on the screen, or each after the one
   // that costs the fewest bytes to go to and set the colours for.
   enum class Order { kScreen, kNearest };
+  // A frame being tried: its bytes so far and what the terminal shows after them. Each trial
+  // draws on a copy of what the terminal shows; the shortest one's is kept.
+  struct Draft {
+    std::string bytes;
+    Shown shown;
+  };
+  // Ways along a terminal row from one column to another.
+  enum class Way { kStay, kColumn, kRight, kAgain, kLeft, kBackspaces, kReturn, kReturnAgain };
+  struct Step {
+    Way way;
+    std::size_t bytes;
+  };
+  // A way to a terminal cell: addressed, or down (line feeds or a count) or up, then along.
+  struct Route {
+    bool absolute;
+    int down;  // rows, negative for up
+    bool feeds;
+    Step along;
+    std::size_t bytes;
+  };
+  struct Look {
+    uint8_t attribute;
+    std::size_t cells;
+  };
 
   // The frame that says the terminal is too small; empty when it already says so.
   std::string TooSmall(TerminalSize needed);
@@ -87,17 +111,8 @@ class FrameRenderer {
   void TakeScreen(const pc::ScreenView& view);
   // Whether the screen fills the terminal, so that a clear shows only screen cells.
   bool CoversTerminal() const;
-  // The bytes that draw the pieces in the order and bring the text cursor to its place.
-  std::string Frame(const pc::ScreenView& view, std::vector<Piece> pieces, Order order);
   // What differs between what the terminal shows and next_, or with drawAll the whole of next_.
-  std::vector<Piece> Pieces(bool drawAll) const;
-  void DrawPiece(std::string& out, const Piece& piece);
-  // Clears the terminal for a full redraw; false when every cell must then be drawn.
-  bool Clear(std::string& out);
-  struct Look {
-    uint8_t attribute;
-    std::size_t cells;
-  };
+  std::vector<Piece> Pieces(const Shown& shown, bool drawAll) const;
   // The attribute to clear in, of the blank look that most cells of next_ have, and how many
   // cells have it.
   Look ClearLook() const;
@@ -105,28 +120,35 @@ class FrameRenderer {
   // when there is none.
   std::size_t BlankTail(std::size_t rowStart) const;
   // Whether erasing from the column to the end of the row costs fewer bytes than writing.
-  bool ErasingPays(std::size_t rowStart, std::size_t from) const;
+  bool ErasingPays(const Shown& shown, std::size_t rowStart, std::size_t from) const;
   // Whether a cell shown looks the same as the one to show.
   bool Alike(Cell shown, Cell cell) const;
-  // The bytes of the cheapest way along the terminal row from one column to another; the way
-  // is added to `out` unless that is null.
-  std::size_t Across(int row, int from, int to, std::string* out) const;
+  // The cheapest way along the terminal row from one column to another.
+  Step Along(const Shown& shown, int row, int from, int to) const;
   // The bytes that write again the terminal cells of the row from column `from` up to `to`
-  // (excluded) as they show, in the attribute the terminal draws in, added to `out` unless that
-  // is null; npos when some cell would then look different or when they come to more than
-  // `limit` bytes.
-  std::size_t Rewrite(int row, int from, int to, std::size_t limit, std::string* out) const;
-  // The bytes of the shortest way to the terminal cell (1-based), added to `out` unless that is
-  // null.
-  std::size_t Move(int row, int column, std::string* out) const;
-  void MoveTo(std::string& out, int row, int column);
-  void SetAttribute(std::string& out, uint8_t attribute);
+  // (excluded) as they show, in the attribute the terminal draws in; npos when some cell would
+  // then look different or when they come to more than `limit` bytes.
+  std::size_t RewriteBytes(const Shown& shown, int row, int from, int to, std::size_t limit) const;
+  // The shortest way to the terminal cell (1-based).
+  Route RouteTo(const Shown& shown, int row, int column) const;
   // The attribute to draw blanks of the attribute's look in, as near to what the terminal draws
   // in as can be; -1 when it draws them so already.
-  int ForBlank(uint8_t attribute) const;
-  void SetBlankLook(std::string& out, uint8_t attribute);
+  int ForBlank(const Shown& shown, uint8_t attribute) const;
+
+  // Each of these adds to the draft's bytes and keeps what it shows up to date.
+  // The pieces in the order, then the text cursor at its place.
+  void DrawPieces(Draft& draft, const pc::ScreenView& view, std::vector<Piece> pieces,
+                  Order order) const;
+  void DrawPiece(Draft& draft, const Piece& piece) const;
+  // Clears the terminal for a full redraw in the look; false when every cell must then be drawn.
+  bool Clear(Draft& draft, Look look) const;
+  void MoveTo(Draft& draft, int row, int column) const;
+  void AddAlong(Draft& draft, int row, int to, Step step) const;
+  void Rewrite(Draft& draft, int row, int from, int to) const;
+  void SetAttribute(Draft& draft, uint8_t attribute) const;
+  void SetBlankLook(Draft& draft, uint8_t attribute) const;
   void AddGlyph(std::string& out, uint8_t character) const;
-  void Draw(std::string& out, Cell cell);
+  void Draw(Draft& draft, Cell cell) const;
 
   GlyphSet glyphs_;
   ColourDepth colours_;
@@ -137,7 +159,6 @@ class FrameRenderer {
   std::array<bool, 256> blank_{};  // the characters whose glyph is a blank
   ColourDepth depth_ = ColourDepth::kAnsi16;  // of the frame being drawn
   std::vector<Cell> next_;
-  Look clearLook_{};  // of next_, while a redraw is tried
 
   Shown shown_;
   bool redrawAll_ = true;
