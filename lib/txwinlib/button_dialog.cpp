@@ -67,7 +67,7 @@ int16_t ButtonDialog(int16_t left, int16_t top, int16_t right, int16_t bottom,
   DiscardPresses();
   std::optional<int16_t> answer;
   while (!answer) {
-    const DialogInput input = PollDialogInput(mouse);
+    const DialogInput input = PollInput(mouse, kDialogPoll);
     if (input.leftPresses > 0) {
       for (const Button* b : {&first, &second}) {
         if (!b->Holds(input.row, input.column)) continue;

@@ -26,19 +26,31 @@ void DiscardPresses() {
   MousePressInfo(kRight, presses, x, y);
 }
 
-DialogInput PollDialogInput(int16_t mouse) {
+int16_t CellOfPixel(int16_t pixels, InputPoll::Cells cells) {
+  if (cells == InputPoll::Cells::kRounded) return PixelToCell(pixels);
+  return static_cast<int16_t>(pixels / 8 + 1);
+}
+
+DialogInput PollInput(int16_t mouse, const InputPoll& rules) {
   DialogInput input;
   if (mouse == 0) {
     input.key = WaitKeyUpper();
     return input;
   }
-  tk::PointerShow();
+  if (rules.cursor == InputPoll::Cursor::kToolkitPointer) {
+    tk::PointerShow();
+  } else {
+    MouseShow();
+  }
   int16_t x = 0, y = 0;
   MousePressInfo(kRight, input.rightPresses, x, y);
-  MousePressInfo(kLeft, input.leftPresses, x, y);
-  input.column = PixelToCell(x);
-  input.row = PixelToCell(y);
-  if (input.leftPresses == 0 && input.rightPresses == 0) input.key = ReadKeyUpper();
+  MousePressInfo(kLeft, input.leftPresses, input.x, input.y);
+  input.column = CellOfPixel(input.x, rules.cells);
+  input.row = CellOfPixel(input.y, rules.cells);
+  const bool pressed = rules.keyRead == InputPoll::KeyRead::kWithoutPresses
+                           ? input.leftPresses > 0 || input.rightPresses > 0
+                           : input.leftPresses > 0;
+  if (!pressed) input.key = ReadKeyUpper();
   return input;
 }
 

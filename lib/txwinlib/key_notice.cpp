@@ -31,7 +31,7 @@ void KeyNotice(int16_t left, int16_t top, int16_t right, int16_t bottom,
 
   DiscardPresses();
   for (;;) {
-    const DialogInput input = PollDialogInput(mouse);
+    const DialogInput input = PollInput(mouse, kDialogPoll);
     if (input.leftPresses > 0 && input.column >= x1 && input.column <= x2 && input.row >= y1 &&
         input.row <= y2) {
       PressButton(btnStyle, x1, y1, x2, y2, fore, back, kLabel, btnLook);

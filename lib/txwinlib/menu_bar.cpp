@@ -17,7 +17,6 @@ namespace txw {
 
 namespace {
 
-constexpr int16_t kLeftButton = 0, kRightButton = 1;
 constexpr int16_t kPlain = 1, kHighlighted = 2;
 
 // One run of the bar: its arguments and where it stands.
@@ -53,8 +52,7 @@ class Bar {
     DrawBar();
     if (menus_ == 0) return {0, 0};
     for (;;) {
-      if (mouse_ != 0) MouseShow();
-      const DialogInput input = Poll();
+      const DialogInput input = PollInput(mouse_, kMenuPoll);
       bool open = false;
       if (input.leftPresses > 0 && input.row == barRow_) {
         if (const int16_t title = TitleAtColumn(titles_, starts_, input.column)) current_ = title;
@@ -106,23 +104,6 @@ class Bar {
       if (hot != 0 && hot == key) return static_cast<int16_t>(i + 1);
     }
     return 0;
-  }
-
-  // With a mouse: the right and then the left button's presses, and a key only when there was
-  // no left press. Without: a key, waiting for it.
-  DialogInput Poll() const {
-    DialogInput input;
-    if (mouse_ == 0) {
-      input.key = WaitKeyUpper();
-      return input;
-    }
-    int16_t x = 0, y = 0;
-    MousePressInfo(kRightButton, input.rightPresses, x, y);
-    MousePressInfo(kLeftButton, input.leftPresses, x, y);
-    input.column = static_cast<int16_t>(x / 8 + 1);
-    input.row = static_cast<int16_t>(y / 8 + 1);
-    if (input.leftPresses == 0) input.key = ReadKeyUpper();
-    return input;
   }
 
   void DrawTitle(int16_t menu, int16_t mode) const {

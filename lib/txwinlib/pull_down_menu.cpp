@@ -13,7 +13,6 @@ namespace txw {
 
 namespace {
 
-constexpr int16_t kLeftButton = 0, kRightButton = 1;
 constexpr int16_t kPlain = 1, kHighlighted = 2;
 
 // Everything needed to draw one item row of the menu.
@@ -86,35 +85,25 @@ int16_t PullDownMenu(const MenuItems& items, int16_t menu, int16_t count, std::s
   for (int16_t item = 1; item <= count; ++item) painter.Draw(item, kPlain);
   painter.Draw(1, kHighlighted);
 
-  int16_t presses = 0, x = 0, y = 0;
-  if (mouse != 0) {
-    MousePressInfo(kLeftButton, presses, mouseCol, mouseRow);
-    MousePressInfo(kRightButton, presses, x, y);
-  }
+  if (mouse != 0) DiscardPresses();
   int16_t current = 1, previous = 1;
   std::optional<int16_t> result;
   while (!result) {
-    int16_t leftPresses = 0, rightPresses = 0;
-    std::string key;
+    const DialogInput input = PollInput(mouse, kMenuPoll);
     if (mouse != 0) {
-      MouseShow();
-      MousePressInfo(kRightButton, rightPresses, x, y);
-      MousePressInfo(kLeftButton, leftPresses, mouseCol, mouseRow);
-      if (leftPresses == 0) key = ReadKeyUpper();
-    } else {
-      key = WaitKeyUpper();
+      // The caller sees the last left press's pixels, or its cell after a pass that saw one.
+      mouseCol = input.leftPresses > 0 ? input.column : input.x;
+      mouseRow = input.leftPresses > 0 ? input.row : input.y;
     }
-    if (leftPresses > 0) {
-      mouseCol = static_cast<int16_t>(mouseCol / 8 + 1);
-      mouseRow = static_cast<int16_t>(mouseRow / 8 + 1);
+    if (input.leftPresses > 0) {
       const MenuStep step = MenuClickStep(entries, current, left, right, top, mouseRow, mouseCol);
       if (step.result == kMenuBarClick) return kMenuBarClick;
       current = step.current;
       result = step.result;
     }
-    if (rightPresses > 0) return kMenuRightClick;
-    if (!key.empty()) {
-      const MenuStep step = MenuKeyStep(entries, current, key);
+    if (input.rightPresses > 0) return kMenuRightClick;
+    if (!input.key.empty()) {
+      const MenuStep step = MenuKeyStep(entries, current, input.key);
       if (step.result == kMenuToLeft || step.result == kMenuToRight) return *step.result;
       current = step.current;
       result = step.result;
