@@ -9,11 +9,15 @@
 namespace txw {
 
 void ChangeToDir(std::string_view path) {
+  TryChangeToDir(path);
+}
+
+bool TryChangeToDir(std::string_view path) {
   if (path.size() >= 2 && path[1] == ':') {
     int16_t drive = static_cast<int16_t>((static_cast<uint8_t>(UpperCase(path[0])) - 65) & 255);
     tk::SelectDrive(drive);
   }
-  svc::ChangeDirectory(path);
+  return svc::ChangeDirectory(path) == pc::DosError::kNone;
 }
 
 }  // namespace txw

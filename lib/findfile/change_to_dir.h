@@ -9,4 +9,8 @@ namespace txw {
 // was, with the drive selected.
 void ChangeToDir(std::string_view path);
 
+// ChangeToDir that tells whether the directory became current; the library's own addition,
+// for a caller that must not go on in another directory.
+bool TryChangeToDir(std::string_view path);
+
 }  // namespace txw

@@ -288,11 +288,11 @@ void Finder::Scroll(bool down) {
 }
 
 // The names a search of the pattern finds, blanks removed, at most `count` of them.
-std::vector<std::string> ReadNames(const std::string& search, int count) {
+std::vector<std::string> ReadNames(const std::string& pattern, int count) {
   std::vector<std::string> names;
   names.reserve(static_cast<std::size_t>(count));
   std::string name(kNameWidth, ' ');
-  tk::FindFirst(0, search, name);
+  tk::FindFirst(0, pattern, name);
   while (IsMatch(name) && static_cast<int>(names.size()) < count) {
     names.push_back(Trim(name));
     if (static_cast<int>(names.size()) < count) tk::FindNext(name);
@@ -327,13 +327,13 @@ std::string FindFile(std::string& spec, int16_t& attr, int16_t& mouse) {
     return {};
   }
 
-  ChangeToDir(target);
-  // The search names the target itself: should the change have failed (a disk taken out since
-  // the check), it finds nothing rather than the files of another directory.
+  // The search runs in the directory made current, with the pattern alone, so that a target
+  // relative to the home directory is searched once made current. Should the change fail (a
+  // disk taken out since the check), nothing is searched rather than another directory.
+  const bool inTarget = TryChangeToDir(target);
   const std::string pattern = parts.pattern + '\0';
-  const std::string search = WithBackslash(target) + pattern;
   std::string name(kNameWidth, ' ');
-  tk::FindFirst(0, search, name);
+  if (inTarget) tk::FindFirst(0, pattern, name);
   std::string result;
   if (!IsMatch(name)) {
     tk::ErrorBox(kErrorRow, "No match found!", 0, mouse);
@@ -351,7 +351,7 @@ std::string FindFile(std::string& spec, int16_t& attr, int16_t& mouse) {
       if (finder.Open(FinderPathText(target, pattern, !parts.drive.empty(), home.drive))) {
         // Names that vanished since the count are not listed; with none left there is nothing
         // to choose.
-        finder.ShowList(ReadNames(search, count));
+        finder.ShowList(ReadNames(pattern, count));
         if (!finder.Empty()) result = finder.Choose();
         tk::CloseWindow(-1);
       }

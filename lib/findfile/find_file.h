@@ -17,12 +17,14 @@ namespace txw {
 // highlighted name, Esc or Cancel the empty text. The result is the target directory
 // upper-cased, "\" and the name, with a drive only when the pattern had one.
 //
-// attr is the window's attribute; 0 becomes 112 (written back). When the window is shown and
-// mouse is nonzero, mouse is replaced by PointerReset's answer, and the pointer stays shown.
+// attr is the window's attribute; 0 becomes 112 (written back). When the window is shown and mouse
+// is nonzero, mouse is replaced by PointerReset's answer, and the pointer stays shown. A directory
+// without a leading "\" is taken below the current one (SUB, SUB\, SUB\*.DAT); the search runs in
+// the directory made current, and when it cannot be made current after the check, nothing is found.
 // The searched directory is current while the dialog runs; afterwards the drive and directory
-// current at entry are current again (a pattern on another drive may leave that drive's
-// own current directory changed). Up to 32,767 names are listed; further matches are left
-// out. When the window cannot be opened the result is the empty text.
+// current at entry are current again (a pattern on another drive may leave that drive's own current
+// directory changed). Up to 32,767 names are listed; further matches are left out. When the window
+// cannot be opened the result is the empty text.
 std::string FindFile(std::string& spec, int16_t& attr, int16_t& mouse);
 
 }  // namespace txw

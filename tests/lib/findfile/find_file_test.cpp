@@ -193,6 +193,29 @@ TEST_F(FindFileTest, DirectoriesWithOrWithoutBackslashAndDriveRootsListAllFiles)
   EXPECT_EQ(Machine().dos().CurrentDrive(), 2) << "the home drive is current again";
 }
 
+TEST_F(FindFileTest, ADirectoryRelativeToTheHomeOneIsSearchedThere) {
+  tree_.File("C/DATA/REL/X.DAT");
+  tree_.File("C/DATA/REL/Y.DAT");
+  tree_.File("C/DATA/REL/Z.TXT");
+  const struct {
+    const char* spec;
+    const char* rewritten;
+    std::vector<std::string> listed;
+  } cases[] = {
+      {"REL", "REL\\*.*", {"X.DAT", "Y.DAT", "Z.TXT"}},
+      {"rel\\", "rel\\*.*", {"X.DAT", "Y.DAT", "Z.TXT"}},
+      {"REL\\*.DAT", "REL\\*.DAT", {"X.DAT", "Y.DAT"}},
+  };
+  for (const auto& c : cases) {
+    host_.UntilWaiting().Check([this, &c] { EXPECT_EQ(ListedNames(), c.listed) << c.spec; });
+    host_.UntilWaiting().ExtendedKey(-kDown).Key(kEnter);
+    EXPECT_EQ(Find(c.spec), "REL\\Y.DAT") << c.spec;
+    EXPECT_EQ(spec_, c.rewritten) << c.spec;
+    EXPECT_EQ(DirectoryOf('C'), "DATA") << c.spec;
+  }
+  EXPECT_EQ(Find("REL\\Z.TXT"), "REL\\Z.TXT") << "a single match";
+}
+
 TEST_F(FindFileTest, ALongPathIsShownShortenedWithItsNulCell) {
   tree_.File("C/BBS/FILES/MESSAGES/INBOUND/one.txt");
   tree_.File("C/BBS/FILES/MESSAGES/INBOUND/two.txt");
