@@ -61,8 +61,22 @@ std::string DosSpecOf(const std::filesystem::path& host) {
   return spec + ScreenText(host.filename().string());
 }
 
+// A pattern with neither a drive nor a folder names files of the current folder, as in a
+// shell, where the routine alone would refuse it as having no directory: the current DOS
+// directory is put in front. Other specifications are left to the routine.
+std::string InCurrentFolder(const std::string& spec) {
+  const std::size_t first = spec.find_first_not_of(' ');
+  if (first == std::string::npos || spec.find_first_of(":\\") != std::string::npos) return spec;
+  const pc::Dos& dos = pc::machine().dos();
+  std::string directory;
+  if (dos.CurrentDirectory(0, directory) != pc::DosError::kNone) return spec;
+  std::string folder = std::string(1, static_cast<char>('A' + dos.CurrentDrive())) + ":\\";
+  if (!directory.empty()) folder += directory + '\\';
+  return folder + spec.substr(first);
+}
+
 int RunFile(const FileOptions& o, std::string& output) {
-  std::string spec = o.hostSpec ? DosSpecOf(*o.hostSpec) : o.spec;
+  std::string spec = o.hostSpec ? DosSpecOf(*o.hostSpec) : InCurrentFolder(o.spec);
   int16_t attr = o.attr;
   int16_t mouse = o.mouse.value_or(txw::MouseReset() != 0) ? -1 : 0;
   ForgetLastKey();
@@ -92,8 +106,9 @@ Command FileCommand() {
       R"(  file     the file finder: lists the files SPEC matches, sorted, and prints the path
            of the one chosen (exit status 0); an error, no match or Cancel give exit
            status 1, Esc 255, and print nothing. SPEC is a DOS file pattern (C:\DATA\*.TXT, A:,
-           a directory, empty for the current one) or a host path that starts with /,
-           ./ or ../, taken to its DOS form through the drive table.
+           a directory, a pattern alone such as *.TXT for the current directory, empty
+           for all of its files) or a host path that starts with /, ./ or ../, taken to
+           its DOS form through the drive table.
 )",
       R"(  --attr N           the window's attribute 0-255 (0: 112, black on light grey)
   --dos              print the DOS path instead of the host path

@@ -35,8 +35,10 @@ class TxwOnPty {
  public:
   TxwOnPty(const std::vector<std::string>& args, const txwtest::TempTree& tree,
            const std::vector<std::pair<std::string, std::string>>& environment = {},
-           const std::filesystem::path& input = "/dev/null")
+           const std::filesystem::path& input = "/dev/null",
+           const std::filesystem::path& workingDirectory = {})
       : stdoutFile_(tree / "stdout"), stderrFile_(tree / "stderr"), pty_([&](int slave) {
+          if (!workingDirectory.empty() && chdir(workingDirectory.c_str()) != 0) _exit(126);
           setenv("TERM", "xterm-256color", 1);
           setenv("LANG", "C.UTF-8", 1);
           unsetenv("LC_ALL");
@@ -256,6 +258,27 @@ TEST_F(TxwFileEndToEndTest, AnErrorBoxOrOneMatchNeedNoList) {
   TxwOnPty txw({"file", "--dos", "C:\\DATA\\*.DOC"}, tree_, Drives());
   EXPECT_EQ(txw.ExitStatus(), 0);
   EXPECT_EQ(txw.Stdout(), "C:\\DATA\\NOTES.DOC\n");
+}
+
+TEST_F(TxwFileEndToEndTest, APatternAloneOrAFolderNameAreTakenInTheCurrentFolder) {
+  tree_.File("c/DATA/SUB/x.txt");
+  tree_.File("c/DATA/SUB/y.txt");
+  const struct {
+    std::string spec;
+    std::string printed;
+  } cases[] = {
+      {"*.txt", "C:\\DATA\\B.TXT\n"},
+      {"sub", "C:\\DATA\\SUB\\Y.TXT\n"},
+      {"sub\\*.TXT", "SUB\\Y.TXT\n"},  // relative, as the routine returns it
+  };
+  for (const auto& c : cases) {
+    TxwOnPty txw({"file", "--dos", c.spec}, tree_, Drives(), "/dev/null", tree_ / "c/DATA");
+    ASSERT_TRUE(txw.WaitForOutput("Cancel")) << c.spec << txw.terminalOutput();
+    std::this_thread::sleep_for(kUserReaction);
+    txw.Type("\x1b[B\r");
+    EXPECT_EQ(txw.ExitStatus(), 0) << c.spec;
+    EXPECT_EQ(txw.Stdout(), c.printed) << c.spec;
+  }
 }
 
 TEST_F(TxwFileEndToEndTest, ABadOptionIsOneLineBeforeTheTerminal) {
