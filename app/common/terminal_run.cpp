@@ -51,18 +51,21 @@ std::optional<host::TerminalOptions> TerminalOptionsFromEnvironment(
 
 TerminalRun RunOnTerminal(const host::TerminalOptions& options, pc::MachineConfig config,
                           const std::function<int()>& program) {
-  const std::unique_ptr<pc::Host> terminal = host::OpenTerminalHost(options);
-  pc::Machine machine(*terminal, std::move(config));
-  pc::MachineScope scope(machine);
-  const DosPlace start = CurrentPlace(machine.dos());
+  const std::unique_ptr<host::Terminal> terminal = host::OpenTerminalHost(options);
   TerminalRun run;
-  try {
-    run.code = program();
-  } catch (const pc::ProgramExit& exit) {
-    run.code = exit.code;
+  {
+    pc::Machine machine(*terminal, std::move(config));
+    pc::MachineScope scope(machine);
+    const DosPlace start = CurrentPlace(machine.dos());
+    try {
+      run.code = program();
+    } catch (const pc::ProgramExit& exit) {
+      run.code = exit.code;
+    }
+    run.finalDirectory = machine.dos().HostDirectory();
+    run.moved = !(CurrentPlace(machine.dos()) == start);
   }
-  run.finalDirectory = machine.dos().HostDirectory();
-  run.moved = !(CurrentPlace(machine.dos()) == start);
+  run.plainOutputError = terminal->FinishPlainOutput();
   return run;
 }
 

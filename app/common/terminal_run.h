@@ -27,6 +27,8 @@ struct TerminalRun {
   int code = 0;
   std::filesystem::path finalDirectory;  // the host directory of the current DOS directory
   bool moved = false;  // the program changed the current drive or its current directory
+  // The error (an errno value) that plain lines met on an output that is not a terminal.
+  int plainOutputError = 0;
 };
 
 // Opens the terminal, installs a machine built from `config` on it and runs `program`: its

@@ -2,11 +2,11 @@
 // reports each stage in a popup window.
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <string>
 
+#include "app/common/standard_output.h"
 #include "app/common/terminal_run.h"
 #include "app/dirhunt/cwd_handoff.h"
 #include "app/dirhunt/main_flow.h"
@@ -21,17 +21,23 @@ constexpr const char* kUsage =
     "Settings: TXW_DRIVES (drive table, e.g. C=/srv/bbs;D=/mnt/mail; default C=/),\n"
     "TXW_CWD_FILE (file that receives the final directory), NO_COLOR, ESCDELAY.\n";
 
+// Prints a text of the command line's; an output that refuses it is said on standard error.
+int Print(const std::string& text) {
+  const std::string failure = app::WriteOutput(STDOUT_FILENO, text);
+  if (failure.empty()) return 0;
+  host::PrintError("dirhunt", failure);
+  return app::kOutputFailed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc > 1) {
     if (std::strcmp(argv[1], "--help") == 0) {
-      std::fputs(kUsage, stdout);
-      return 0;
+      return Print(kUsage);
     }
     if (std::strcmp(argv[1], "--version") == 0) {
-      std::printf("dirhunt (txw) %s\n", TXW_VERSION);
-      return 0;
+      return Print(std::string("dirhunt (txw) ") + TXW_VERSION + "\n");
     }
     host::PrintError("dirhunt", "takes no arguments (see dirhunt --help)");
     return 2;
@@ -69,6 +75,11 @@ int main(int argc, char** argv) {
   if (!cwdFile.empty() && run.moved) {
     const std::string failure = dirhunt::HandOffDirectory(cwdFile, run.finalDirectory);
     if (!failure.empty()) host::PrintError("dirhunt", "TXW_CWD_FILE: " + failure);
+  }
+  // Plain lines that did not reach the output leave the user without the run's report.
+  if (run.plainOutputError != 0) {
+    host::PrintError("dirhunt", app::OutputFailure(run.plainOutputError));
+    return app::kOutputFailed;
   }
   return run.code;
 }

@@ -101,7 +101,8 @@ std::string HelpText() {
       "  --version          the version of txw\n"
       "\nEsc leaves every window with exit status 255 (blank, which prints the key that ended\n"
       "it, and help, which has no answer to give, exit 0); Ctrl-C ends any subcommand with\n"
-      "status 130.\n"
+      "status 130. An answer that standard output refuses is said on standard error, with\n"
+      "exit status 74.\n"
       "A bad option or value is reported on one line, with exit status 2; without a terminal\n"
       "to run on (or with TERM unset, empty or dumb), the exit status is 3. TXW_MOUSE=0 runs\n"
       "without a mouse driver.\n";

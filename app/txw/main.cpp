@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common/standard_output.h"
 #include "app/common/terminal_run.h"
 #include "app/txw/command_line.h"
 #include "platform/host/terminal/visible_text.h"
@@ -27,6 +28,14 @@ bool TerminalAvailable() {
   return isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;
 }
 
+// Prints what txw answers; an output that refuses it is said on standard error.
+int Print(const std::string& text, int status) {
+  const std::string failure = app::WriteOutput(STDOUT_FILENO, text);
+  if (failure.empty()) return status;
+  host::PrintError("txw", failure);
+  return app::kOutputFailed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -34,11 +43,9 @@ int main(int argc, char** argv) {
       txwcmd::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   switch (line.outcome) {
     case txwcmd::CommandLine::Outcome::kHelp:
-      std::fputs(txwcmd::HelpText().c_str(), stdout);
-      return 0;
+      return Print(txwcmd::HelpText(), 0);
     case txwcmd::CommandLine::Outcome::kVersion:
-      std::printf("txw %s\n", TXW_VERSION);
-      return 0;
+      return Print(std::string("txw ") + TXW_VERSION + "\n", 0);
     case txwcmd::CommandLine::Outcome::kError:
       host::PrintError("txw", line.error);
       return kUsageError;
@@ -66,8 +73,7 @@ int main(int argc, char** argv) {
   options->mouse = config->mouseDriver && line.program.mouse;
   try {
     const int code = app::RunOnTerminal(*options, std::move(*config), line.program.run).code;
-    std::fputs(line.program.output->c_str(), stdout);
-    return code;
+    return Print(*line.program.output, code);
   } catch (const std::exception& error) {
     // The terminal has been given back by now.
     host::PrintError("txw", error.what());

@@ -148,10 +148,9 @@ void ExecOnTerminal(int slaveFd, const std::vector<std::string>& argv,
   setsid();
   ioctl(slaveFd, TIOCSCTTY, 0);
   const int in = open(input.c_str(), O_RDONLY);
-  const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   const int err = open(error.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   dup2(in, 0);
-  dup2(out, 1);
+  if (!output.empty()) dup2(open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
   dup2(err, 2);
   close(slaveFd);
   std::vector<char*> args;

@@ -66,7 +66,8 @@ class PtyChild {
 
 // For a PtyChild's body: makes the pseudo-terminal the controlling terminal of a session of the
 // child's own, as a terminal emulator starts a program, and runs argv[0] with standard input
-// from one file and standard output and error to two others. Never returns.
+// from one file and standard output and error to two others (an empty output: standard output
+// stays as the body set it). Never returns.
 [[noreturn]] void ExecOnTerminal(int slaveFd, const std::vector<std::string>& argv,
                                  const std::filesystem::path& input,
                                  const std::filesystem::path& output,

@@ -39,7 +39,7 @@ ColourDepth DepthOf(const TerminalOptions& options) {
   return options.trueColour ? ColourDepth::kTrueColour : ColourDepth::kAnsi16;
 }
 
-class TerminalHost final : public pc::Host {
+class TerminalHost final : public Terminal {
  public:
   // ownedFd, when not -1, is closed at the end.
   TerminalHost(const TerminalOptions& options, int inputFd, int outputFd, int ownedFd);
@@ -51,6 +51,7 @@ class TerminalHost final : public pc::Host {
   void Present(const pc::ScreenView& view, pc::Presentation how) override;
   void Bell() override;
   void Play(std::span<const pc::MusicNote> notes) override;
+  int FinishPlainOutput() override;
 
   ~TerminalHost() override;
 
@@ -88,6 +89,7 @@ class TerminalHost final : public pc::Host {
   std::optional<TtySession> session_;
   std::optional<FrameRenderer> renderer_;    // drawing on a terminal
   std::optional<PlainPresenter> presenter_;  // plain lines otherwise
+  int plainError_ = 0;                       // the first error writing plain lines
 
   // The last screen presented, and whether the terminal still waits for it.
   std::vector<uint8_t> cells_;
@@ -275,10 +277,18 @@ void TerminalHost::Show() {
   lastShown_ = Monotonic();
 }
 
+int TerminalHost::FinishPlainOutput() {
+  if (presenter_) Write(presenter_->Finish());
+  return plainError_;
+}
+
 void TerminalHost::Write(const std::string& bytes) {
-  if (bytes.empty()) return;
+  // Plain lines stop at the first that the output refuses: the ones after would be lost too.
+  if (bytes.empty() || plainError_ != 0) return;
+  if (WriteAll(outputFd_, bytes)) return;
   // A terminal that refuses output has gone away: waiting on it would be forever.
-  if (!WriteAll(outputFd_, bytes) && renderer_) TtySession::EndAsHungUp();
+  if (renderer_) TtySession::EndAsHungUp();
+  plainError_ = errno != 0 ? errno : EIO;
 }
 
 void TerminalHost::ReadInput(bool hungUp) {
@@ -348,7 +358,7 @@ bool TerminalHost::WaitUntil(nanoseconds until, bool watchInput) {
 
 }  // namespace
 
-std::unique_ptr<pc::Host> OpenTerminalHost(const TerminalOptions& options) {
+std::unique_ptr<Terminal> OpenTerminalHost(const TerminalOptions& options) {
   int inputFd = options.inputFd;
   int outputFd = options.outputFd;
   int ownedFd = -1;

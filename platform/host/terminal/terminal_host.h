@@ -7,6 +7,15 @@
 
 namespace host {
 
+// The host of a real terminal, as the program that opens it sees it.
+class Terminal : public pc::Host {
+ public:
+  // For an output that is not a terminal: prints the lines still showing, and returns the
+  // error (an errno value) of the first write of plain lines that the output refused, 0 when
+  // it took them all; nothing more is printed afterwards. On a terminal: 0.
+  virtual int FinishPlainOutput() = 0;
+};
+
 // Opens the host of a real terminal.
 //
 // When the output is a terminal, the emulated screen is drawn on it by difference, one write
@@ -25,6 +34,6 @@ namespace host {
 // cursor is drawn from the first report on, since where the mouse is was not known before. A
 // poll that finds nothing waits on the input for up to its limit, and arriving input ends the
 // wait. A pause reads the input that arrives meanwhile, for the next poll to deliver.
-std::unique_ptr<pc::Host> OpenTerminalHost(const TerminalOptions& options);
+std::unique_ptr<Terminal> OpenTerminalHost(const TerminalOptions& options);
 
 }  // namespace host

@@ -85,6 +85,21 @@ TEST_F(DirhuntEndToEndTest, PlainOutputWithoutATerminalHasNoEscapes) {
   EXPECT_NE(output.find("exit=0"), std::string::npos) << output;
 }
 
+TEST_F(DirhuntEndToEndTest, PlainLinesThatTheOutputRefusesAreAnError) {
+  tree_.Dir("C/mailin");
+  const std::string run = "env -i TXW_DRIVES=" + ShellQuote(tree_.DrivesSetting("C")) +
+                          " GTPATH=x " + ShellQuote(DIRHUNT_BINARY) + " </dev/null";
+  const std::string err = (tree_ / "err").string();
+  // A full disk, and a pipe whose reader has gone with SIGPIPE ignored, side by side.
+  const std::string output = txwtest::ShellOutput(
+      run + " >/dev/full 2>" + ShellQuote(err + "-full") + " & (trap '' PIPE; " + run + " 2>" +
+      ShellQuote(err + "-pipe") + "; echo \"pipe=$?\" >" + ShellQuote(err + "-status") +
+      ") | true; wait $!; echo \"full=$?\"; cat " + ShellQuote(err + "-status"));
+  EXPECT_EQ(output, "full=74\npipe=74\n");
+  EXPECT_EQ(Contents(err + "-full"), "dirhunt: standard output: No space left on device\n");
+  EXPECT_EQ(Contents(err + "-pipe"), "dirhunt: standard output: Broken pipe\n");
+}
+
 TEST_F(DirhuntEndToEndTest, BadSettingIsAOneLineErrorBeforeTheTerminalIsTouched) {
   ASSERT_EQ(mkfifo((tree_ / "fifo").c_str(), 0600), 0);
   const struct {

@@ -1,4 +1,5 @@
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,10 @@ constexpr std::string_view kLeaveScreen = "\x1b[?1049l";
 
 using txwtest::Contents;
 
+// Where txw's standard output goes: a file, a full disk, or a pipe whose reader has gone
+// (with SIGPIPE ignored, as `trap '' PIPE` leaves it).
+enum class Output { kFile, kFull, kPipeWithoutReader };
+
 // The real txw on a pseudo-terminal of 25 x 80 that is its controlling terminal, with standard
 // input from a file (/dev/null unless given) and standard output and error to files, as in
 // `txw ... < x > y`.
@@ -36,9 +41,19 @@ class TxwOnPty {
   TxwOnPty(const std::vector<std::string>& args, const txwtest::TempTree& tree,
            const std::vector<std::pair<std::string, std::string>>& environment = {},
            const std::filesystem::path& input = "/dev/null",
-           const std::filesystem::path& workingDirectory = {})
+           const std::filesystem::path& workingDirectory = {}, Output output = Output::kFile)
       : stdoutFile_(tree / "stdout"), stderrFile_(tree / "stderr"), pty_([&](int slave) {
           if (!workingDirectory.empty() && chdir(workingDirectory.c_str()) != 0) _exit(126);
+          std::filesystem::path outputPath = stdoutFile_;
+          if (output == Output::kFull) outputPath = "/dev/full";
+          if (output == Output::kPipeWithoutReader) {
+            int ends[2];
+            if (pipe(ends) != 0) _exit(126);
+            close(ends[0]);
+            dup2(ends[1], STDOUT_FILENO);
+            signal(SIGPIPE, SIG_IGN);
+            outputPath.clear();
+          }
           setenv("TERM", "xterm-256color", 1);
           setenv("LANG", "C.UTF-8", 1);
           unsetenv("LC_ALL");
@@ -46,7 +61,7 @@ class TxwOnPty {
           for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
           std::vector<std::string> argv{TXW_BINARY};
           argv.insert(argv.end(), args.begin(), args.end());
-          txwtest::ExecOnTerminal(slave, argv, input, stdoutFile_, stderrFile_);
+          txwtest::ExecOnTerminal(slave, argv, input, outputPath, stderrFile_);
         }) {}
 
   const std::string& terminalOutput() const { return pty_.output(); }
@@ -462,6 +477,33 @@ TEST_F(TxwEndToEndTest, BlankPrintsTheNameOfTheKeyThatEndedIt) {
     EXPECT_EQ(txw.ExitStatus(), c.status) << c.printed;
     EXPECT_EQ(txw.Stdout(), c.printed);
     EXPECT_NE(txw.terminalOutput().rfind(kLeaveScreen), std::string::npos) << c.printed;
+  }
+}
+
+TEST_F(TxwEndToEndTest, AnAnswerThatTheOutputRefusesIsAnError) {
+  const struct {
+    std::vector<std::string> args;
+    std::string shown, input;
+    Output output;
+    std::string error;
+  } cases[] = {
+      {{"pick", "alpha", "beta"}, "beta", "\r", Output::kFull, "No space left on device"},
+      {{"pick", "alpha", "beta"}, "beta", "\r", Output::kPipeWithoutReader, "Broken pipe"},
+      {{"menu", "Copy", "Move"}, "Move", "\r", Output::kFull, "No space left on device"},
+      {kMenuBar, "elp", "r", Output::kPipeWithoutReader, "Broken pipe"},
+      {{"date"}, "DD/MM/YY", "\r", Output::kFull, "No space left on device"},
+      {{"blank"}, "blanked", "a", Output::kFull, "No space left on device"},
+      {{"--help"}, "", "", Output::kFull, "No space left on device"},
+  };
+  for (const auto& c : cases) {
+    TxwOnPty txw(c.args, tree_, {}, "/dev/null", {}, c.output);
+    if (!c.shown.empty()) {
+      ASSERT_TRUE(txw.WaitForOutput(c.shown)) << txw.terminalOutput();
+      std::this_thread::sleep_for(kUserReaction);
+      txw.Type(c.input);
+    }
+    EXPECT_EQ(txw.ExitStatus(), 74) << c.args[0];
+    EXPECT_EQ(txw.Stderr(), "txw: standard output: " + c.error + "\n") << c.args[0];
   }
 }
 
