@@ -115,6 +115,17 @@ void BM_UnchangedFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_UnchangedFrame);
 
+// What an unchanged frame is measured against: a plain comparison of two equal screens.
+void BM_CompareScreens(benchmark::State& state) {
+  const Screen shown = WithPopup(Screen());
+  const Screen next = shown;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(shown.cells == next.cells);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_CompareScreens);
+
 void BM_DecodeKeysAndMouse(benchmark::State& state) {
   const std::string input =
       "hello\r\x1b[A\x1b[B\x1bOP\x1b[1;5F\x1b[Z\x1b[<0;10;5M\x1b[<0;10;5m\xc3\xa9\x1b[15~";

@@ -66,6 +66,8 @@ FrameRenderer::FrameRenderer(GlyphSet glyphs, ColourDepth colours, TerminalSize 
     const auto character = static_cast<uint8_t>(c);
     blank_[character] = glyphs == GlyphSet::kUtf8 ? pc::GlyphUtf8(character) == " "
                                                   : pc::GlyphAscii(character) == ' ';
+    glyphBytes_[character] =
+        static_cast<uint8_t>(glyphs == GlyphSet::kUtf8 ? pc::GlyphUtf8(character).size() : 1);
   }
 }
 
@@ -80,6 +82,9 @@ void FrameRenderer::Invalidate() {
 }
 
 std::string FrameRenderer::Render(const pc::ScreenView& view) {
+  // The terminal shows this screen already.
+  if (!redrawAll_ && last_.Same(view)) return "";
+  last_.Keep(view);
   const bool monochrome = view.monochrome || colours_ == ColourDepth::kMonochrome;
   const ViewFollower::View inView = follower_.Follow(view, terminal_);
   if (inView.needed) return TooSmall(*inView.needed);
@@ -92,7 +97,14 @@ std::string FrameRenderer::Render(const pc::ScreenView& view) {
   tooSmallShown_.clear();
   placement_ = placement;
   monochromeShown_ = monochrome;
-  depth_ = monochrome ? ColourDepth::kMonochrome : colours_;
+  if (const ColourDepth depth = monochrome ? ColourDepth::kMonochrome : colours_;
+      depth != depth_ || !looksKnown_) {
+    depth_ = depth;
+    for (std::size_t a = 0; a < looks_.size(); ++a) {
+      looks_[a] = static_cast<uint8_t>(BlankLook(static_cast<uint8_t>(a), depth));
+    }
+    looksKnown_ = true;
+  }
   TakeScreen(view);
 
   Shown start = shown_;
@@ -109,8 +121,7 @@ std::string FrameRenderer::Render(const pc::ScreenView& view) {
     Look look{};
     if (clear) {
       look = ClearLook();
-      // A redraw writes a byte at least for each cell that the clear does not show.
-      if (best && best->bytes.size() <= next_.size() - look.cells) continue;
+      if (best && best->bytes.size() <= RedrawFloor(look)) continue;
     }
     Draft cleared{{}, start};
     const bool drawAll = clear && !Clear(cleared, look);
@@ -129,6 +140,27 @@ std::string FrameRenderer::Render(const pc::ScreenView& view) {
   return Framed(std::move(best->bytes));
 }
 
+bool FrameRenderer::LastScreen::Same(const pc::ScreenView& view) const {
+  const auto sameCursor = [](const pc::TextCursor& a, const pc::TextCursor& b) {
+    return a.visible == b.visible && (!a.visible || (a.row == b.row && a.column == b.column));
+  };
+  const auto sameMouse = [](const pc::MouseCursor& a, const pc::MouseCursor& b) {
+    return a.visible == b.visible && (!a.visible || (a.row == b.row && a.column == b.column));
+  };
+  return view.rows == rows && view.columns == columns && view.monochrome == monochrome &&
+         sameCursor(view.cursor, cursor) && sameMouse(view.mouse, mouse) &&
+         std::equal(view.cells.begin(), view.cells.end(), cells.begin(), cells.end());
+}
+
+void FrameRenderer::LastScreen::Keep(const pc::ScreenView& view) {
+  cells.assign(view.cells.begin(), view.cells.end());
+  rows = view.rows;
+  columns = view.columns;
+  monochrome = view.monochrome;
+  cursor = view.cursor;
+  mouse = view.mouse;
+}
+
 bool FrameRenderer::CoversTerminal() const {
   const ScreenPlacement& p = placement_;
   return p.top == 0 && p.left == 0 && p.rows == terminal_.rows && p.columns == terminal_.columns;
@@ -143,7 +175,14 @@ std::vector<FrameRenderer::Piece> FrameRenderer::Pieces(const Shown& shown, bool
   std::vector<Piece> pieces;
   for (int r = 0; r < placement.rows; ++r) {
     const std::size_t rowStart = static_cast<std::size_t>(r) * columns;
-    const std::size_t tail = erasableTails && !drawAll ? BlankTail(rowStart) : columns;
+    if (!drawAll && std::equal(next_.begin() + static_cast<std::ptrdiff_t>(rowStart),
+                               next_.begin() + static_cast<std::ptrdiff_t>(rowStart + columns),
+                               shown.cells.begin() + static_cast<std::ptrdiff_t>(rowStart))) {
+      continue;
+    }
+    // Where the row's blank tail starts, worked out at its first change.
+    std::optional<std::size_t> tail;
+    if (!erasableTails || drawAll) tail = columns;
     bool inPiece = false;
     for (std::size_t c = 0; c < columns; ++c) {
       const Cell cell = next_[rowStart + c];
@@ -151,7 +190,8 @@ std::vector<FrameRenderer::Piece> FrameRenderer::Pieces(const Shown& shown, bool
         inPiece = false;
         continue;
       }
-      if (c >= tail && ErasingPays(shown, rowStart, c)) {
+      if (!tail) tail = BlankTail(rowStart);
+      if (c >= *tail && ErasingPays(shown, rowStart, c)) {
         // The rest of the row is blank in one look: erase it in that look.
         pieces.push_back({r, c, columns, true, cell.attribute, true});
         break;
@@ -160,9 +200,9 @@ std::vector<FrameRenderer::Piece> FrameRenderer::Pieces(const Shown& shown, bool
       Piece* piece = inPiece ? &pieces.back() : nullptr;
       // A piece keeps to one attribute; its blanks may have any of that look, and until it
       // holds a glyph, any blank or glyph of that look may join it.
-      const bool fits = piece && (blank || piece->blank ? BlankLook(piece->attribute, depth_) ==
-                                                              BlankLook(cell.attribute, depth_)
-                                                        : piece->attribute == cell.attribute);
+      const bool fits =
+          piece && (blank || piece->blank ? LookOf(piece->attribute) == LookOf(cell.attribute)
+                                          : piece->attribute == cell.attribute);
       if (fits) {
         piece->end = c + 1;
         if (!blank && piece->blank) {
@@ -306,7 +346,7 @@ FrameRenderer::Look FrameRenderer::ClearLook() const {
   firstAttribute.fill(-1);
   for (const Cell& cell : next_) {
     if (!blank_[cell.character]) continue;
-    const int look = BlankLook(cell.attribute, depth_);
+    const int look = LookOf(cell.attribute);
     if (depth_ == ColourDepth::kMonochrome && look != 0) continue;
     ++blanks[static_cast<std::size_t>(look)];
     if (firstAttribute[static_cast<std::size_t>(look)] < 0) {
@@ -318,16 +358,27 @@ FrameRenderer::Look FrameRenderer::ClearLook() const {
           static_cast<std::size_t>(blanks[most])};
 }
 
+std::size_t FrameRenderer::RedrawFloor(Look look) const {
+  const int cleared = LookOf(look.attribute);
+  std::size_t bytes = kClear.size();
+  for (const Cell& cell : next_) {
+    if (!blank_[cell.character] || LookOf(cell.attribute) != cleared) {
+      bytes += glyphBytes_[cell.character];
+    }
+  }
+  return bytes;
+}
+
 std::size_t FrameRenderer::BlankTail(std::size_t rowStart) const {
   const auto columns = static_cast<std::size_t>(placement_.columns);
   const Cell last = next_[rowStart + columns - 1];
   if (!blank_[last.character]) return columns;
-  const int look = BlankLook(last.attribute, depth_);
+  const int look = LookOf(last.attribute);
   if (depth_ == ColourDepth::kMonochrome && look != 0) return columns;
   std::size_t tail = columns - 1;
   while (tail > 0) {
     const Cell cell = next_[rowStart + tail - 1];
-    if (!blank_[cell.character] || BlankLook(cell.attribute, depth_) != look) break;
+    if (!blank_[cell.character] || LookOf(cell.attribute) != look) break;
     --tail;
   }
   return tail;
@@ -343,12 +394,6 @@ bool FrameRenderer::ErasingPays(const Shown& shown, std::size_t rowStart, std::s
     inRun = changed;
   }
   return static_cast<int>(kEraseLine.size()) < writing;
-}
-
-bool FrameRenderer::Alike(Cell shown, Cell cell) const {
-  if (shown == cell) return true;
-  return blank_[shown.character] && blank_[cell.character] &&
-         BlankLook(shown.attribute, depth_) == BlankLook(cell.attribute, depth_);
 }
 
 FrameRenderer::Step FrameRenderer::Along(const Shown& shown, int row, int from, int to) const {
@@ -389,13 +434,13 @@ std::size_t FrameRenderer::RewriteBytes(const Shown& shown, int row, int from, i
     const Cell cell = next_[at];
     if (!Alike(shown.cells[at], cell)) return std::string::npos;
     if (blank_[cell.character]) {
-      if (BlankLook(attribute, depth_) != BlankLook(cell.attribute, depth_)) {
+      if (LookOf(attribute) != LookOf(cell.attribute)) {
         return std::string::npos;
       }
       ++bytes;
     } else {
       if (cell.attribute != attribute) return std::string::npos;
-      bytes += glyphs_ == GlyphSet::kUtf8 ? pc::GlyphUtf8(cell.character).size() : 1;
+      bytes += glyphBytes_[cell.character];
     }
     if (bytes > limit) return std::string::npos;
   }
@@ -493,7 +538,7 @@ void FrameRenderer::SetAttribute(Draft& draft, uint8_t attribute) const {
 int FrameRenderer::ForBlank(const Shown& shown, uint8_t attribute) const {
   const int current = shown.attribute;
   if (current < 0) return attribute;
-  if (BlankLook(static_cast<uint8_t>(current), depth_) == BlankLook(attribute, depth_)) return -1;
+  if (LookOf(static_cast<uint8_t>(current)) == LookOf(attribute)) return -1;
   if (depth_ == ColourDepth::kMonochrome) return attribute;
   // Only the background shows: change that alone.
   return (current & 0x8F) | (attribute & 0x70);

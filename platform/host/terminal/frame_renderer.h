@@ -104,6 +104,16 @@ class FrameRenderer {
     uint8_t attribute;
     std::size_t cells;
   };
+  // The screen of the last frame, kept to see at once that a screen has not changed.
+  struct LastScreen {
+    std::vector<uint8_t> cells;
+    int rows = 0, columns = 0;
+    bool monochrome = false;
+    pc::TextCursor cursor;
+    pc::MouseCursor mouse;
+    bool Same(const pc::ScreenView& view) const;
+    void Keep(const pc::ScreenView& view);
+  };
 
   // The frame that says the terminal is too small; empty when it already says so.
   std::string TooSmall(TerminalSize needed);
@@ -116,13 +126,21 @@ class FrameRenderer {
   // The attribute to clear in, of the blank look that most cells of next_ have, and how many
   // cells have it.
   Look ClearLook() const;
+  // The fewest bytes that a redraw after a clear in the look can come to: the clear, and the
+  // glyphs of the cells that it does not show.
+  std::size_t RedrawFloor(Look look) const;
   // The first column (0-based) of the row's blank tail in one erasable look; the row's width
   // when there is none.
   std::size_t BlankTail(std::size_t rowStart) const;
   // Whether erasing from the column to the end of the row costs fewer bytes than writing.
   bool ErasingPays(const Shown& shown, std::size_t rowStart, std::size_t from) const;
+  // What a blank in the attribute shows, in the frame's colour depth.
+  int LookOf(uint8_t attribute) const { return looks_[attribute]; }
   // Whether a cell shown looks the same as the one to show.
-  bool Alike(Cell shown, Cell cell) const;
+  bool Alike(Cell shown, Cell cell) const {
+    return shown == cell || (blank_[shown.character] && blank_[cell.character] &&
+                             LookOf(shown.attribute) == LookOf(cell.attribute));
+  }
   // The cheapest way along the terminal row from one column to another.
   Step Along(const Shown& shown, int row, int from, int to) const;
   // The bytes that write again the terminal cells of the row from column `from` up to `to`
@@ -157,7 +175,11 @@ class FrameRenderer {
   ViewFollower follower_;
   std::string tooSmallShown_;      // the line the terminal shows instead of the screen, if any
   std::array<bool, 256> blank_{};  // the characters whose glyph is a blank
+  std::array<uint8_t, 256> glyphBytes_{};     // the bytes of each character's glyph
   ColourDepth depth_ = ColourDepth::kAnsi16;  // of the frame being drawn
+  std::array<uint8_t, 256> looks_{};          // BlankLook of each attribute in depth_
+  bool looksKnown_ = false;
+  LastScreen last_;
   std::vector<Cell> next_;
 
   Shown shown_;
