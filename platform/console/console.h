@@ -24,6 +24,7 @@ class Console {
   // Moves the cursor; a row or column off the screen is clamped to it.
   void Locate(int row, int column);
   void SetCursorVisible(bool visible) { cursor_.visible = visible; }
+  void SetCursorShape(CursorShape shape) { cursor_.shape = shape; }
   const TextCursor& Cursor() const { return cursor_; }
 
   // Fills the screen with blanks in the current colours and homes the cursor.

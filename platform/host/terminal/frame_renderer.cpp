@@ -18,6 +18,9 @@ constexpr std::string_view kClear = "\x1b[2J";
 constexpr std::string_view kEraseLine = "\x1b[K";
 constexpr std::string_view kShowCursor = "\x1b[?25h";
 constexpr std::string_view kHideCursor = "\x1b[?25l";
+// Steady underline and steady block cursors (DECSCUSR).
+constexpr std::string_view kUnderlineCursor = "\x1b[4 q";
+constexpr std::string_view kBlockCursor = "\x1b[2 q";
 
 // The text-mode mouse cursor keeps the character and inverts both colours, keeping the
 // intensity and blink bits.
@@ -79,6 +82,7 @@ void FrameRenderer::Resize(TerminalSize terminal) {
 void FrameRenderer::Invalidate() {
   redrawAll_ = true;
   shown_.cursorVisible = false;
+  shown_.cursorShape = pc::CursorShape::kUnderline;  // giving the terminal back reset it
 }
 
 std::string FrameRenderer::Render(const pc::ScreenView& view) {
@@ -264,6 +268,10 @@ void FrameRenderer::DrawPieces(Draft& draft, const pc::ScreenView& view, std::ve
                         cursorColumn >= 1 && cursorColumn <= placement.columns;
   if (cursorOn) {
     MoveTo(draft, placement.top + cursorRow, placement.left + cursorColumn);
+    if (view.cursor.shape != draft.shown.cursorShape) {
+      draft.bytes += view.cursor.shape == pc::CursorShape::kBlock ? kBlockCursor : kUnderlineCursor;
+      draft.shown.cursorShape = view.cursor.shape;
+    }
     if (!draft.shown.cursorVisible) draft.bytes += kShowCursor;
   } else if (draft.shown.cursorVisible) {
     draft.bytes += kHideCursor;

@@ -63,6 +63,8 @@ class FrameRenderer {
   struct Shown {
     std::vector<Cell> cells;
     bool cursorVisible = false;
+    // The terminal's own cursor counts as the PC's underline until a block is asked for.
+    pc::CursorShape cursorShape = pc::CursorShape::kUnderline;
     int row = 0;  // where the terminal's cursor is, 1-based; 0 when not known
     int column = 0;
     int attribute = -1;  // the attribute the terminal draws in; -1 when not known

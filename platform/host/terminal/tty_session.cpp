@@ -23,7 +23,8 @@ constexpr char kMouseOff[] = "\x1b[?1006l\x1b[?1003l\x1b[?1000l";
 // A frame that a signal or a failed write cut short may have left synchronized update on; any
 // ending leaves a colour set.
 constexpr char kEndUpdate[] = "\x1b[?2026l";
-constexpr char kLeaveScreen[] = "\x1b[0m\x1b[?25h\x1b[?1049l";
+// The cursor's shape goes back to the terminal's own (DECSCUSR 0).
+constexpr char kLeaveScreen[] = "\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1049l";
 
 // Every signal whose default action ends the process: the interrupt keys, kill and hang-up,
 // the faults, and the rest (a closed pipe, timers, user signals, resource limits).

@@ -358,6 +358,25 @@ TEST(FrameRendererTest, TextCursorFollowsTheConsole) {
   EXPECT_EQ(renderer.Render(screen.View()), "");
 }
 
+TEST(FrameRendererTest, TheCursorsShapeIsSentWhenItChanges) {
+  ScreenFixture screen;
+  FrameRenderer renderer(GlyphSet::kUtf8, ColourDepth::kAnsi16, {25, 80});
+  renderer.Render(screen.View());
+  screen.cursor = {5, 7, true};
+  EXPECT_EQ(renderer.Render(screen.View()), "\x1b[5;7H\x1b[?25h") << "the underline is assumed";
+  screen.cursor.shape = pc::CursorShape::kBlock;
+  EXPECT_EQ(renderer.Render(screen.View()), "\x1b[2 q");
+  EXPECT_EQ(renderer.Render(screen.View()), "");
+  screen.cursor.shape = pc::CursorShape::kUnderline;
+  EXPECT_EQ(renderer.Render(screen.View()), "\x1b[4 q");
+  // Giving the terminal back resets its shape, so a block is asked for again afterwards.
+  screen.cursor.shape = pc::CursorShape::kBlock;
+  renderer.Render(screen.View());
+  renderer.Invalidate();
+  screen.cursor.shape = pc::CursorShape::kUnderline;
+  EXPECT_EQ(renderer.Render(screen.View()).find(" q"), std::string::npos);
+}
+
 TEST(FrameRendererTest, MouseCursorInvertsItsCellWithoutTouchingTheScreen) {
   ScreenFixture screen;
   screen.Put(2, 3, "ab", 0x1E);
