@@ -31,10 +31,19 @@ int16_t CellOfPixel(int16_t pixels, InputPoll::Cells cells) {
   return static_cast<int16_t>(pixels / 8 + 1);
 }
 
+namespace {
+
+void TakeKey(const pc::KeyStroke& stroke, DialogInput& input) {
+  input.key = UpperCase(pc::KeyText(stroke));
+  input.keyCode = pc::KeyCode(stroke);
+}
+
+}  // namespace
+
 DialogInput PollInput(int16_t mouse, const InputPoll& rules) {
   DialogInput input;
   if (mouse == 0) {
-    input.key = WaitKeyUpper();
+    TakeKey(svc::WaitKey(), input);
     return input;
   }
   if (rules.cursor == InputPoll::Cursor::kToolkitPointer) {
@@ -50,7 +59,9 @@ DialogInput PollInput(int16_t mouse, const InputPoll& rules) {
   const bool pressed = rules.keyRead == InputPoll::KeyRead::kWithoutPresses
                            ? input.leftPresses > 0 || input.rightPresses > 0
                            : input.leftPresses > 0;
-  if (!pressed) input.key = ReadKeyUpper();
+  if (!pressed) {
+    if (const auto stroke = svc::ReadKey()) TakeKey(*stroke, input);
+  }
   return input;
 }
 

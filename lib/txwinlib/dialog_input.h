@@ -19,6 +19,7 @@ struct DialogInput {
   int16_t x = 0, y = 0;         // the pixel position of the last left press
   int16_t row = 0, column = 0;  // its cell
   std::string key;              // upper-cased key text; empty when none was read
+  int16_t keyCode = 0;          // the key's code, its case kept; 0 when none was read
 };
 
 // Forgets the presses of the left and right buttons made so far.

@@ -11,12 +11,17 @@
 #include "lib/findfile/find_file.h"
 #include "lib/txwinlib/blank_screen.h"
 #include "lib/txwinlib/button_dialog.h"
+#include "lib/txwinlib/gauge.h"
+#include "lib/txwinlib/info_box.h"
+#include "lib/txwinlib/input_box.h"
 #include "lib/txwinlib/key_notice.h"
+#include "lib/txwinlib/line_input.h"
 #include "lib/txwinlib/menu_bar.h"
 #include "lib/txwinlib/pick_list.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/services/console.h"
 #include "platform/toolkit/screen_ops.h"
+#include "platform/toolkit/timing.h"
 
 namespace pictures {
 
@@ -70,6 +75,58 @@ Screen Notice(Stage& stage) {
     txw::KeyNotice(a.left, a.top, a.right, a.bottom, a.lines, a.count, a.justify, a.fore, a.back,
                    a.frame, a.shadow, a.effect, a.title, a.mouse, a.btnStyle, a.btnLook);
   });
+}
+
+Screen LineField(Stage& stage) {
+  stage.Host().Type("ARCHIVE").ExtendedKey(pc::scan::kCtrlLeft);
+  return stage.WhenWaiting([] {
+    tk::WriteAt(10, 12, "Save the messages of area", 7);
+    std::string text = "MAIL ";
+    txw::LineInput(10, 39, 20, text, 60, 15, 1, txw::kFieldPlain, 1);
+  });
+}
+
+Screen Input(Stage& stage) {
+  stage.Host().Type("Sysop");
+  return stage.WhenWaiting([] {
+    Desktop();
+    DialogArgs a{.lines = {"Your name, as the callers", "will see it:"},
+                 .count = 2,
+                 .justify = 0,
+                 .title = "Log on"};
+    a.bottom = 18;
+    std::string text;
+    int16_t exitKey = 0;
+    txw::InputBox(a.left, a.top, a.right, a.bottom, a.lines, a.count, a.justify, a.fore, a.back,
+                  a.frame, a.shadow, a.effect, a.title, text, 30, txw::kFieldPlain, a.mouse,
+                  a.btnStyle, a.btnLook, exitKey);
+  });
+}
+
+Screen GaugeBox(Stage& stage) {
+  return stage.BeforePause(
+      [] {
+        Desktop();
+        DialogArgs a{.lines = {"Packing the mail of 12 nodes"}, .count = 1, .title = "Packing"};
+        a.bottom = 13;
+        txw::Gauge(a.left, a.top, a.right, a.bottom, a.lines, a.count, a.justify, a.fore, a.back,
+                   a.frame, a.shadow, a.effect, a.title, 62, 15, 1);
+        tk::DelayMs(1000);  // the caller's work, before the next update
+      },
+      0);
+}
+
+Screen Info(Stage& stage) {
+  return stage.BeforePause(
+      [] {
+        Desktop();
+        DialogArgs a{.lines = {"Sorting the mail, please wait..."}, .count = 1, .title = "Mail"};
+        a.bottom = 12;
+        txw::InfoBox(a.left, a.top, a.right, a.bottom, a.lines, a.count, a.justify, a.fore, a.back,
+                     a.frame, a.shadow, a.effect, a.title);
+        tk::DelayMs(1000);  // as long as the caller lets it stand
+      },
+      0);
 }
 
 Screen FileFinder(Stage& stage) {
@@ -133,6 +190,10 @@ constexpr std::array kScenes = {
     Scene{"dirhunt-found", "dirhunt reporting the mail-in directory it switched to", DirhuntFound},
     Scene{"button-dialog", "ButtonDialog with its two push buttons", Dialog},
     Scene{"key-notice", "KeyNotice with its Exit button", Notice},
+    Scene{"line-input", "LineInput editing a text longer than its field", LineField},
+    Scene{"input-box", "InputBox asking for a name", Input},
+    Scene{"gauge", "Gauge at 62 percent", GaugeBox},
+    Scene{"info-box", "InfoBox, drawn and left", Info},
     Scene{"find-file", "FindFile listing the matches of C:\\MAIL\\*.TXT", FileFinder},
     Scene{"pick-list", "PickList choosing one of ten areas", Picker},
     Scene{"menu-bar", "MenuBar with its first menu open", Menus},
