@@ -146,7 +146,8 @@ std::string FrameRenderer::Render(const pc::ScreenView& view) {
 
 bool FrameRenderer::LastScreen::Same(const pc::ScreenView& view) const {
   const auto sameCursor = [](const pc::TextCursor& a, const pc::TextCursor& b) {
-    return a.visible == b.visible && (!a.visible || (a.row == b.row && a.column == b.column));
+    return a.visible == b.visible &&
+           (!a.visible || (a.row == b.row && a.column == b.column && a.shape == b.shape));
   };
   const auto sameMouse = [](const pc::MouseCursor& a, const pc::MouseCursor& b) {
     return a.visible == b.visible && (!a.visible || (a.row == b.row && a.column == b.column));
