@@ -148,8 +148,8 @@ class Bar {
     for (;;) {
       const int16_t count = Count(current_);
       const auto at = static_cast<std::size_t>(current_ - 1);
-      const PullDownBox box = BoxUnderTitle(starts_[at], LongestItem(items_[at], count), count,
-                                            barLeft_, barRow_, barRight_);
+      const PullDownBox box = BoxUnderTitle(starts_[at], ItemRoom(items_[at], count, marker_),
+                                            count, barLeft_, barRow_, barRight_);
       std::vector<int16_t> saved;
       int16_t mouseCol = 0, mouseRow = 0;
       if (count > 0) {

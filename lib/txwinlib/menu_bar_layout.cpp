@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "lib/txwinlib/hot_text.h"
+
 namespace txw {
 
 std::vector<int16_t> TitleColumns(const std::vector<std::string>& titles, int16_t menuBarLeft) {
@@ -38,13 +40,15 @@ PullDownBox BoxUnderTitle(int16_t titleStart, int longest, int16_t count, int16_
           static_cast<int16_t>(top + count + 1)};
 }
 
-int LongestItem(const std::vector<std::string>& items, int16_t count) {
-  int longest = 0;
+int ItemRoom(const std::vector<std::string>& items, int16_t count, std::string_view marker) {
+  int room = 0;
   const std::size_t shown =
       std::min(items.size(), static_cast<std::size_t>(std::max<int>(count, 0)));
-  for (std::size_t i = 0; i < shown; ++i)
-    longest = std::max(longest, static_cast<int>(items[i].size()));
-  return longest;
+  for (std::size_t i = 0; i < shown; ++i) {
+    const int length = static_cast<int>(items[i].size());
+    room = std::max(room, HasMarker(items[i], marker) ? length : length + 1);
+  }
+  return room;
 }
 
 }  // namespace txw

@@ -13,14 +13,15 @@ namespace txwcmd {
 namespace {
 
 // What a menu command line asks for: the items as given in UTF-8, where the box goes and the
-// look. The box is as wide as the longest item and three columns more, one row taller than
-// the items at the top and at the bottom.
+// look. The box is sized as the menu bar sizes a pull-down: the room its items need
+// (txw::ItemRoom) and three columns more, one row taller than the items at the top and at the
+// bottom.
 struct ContextMenuOptions : MenuOptions {
   std::vector<std::string> items;
   int16_t left = 0, top = 0;  // the box's top-left corner
   int16_t Right(const std::vector<std::string>& shown) const {
-    return static_cast<int16_t>(left + txw::LongestItem(shown, static_cast<int16_t>(shown.size())) +
-                                2);
+    return static_cast<int16_t>(
+        left + txw::ItemRoom(shown, static_cast<int16_t>(shown.size()), marker) + 2);
   }
   int16_t Bottom() const { return static_cast<int16_t>(top + static_cast<int>(items.size()) + 1); }
 };
@@ -40,7 +41,7 @@ ContextMenuOptions ParseContextMenuOptions(const std::vector<std::string>& args)
                      std::to_string(kMaxMenuItems)};
   }
   const std::vector<std::string> shown = ScreenTexts(o.items);
-  const int width = txw::LongestItem(shown, static_cast<int16_t>(shown.size())) + 3;
+  const int width = txw::ItemRoom(shown, static_cast<int16_t>(shown.size()), o.marker) + 3;
   const int height = static_cast<int>(o.items.size()) + 2;
   if (at) {
     o.left = at->left;

@@ -49,8 +49,8 @@ std::string BarMisfit(const std::vector<MenuSpec>& menus, int16_t row, int16_t l
              std::to_string(kMaxMenuItems);
     }
     const auto count = static_cast<int16_t>(menu.items.size());
-    const txw::PullDownBox box =
-        txw::BoxUnderTitle(starts[i], txw::LongestItem(menu.items, count), count, left, row, right);
+    const txw::PullDownBox box = txw::BoxUnderTitle(
+        starts[i], txw::ItemRoom(menu.items, count, marker), count, left, row, right);
     if (box.left < left) {
       return Named(menu) + " needs a box " + std::to_string(box.right - box.left + 1) +
              " columns wide, wider than the bar's " + std::to_string(right - left + 1);

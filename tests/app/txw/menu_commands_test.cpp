@@ -104,11 +104,22 @@ TEST_F(MenuCommandTest, MenuShowsOneMenuInABoxAndPrintsTheChoice) {
             "└───────┘");
 }
 
+TEST_F(MenuCommandTest, MenuItemsWithoutMarkersLeaveTheRightFrameWhole) {
+  host_.UntilWaiting().ExtendedKey(pc::scan::kEnd).UntilWaiting().Key(13);
+  EXPECT_EQ(Run({"menu", "Copy", "Move", "Delete"}), std::make_pair(0, std::string("3\tDelete\n")));
+  EXPECT_EQ(Picture(11, 36, 15, 45),
+            "┌────────┐\n"
+            "│ Copy   │\n"
+            "│ Move   │\n"
+            "│ Delete │\n"
+            "└────────┘");
+}
+
 TEST_F(MenuCommandTest, MenuGoesWhereAtSays) {
   host_.Key(27);
   Run({"menu", "--at", "70,20", "--frame", "1", "One", "Two"});
-  EXPECT_EQ(RowText(20, 70, 75), "╔════╗");
-  EXPECT_EQ(RowText(23, 70, 75), "╚════╝");
+  EXPECT_EQ(RowText(20, 70, 76), "╔═════╗");
+  EXPECT_EQ(RowText(23, 70, 76), "╚═════╝");
 }
 
 TEST(MenuCommandLineTest, MistakesGiveOneLineErrors) {
@@ -125,7 +136,7 @@ TEST(MenuCommandLineTest, MistakesGiveOneLineErrors) {
       {{"menubar", "--menu", items26}, "menu \"Big\" has 26 items, at most 25"},
       {{"menubar", "--row", "24", "--menu", "F=a"}, "menu \"F\" needs rows 25 to 27, past row 25"},
       {{"menubar", "--bar", "1,10", "--menu", "F=" + std::string(20, 'x')},
-       "menu \"F\" needs a box 23 columns wide, wider than the bar's 10"},
+       "menu \"F\" needs a box 24 columns wide, wider than the bar's 10"},
       {{"menubar", "--bar", "10,5", "--menu", "F=a"},
        "--bar: expected LEFT,RIGHT with 1 <= LEFT <= RIGHT <= 80, got \"10,5\""},
       {{"menubar", "--row", "26", "--menu", "F=a"},
@@ -138,7 +149,7 @@ TEST(MenuCommandLineTest, MistakesGiveOneLineErrors) {
       {{"menubar", "--box", "1,1,9,9", "--menu", "F=a"}, "unknown option \"--box\""},
       {{"menu"}, "expected at least one ITEM"},
       {{"menu", "--at", "75,1", "Long item"},
-       "the menu's box needs columns 75 to 86, past column 80"},
+       "the menu's box needs columns 75 to 87, past column 80"},
       {{"menu", "--at", "1,23", "a", "b"}, "the menu's box needs rows 23 to 26, past row 25"},
       {{"menu", "--at", "1,21", "a", "b", "c", "d"},
        "the menu's box needs rows 21 to 26, past row 25"},

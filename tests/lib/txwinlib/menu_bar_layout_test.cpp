@@ -59,11 +59,21 @@ TEST(BoxUnderTitleTest, SitsUnderItsTitleAndMovesLeftToEndAtTheBarsRight) {
   EXPECT_EQ(box.SavedBottom(), 6);
 }
 
-TEST(LongestItemTest, CountsTheMarkerAndOnlyTheShownItems) {
-  EXPECT_EQ(LongestItem({"~Open", "~Save as", "Quit"}, 3), 8);
-  EXPECT_EQ(LongestItem({"~Open", "~Save as", "Quit"}, 1), 5);
-  EXPECT_EQ(LongestItem({"~Open"}, 4), 5) << "no more items than the menu has";
-  EXPECT_EQ(LongestItem({"~Open"}, -1), 0);
+TEST(ItemRoomTest, CountsTheMarkerAndOneMoreForAnItemWithout) {
+  struct Case {
+    std::vector<std::string> items;
+    int16_t count;
+    int room;
+  };
+  const Case cases[] = {
+      {{"~Open", "~Save as", "Quit"}, 3, 8},
+      {{"~Open", "~Save as", "Quit"}, 1, 5},
+      {{"Copy", "Move", "Delete"}, 3, 7},  // unmarked: one more, as the menu clears it
+      {{"~Open", "Close"}, 2, 6},          // as long as a marked item, still one more
+      {{"~Open"}, 4, 5},                   // no more items than the menu has
+      {{"~Open"}, -1, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ItemRoom(c.items, c.count, "~"), c.room) << c.items[0];
 }
 
 TEST(BlockWordsTest, CountsTwoElementsPerCell) {

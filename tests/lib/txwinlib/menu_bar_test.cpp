@@ -158,8 +158,8 @@ TEST_F(MenuBarTest, EscInAMenuPutsBackEveryByteUnderTheBoxAndItsShadow) {
       {"grey shadow", 1, 16, {{"~Open", "-", "~Close"}}, 1, 9},
       {"darkened shadow", 1, 17, {{"~Open", "-", "~Close"}}, 1, 9},
       // A title at column 70 with items 15 long: the box is moved left to end at column 80.
-      {"moved left to column 80", 69, 17, {{"Exactly 15 long", "~Second"}}, 63, 80},
-      {"solid shadow at column 80", 69, 4, {{"Exactly 15 long", "~Second"}}, 63, 80},
+      {"moved left to column 80", 69, 17, {{"Exactly 15 long", "~Second"}}, 62, 80},
+      {"solid shadow at column 80", 69, 4, {{"Exactly 15 long", "~Second"}}, 62, 80},
   };
   for (const Case& c : cases) {
     Scribble();
@@ -193,10 +193,60 @@ TEST_F(MenuBarTest, TheBoxMovedLeftEndsAtTheBarsRight) {
   Press(13).UntilWaiting().Key(13);
   EXPECT_EQ(Run(a), Choice(1, 1));
   EXPECT_EQ(RowText(1, 69, 80), " Far        ");
-  EXPECT_EQ(RowText(2, 62, 80), " ┌────────────────┐");
-  // An item without the marker widens the cleared row by one: here over the right frame.
-  EXPECT_EQ(RowText(3, 62, 80), " │ Exactly 15 long ");
-  EXPECT_EQ(RowText(4, 62, 80), " └────────────────┘");
+  // An item without the marker clears one column more than its length: the box holds it.
+  EXPECT_EQ(Picture(2, 61, 4, 80),
+            " ┌─────────────────┐\n"
+            " │ Exactly 15 long │\n"
+            " └─────────────────┘");
+}
+
+TEST_F(MenuBarTest, ItemsWithoutMarkersLeaveTheRightFrameWhole) {
+  struct Case {
+    const char* what;
+    std::string align;
+    std::vector<std::string> items;
+    std::string picture;  // rows 1 to 6, columns 1 to 11, the last item highlighted
+  };
+  const Case cases[] = {
+      {"left",
+       "L",
+       {"Open", "Save", "Quit"},
+       " File      \n"
+       "┌──────┐   \n"
+       "│ Open │   \n"
+       "│ Save │   \n"
+       "│ Quit │   \n"
+       "└──────┘   "},
+      {"right, one item longer",
+       "R",
+       {"Open", "Save as", "Quit"},
+       " File      \n"
+       "┌─────────┐\n"
+       "│     Open│\n"
+       "│  Save as│\n"
+       "│     Quit│\n"
+       "└─────────┘"},
+      {"left, a separator",
+       "L",
+       {"Open", "-", "Quit"},
+       " File      \n"
+       "┌──────┐   \n"
+       "│ Open │   \n"
+       "│──────│   \n"
+       "│ Quit │   \n"
+       "└──────┘   "},
+  };
+  for (const Case& c : cases) {
+    BarArgs a;
+    a.items = {c.items};
+    a.counts = {3};
+    a.titles = {"File"};
+    a.align = c.align;
+    Press(13).UntilWaiting().ExtendedKey(pc::scan::kEnd).UntilWaiting().Key(13);
+    EXPECT_EQ(Run(a), Choice(1, 3)) << c.what;
+    EXPECT_EQ(Picture(1, 1, 6, 11), c.picture) << c.what;
+    Machine().console().Clear();
+  }
 }
 
 TEST_F(MenuBarTest, LeftAndRightInAMenuMoveToTheNeighbours) {
