@@ -42,12 +42,14 @@ bool MatchesAt(const std::string& text, std::size_t pos, const std::string& patt
 int16_t FindPattern(int16_t start, const std::string& text, const std::string& pattern) {
   std::size_t pos = static_cast<std::size_t>(std::max<int>(start, 1));
   if (text.empty() || pattern.empty() || pos > text.size()) return 0;
-  for (;; ++pos) {
+  // A position past 32,767 cannot be given in 16 bits: matches start within the first 32,767.
+  for (; pos <= static_cast<std::size_t>(INT16_MAX); ++pos) {
     std::size_t k = 0;
     if (MatchesAt(text, pos, pattern, k)) return static_cast<int16_t>(pos);
     // The text ran out: no later position can match.
     if (pos + k > text.size()) return 0;
   }
+  return 0;
 }
 
 }  // namespace txw

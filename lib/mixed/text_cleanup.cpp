@@ -1,5 +1,8 @@
 #include "lib/mixed/text_cleanup.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "lib/text/text_case.h"
 
 namespace txw {
@@ -31,7 +34,7 @@ std::string CollapseBlanks(std::string& text, int16_t& newLength) {
     if (c == ' ' && !collapsed.empty() && collapsed.back() == ' ') continue;
     collapsed += c;
   }
-  newLength = static_cast<int16_t>(collapsed.size());
+  newLength = static_cast<int16_t>(std::min<std::size_t>(collapsed.size(), INT16_MAX));
   return collapsed;
 }
 

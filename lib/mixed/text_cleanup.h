@@ -15,8 +15,8 @@ void SpaceOut(std::string& text);
 std::string CommaSafe(const std::string& text);
 
 // Trims the caller's text in place and returns it with every run of blanks made one blank;
-// newLength receives the length of the result. "  a   b  c " leaves "a   b  c" in the text and
-// gives "a b c" and 5.
+// newLength receives the length of the result, at most 32,767 (a longer result gives 32,767).
+// "  a   b  c " leaves "a   b  c" in the text and gives "a b c" and 5.
 std::string CollapseBlanks(std::string& text, int16_t& newLength);
 
 }  // namespace txw

@@ -11,6 +11,8 @@ namespace txw {
 namespace {
 
 constexpr uint16_t kAnyEntry = 0xFF;
+// The count is 16-bit: a larger directory counts as this many, and its first ones are listed.
+constexpr int16_t kMostEntries = INT16_MAX;
 
 // Whether the entry in the transfer area counts for the search attribute.
 bool Counts(const uint8_t* area, int16_t entryAttr) {
@@ -46,7 +48,7 @@ int16_t CountEntries(const std::string& pattern, int16_t entryAttr) {
   const uint8_t* found = svc::MemoryAt(area);
   int16_t count = 0;
   for (pc::DosError error = svc::FindFirst(pattern + '\0', static_cast<uint16_t>(entryAttr));
-       error == pc::DosError::kNone; error = svc::FindNext()) {
+       error == pc::DosError::kNone && count < kMostEntries; error = svc::FindNext()) {
     if (Counts(found, entryAttr)) ++count;
   }
   return count;

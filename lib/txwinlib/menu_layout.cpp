@@ -1,5 +1,8 @@
 #include "lib/txwinlib/menu_layout.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "lib/numbers/rounding.h"
 #include "lib/txwinlib/hot_text.h"
 #include "platform/services/key.h"
@@ -32,13 +35,13 @@ int16_t MenuWidth(const std::vector<std::string>& items, int16_t count, std::str
     const int length = static_cast<int>(item.size());
     if (length > width) width = HasMarker(item, marker) ? length : length + 1;
   }
-  return static_cast<int16_t>(width - 1);
+  return static_cast<int16_t>(std::min(width - 1, int{INT16_MAX}));
 }
 
 MenuLayout LayOutMenu(const std::vector<std::string>& items, int16_t count, std::string_view marker,
                       float left, float right) {
   return {static_cast<int16_t>(Rnd(left - 1.0f)),
-          static_cast<int16_t>(MenuWidth(items, count, marker) + 2),
+          static_cast<int16_t>(std::min(MenuWidth(items, count, marker) + 2, int{INT16_MAX})),
           static_cast<int16_t>(Rnd(right - left - 1.0f))};
 }
 

@@ -28,7 +28,7 @@ bool PullDownAccepts(const MenuItems& items, int16_t menu, int16_t count, std::s
 
 // The display width S of the first count items: the longest length, counting the marker,
 // where an item without the marker counts one more only when it is longer than every earlier
-// item; then less 1.
+// item; then less 1. At most 32,767, whatever the items' lengths.
 int16_t MenuWidth(const std::vector<std::string>& items, int16_t count, std::string_view marker);
 
 // Where the rows of a pull-down menu go, from its arguments.

@@ -29,9 +29,12 @@ TEST(FindPatternTest, FindsTheFirstMatchFromStart) {
            Case{-5, "ab", "b", 2},
            Case{1, "", "a", 0},
            Case{1, "a", "", 0},
+           // The last position a 16-bit result holds, and one past it.
+           Case{1, std::string(32766, 'x') + "y", "y", 32767},
+           Case{1, std::string(32767, 'x') + "y", "y", 0},
        }) {
     EXPECT_EQ(FindPattern(c.start, c.text, c.pattern), c.position)
-        << c.start << " \"" << c.text << "\" \"" << c.pattern << '"';
+        << c.start << " \"" << c.text.substr(0, 20) << "\" \"" << c.pattern << '"';
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace txw {
 namespace {
 
@@ -39,12 +41,14 @@ TEST(CollapseBlanksTest, TrimsTheCallersTextAndCollapsesRuns) {
            Case{"  a   b  c ", "a   b  c", "a b c"},
            Case{"abc", "abc", "abc"},
            Case{"   ", "", ""},
+           Case{std::string(40000, 'a'), std::string(40000, 'a'), std::string(40000, 'a')},
        }) {
     std::string text = c.in;
     int16_t newLength = -7;
-    EXPECT_EQ(CollapseBlanks(text, newLength), c.collapsed) << '"' << c.in << '"';
+    EXPECT_EQ(CollapseBlanks(text, newLength), c.collapsed) << '"' << c.in.substr(0, 20) << '"';
     EXPECT_EQ(text, c.trimmed);
-    EXPECT_EQ(newLength, static_cast<int16_t>(c.collapsed.size()));
+    // A length past 16 bits saturates.
+    EXPECT_EQ(newLength, static_cast<int16_t>(std::min<std::size_t>(c.collapsed.size(), 32767)));
   }
 }
 

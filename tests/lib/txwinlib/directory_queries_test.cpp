@@ -1,6 +1,11 @@
 #include "lib/txwinlib/directory_queries.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #include "platform/dos/program_memory.h"
 #include "tests/support/machine_test.h"
@@ -132,6 +137,33 @@ TEST_F(DirectoryQueriesTest, AFileAddedBetweenTwoQueriesIsSeen) {
   std::vector<std::string> names;
   ListEntries("C:\\DATA\\*.TXT", names, 0);
   EXPECT_EQ(names, (std::vector<std::string>{"MEETIN~1.TXT", "ADDED.TXT", "NOTES.TXT"}));
+}
+
+// C:\MANY holds F00000.TXT to F32766.TXT, the most a 16-bit count holds, and LAST.DAT beyond.
+class ManyEntriesTest : public DirectoryQueriesTest {
+ protected:
+  static constexpr int kMost = 32767;
+  pc::MachineConfig MakeConfig() override {
+    const std::filesystem::path many = tree_.Dir("C/MANY");
+    for (int i = 0; i <= kMost; ++i) {
+      char name[16];
+      std::snprintf(name, sizeof name, i < kMost ? "F%05d.TXT" : "LAST.DAT", i);
+      const int fd = open((many / name).c_str(), O_CREAT | O_WRONLY, 0644);
+      if (fd >= 0) close(fd);
+    }
+    return DirectoryQueriesTest::MakeConfig();
+  }
+};
+
+TEST_F(ManyEntriesTest, CountsSaturateAndTheFirstNamesAreListed) {
+  EXPECT_EQ(CountEntries("C:\\MANY\\*.TXT", 0), kMost) << "exactly the most";
+  EXPECT_EQ(CountEntries("C:\\MANY\\*.*", 0), kMost) << "one more";
+  EXPECT_EQ(CountEntries("C:\\MANY\\*.*", 48), kMost) << "three more";
+  std::vector<std::string> names;
+  ListEntries("C:\\MANY\\*.*", names, 0);
+  ASSERT_EQ(names.size(), static_cast<std::size_t>(kMost));
+  EXPECT_EQ(names.front(), "F00000.TXT");
+  EXPECT_EQ(names.back(), "F32766.TXT") << "LAST.DAT, found last, is left out";
 }
 
 }  // namespace

@@ -53,12 +53,17 @@ TEST(MenuWidthTest, CountsAnUnmarkedItemOneMoreOnlyWhenItIsLonger) {
     int16_t width;
   };
   const Case cases[] = {
-      {{"~Open", "Close"}, 4},         {{"Close", "~Open"}, 5}, {{"~Open", "Closed"}, 6},
-      {{"~Save as", "-", "~Quit"}, 7}, {{"Quit"}, 4},           {{""}, -1},
+      {{"~Open", "Close"}, 4},
+      {{"Close", "~Open"}, 5},
+      {{"~Open", "Closed"}, 6},
+      {{"~Save as", "-", "~Quit"}, 7},
+      {{"Quit"}, 4},
+      {{""}, -1},
+      {{std::string(40000, 'x')}, 32767},  // saturates instead of wrapping round
   };
   for (const Case& c : cases) {
     EXPECT_EQ(MenuWidth(c.items, static_cast<int16_t>(c.items.size()), "~"), c.width)
-        << c.items.front();
+        << c.items.front().substr(0, 20);
   }
   EXPECT_EQ(MenuWidth({"~a", "~Longer item"}, 1, "~"), 1) << "only the first count items";
 }
@@ -70,6 +75,7 @@ TEST(LayOutMenuTest, ClearsFromOneColumnLeftAndRoundsTheSlot) {
   EXPECT_EQ(layout.slotWidth, 6);
   EXPECT_EQ(LayOutMenu({"a"}, 1, "~", 2.5f, 10.0f).clearColumn, 2) << "1.5 rounds to even";
   EXPECT_EQ(LayOutMenu({"a"}, 1, "~", 3.0f, 10.5f).slotWidth, 6) << "6.5 rounds to even";
+  EXPECT_EQ(LayOutMenu({std::string(40000, 'x')}, 1, "~", 2.0f, 10.0f).clearWidth, 32767);
 }
 
 TEST(ItemColumnTest, PlacesTheItemByAlign) {
