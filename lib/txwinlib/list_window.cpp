@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "lib/txwinlib/dialog_input.h"
+#include "lib/txwinlib/error_beep.h"
 #include "lib/txwinlib/mouse_layer.h"
 #include "lib/txwinlib/pop_window.h"
+#include "lib/txwinlib/thumb_row.h"
 #include "lib/txwinlib/write_hidden.h"
 #include "platform/services/console.h"
+#include "platform/services/key.h"
 
 namespace txw {
 
@@ -80,6 +83,35 @@ std::optional<ListMove> MoveOfBarHit(ScrollHit hit) {
       break;
   }
   return std::nullopt;
+}
+
+ListKeyOutcome TakeListKey(std::string_view key, ListPass& pass, ListMoveRule rule, int16_t n,
+                           int16_t h) {
+  if (const auto move = ListMoveOfKey(key)) {
+    pass.Apply(rule(pass.view, *move, n, h));
+  } else if (key == svc::keys::kEnter.Text()) {
+    return ListKeyOutcome::kEnter;
+  } else if (key == svc::keys::kEsc.Text()) {
+    return ListKeyOutcome::kEsc;
+  } else if (!key.empty()) {
+    ErrorBeep();
+  }
+  return ListKeyOutcome::kTaken;
+}
+
+bool EndListPass(const ListWindow& window, const std::vector<std::string>& items,
+                 const ListPass& pass, int16_t thumbSpan, int16_t thumbAt, int16_t& thumb,
+                 int16_t fore, int16_t back, int16_t mouse) {
+  svc::Console().SetColours(fore, back);
+  if (!pass.changed) return false;
+  if (window.scrollBar) {
+    if (mouse != 0) MouseHide();
+    thumb = ThumbRow(thumbSpan, window.Bar().TrackLen(), thumbAt);
+    MoveThumb(window.Bar(), thumb, fore, back);
+  }
+  if (mouse != 0) MouseHide();
+  WriteListRows(window, items, pass.view, fore, back);
+  return true;
 }
 
 ListInput PollListInput(int16_t mouse) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "list_view.h"
@@ -51,6 +52,36 @@ void WriteListRows(const ListWindow& window, const std::vector<std::string>& ite
 // The move a left button held on a part of the scroll bar makes: Up and Down on the arrows,
 // PgUp and PgDn on the track above and below the thumb, none on the thumb.
 std::optional<ListMove> MoveOfBarHit(ScrollHit hit);
+
+// The view a pass of a list's loop steps, and whether a step has changed it.
+struct ListPass {
+  ListView view;
+  bool changed = false;
+
+  void Apply(ListStep step) {
+    view = step.view;
+    changed = changed || step.changed;
+  }
+};
+
+// How a list's view answers a move: PickListMove or ViewListMove.
+using ListMoveRule = ListStep (*)(ListView view, ListMove move, int16_t n, int16_t h);
+
+// What a key leaves to the list's loop after TakeListKey.
+enum class ListKeyOutcome { kTaken, kEnter, kEsc };
+
+// The keys the pick list and the viewer share: a move key (Up, Down, PgUp, PgDn, Home, End)
+// steps the view of n entries, h rows, by `rule`; Enter and Esc are left to the loop; any other
+// key rings the error beep, and no key (the empty text) does nothing.
+ListKeyOutcome TakeListKey(std::string_view key, ListPass& pass, ListMoveRule rule, int16_t n,
+                           int16_t h);
+
+// The end of a pass: makes fore on back current; when the pass changed the view, hides the mouse
+// cursor (mouse nonzero), moves the scroll bar's thumb, if there is one, to ThumbRow(thumbSpan,
+// track, thumbAt) and keeps it in `thumb`, and rewrites the rows. Returns whether it redrew.
+bool EndListPass(const ListWindow& window, const std::vector<std::string>& items,
+                 const ListPass& pass, int16_t thumbSpan, int16_t thumbAt, int16_t& thumb,
+                 int16_t fore, int16_t back, int16_t mouse);
 
 // What one pass of a list's wait takes in.
 struct ListInput {

@@ -1,14 +1,11 @@
 #include "lib/txwinlib/pick_list.h"
 
 #include "lib/txwinlib/dialog_input.h"
-#include "lib/txwinlib/error_beep.h"
 #include "lib/txwinlib/list_view.h"
 #include "lib/txwinlib/list_window.h"
 #include "lib/txwinlib/mouse_layer.h"
-#include "lib/txwinlib/thumb_row.h"
 #include "lib/txwinlib/write_hidden.h"
 #include "platform/services/console.h"
-#include "platform/services/key.h"
 
 namespace txw {
 
@@ -55,20 +52,16 @@ std::string PickList(const std::vector<std::string>& items, int16_t n, int16_t t
   while (!leave) {
     if (mouse != 0) MouseShow();
     input = PollListInput(mouse);
-    bool changed = false;
-    const auto apply = [&](ListStep step) {
-      view = step.view;
-      changed = changed || step.changed;
-    };
+    ListPass pass{.view = view};
 
     if (input.leftDown != 0) {
       if (window.InList(input.row, input.column)) {
-        view.current = static_cast<int16_t>(view.first + input.row - top);
-        changed = true;
+        pass.view.current = static_cast<int16_t>(view.first + input.row - top);
+        pass.changed = true;
         leave = true;
       } else if (window.scrollBar) {
         const auto move = MoveOfBarHit(HitScrollBar(window.Bar(), thumb, input.row, input.column));
-        if (move) apply(PickListMove(view, *move, n, h));
+        if (move) pass.Apply(PickListMove(pass.view, *move, n, h));
       }
     }
     if (input.rightDown != 0) {
@@ -76,30 +69,25 @@ std::string PickList(const std::vector<std::string>& items, int16_t n, int16_t t
       leave = true;
     }
     if (IsSearchKey(input.key)) {
-      apply(PickListSearch(view, items, n, h, input.key[0]));
-    } else if (const auto move = ListMoveOfKey(input.key)) {
-      apply(PickListMove(view, *move, n, h));
-    } else if (input.key == svc::keys::kEsc.Text()) {
-      result.clear();
-      leave = true;
-    } else if (input.key == svc::keys::kEnter.Text()) {
-      result = ListEntry(items, view.current);
-      leave = true;
-    } else if (!input.key.empty()) {
-      ErrorBeep();
+      pass.Apply(PickListSearch(pass.view, items, n, h, input.key[0]));
+    } else {
+      switch (TakeListKey(input.key, pass, PickListMove, n, h)) {
+        case ListKeyOutcome::kEsc:
+          result.clear();
+          leave = true;
+          break;
+        case ListKeyOutcome::kEnter:
+          result = ListEntry(items, pass.view.current);
+          leave = true;
+          break;
+        case ListKeyOutcome::kTaken:
+          break;
+      }
     }
 
-    svc::Console().SetColours(fore, back);
-    if (changed && window.scrollBar) {
-      if (mouse != 0) MouseHide();
-      thumb = ThumbRow(n, window.Bar().TrackLen(), view.current);
-      MoveThumb(window.Bar(), thumb, fore, back);
-    }
-    if (changed) {
-      if (mouse != 0) MouseHide();
-      WriteListRows(window, items, view, fore, back);
+    view = pass.view;
+    if (EndListPass(window, items, pass, n, view.current, thumb, fore, back, mouse))
       DrawHighlight(window, items, view, hiFore, hiBack);
-    }
   }
   // A left click on an entry wins over a right button held in the same pass.
   if (input.leftDown != 0) result = ListEntry(items, view.current);
