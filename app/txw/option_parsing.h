@@ -11,7 +11,10 @@
 
 namespace txwcmd {
 
-// A mistake on the command line; the message is one line, without the program's name.
+// A mistake on the command line; the message is one line, without the program's name. It is
+// not a std::exception on purpose: only the command-line parser catches it, before the terminal
+// is touched (exit status 2), and main's handler for failures while running (std::exception,
+// exit status 3) must never be able to take one for such a failure.
 struct UsageError {
   std::string message;
 };

@@ -48,7 +48,9 @@ struct MachineConfig {
 };
 
 // Thrown by the routines that end the program; main, or the test that ran the program,
-// catches it and returns the code.
+// catches it and returns the code. It is not a std::exception on purpose: ending the program
+// is no error, and a handler written for errors (main's catch of std::exception, which reports
+// one and gives another exit status) must never catch it on its way out.
 struct ProgramExit {
   int code = 0;
 };

@@ -4,17 +4,16 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/dirhunt/main_flow.h"
 #include "lib/daytime/date_entry.h"
 #include "lib/findfile/find_file.h"
 #include "lib/txwinlib/blank_screen.h"
-#include "lib/txwinlib/button_dialog.h"
 #include "lib/txwinlib/gauge.h"
 #include "lib/txwinlib/info_box.h"
 #include "lib/txwinlib/input_box.h"
-#include "lib/txwinlib/key_notice.h"
 #include "lib/txwinlib/line_input.h"
 #include "lib/txwinlib/menu_bar.h"
 #include "lib/txwinlib/pick_list.h"
@@ -22,6 +21,7 @@
 #include "platform/services/console.h"
 #include "platform/toolkit/screen_ops.h"
 #include "platform/toolkit/timing.h"
+#include "tests/support/dialog_args.h"
 
 namespace pictures {
 
@@ -48,32 +48,36 @@ void Desktop() {
   for (int16_t row = 1; row <= 25; ++row) tk::WriteAt(row, 1, std::string(80, ' '), 0x1F);
 }
 
-// The sixteen arguments of the message dialogs, as a caller's variables.
-struct DialogArgs {
-  int16_t left = 20, top = 8, right = 60, bottom = 17;
-  std::vector<std::string> lines;
-  int16_t count = 0, justify = 2;
-  int16_t fore = 0, back = 7, frame = 8, shadow = 16, effect = 0;
-  std::string title;
-  int16_t mouse = 1, btnStyle = 0, btnLook = 0;
-};
+// The pictures' message dialogs: a box from column 20, row 8 to column 60, row 17, the lines
+// centred, a raised frame and a grey shadow.
+txwtest::DialogArgs SceneDialog(std::vector<std::string> lines, std::string title) {
+  txwtest::DialogArgs a;
+  a.left = 20;
+  a.top = 8;
+  a.right = 60;
+  a.bottom = 17;
+  a.count = static_cast<int16_t>(lines.size());
+  a.lines = std::move(lines);
+  a.justify = 2;
+  a.frame = 8;
+  a.shadow = 16;
+  a.title = std::move(title);
+  return a;
+}
 
 Screen Dialog(Stage& stage) {
   return stage.WhenWaiting([] {
     Desktop();
-    DialogArgs a{
-        .lines = {"Delete REPORT.TXT?", "It cannot be undone."}, .count = 2, .title = "Delete"};
-    txw::ButtonDialog(a.left, a.top, a.right, a.bottom, a.lines, a.count, a.justify, a.fore, a.back,
-                      a.frame, a.shadow, a.effect, a.title, a.mouse, a.btnStyle, a.btnLook);
+    txwtest::DialogArgs a = SceneDialog({"Delete REPORT.TXT?", "It cannot be undone."}, "Delete");
+    txwtest::AskButtonDialog(a);
   });
 }
 
 Screen Notice(Stage& stage) {
   return stage.WhenWaiting([] {
     Desktop();
-    DialogArgs a{.lines = {"The mail has been sorted."}, .count = 1, .title = "Done"};
-    txw::KeyNotice(a.left, a.top, a.right, a.bottom, a.lines, a.count, a.justify, a.fore, a.back,
-                   a.frame, a.shadow, a.effect, a.title, a.mouse, a.btnStyle, a.btnLook);
+    txwtest::DialogArgs a = SceneDialog({"The mail has been sorted."}, "Done");
+    txwtest::ShowKeyNotice(a);
   });
 }
 
@@ -90,10 +94,8 @@ Screen Input(Stage& stage) {
   stage.Host().Type("Sysop");
   return stage.WhenWaiting([] {
     Desktop();
-    DialogArgs a{.lines = {"Your name, as the callers", "will see it:"},
-                 .count = 2,
-                 .justify = 0,
-                 .title = "Log on"};
+    txwtest::DialogArgs a = SceneDialog({"Your name, as the callers", "will see it:"}, "Log on");
+    a.justify = 0;
     a.bottom = 18;
     std::string text;
     int16_t exitKey = 0;
@@ -107,7 +109,7 @@ Screen GaugeBox(Stage& stage) {
   return stage.BeforePause(
       [] {
         Desktop();
-        DialogArgs a{.lines = {"Packing the mail of 12 nodes"}, .count = 1, .title = "Packing"};
+        txwtest::DialogArgs a = SceneDialog({"Packing the mail of 12 nodes"}, "Packing");
         a.bottom = 13;
         txw::Gauge(a.left, a.top, a.right, a.bottom, a.lines, a.count, a.justify, a.fore, a.back,
                    a.frame, a.shadow, a.effect, a.title, 62, 15, 1);
@@ -120,7 +122,7 @@ Screen Info(Stage& stage) {
   return stage.BeforePause(
       [] {
         Desktop();
-        DialogArgs a{.lines = {"Sorting the mail, please wait..."}, .count = 1, .title = "Mail"};
+        txwtest::DialogArgs a = SceneDialog({"Sorting the mail, please wait..."}, "Mail");
         a.bottom = 12;
         txw::InfoBox(a.left, a.top, a.right, a.bottom, a.lines, a.count, a.justify, a.fore, a.back,
                      a.frame, a.shadow, a.effect, a.title);

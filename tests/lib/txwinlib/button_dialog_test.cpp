@@ -18,11 +18,7 @@ using txwtest::DialogArgs;
 
 class ButtonDialogTest : public txwtest::DialogTest {
  protected:
-  int16_t Ask(DialogArgs& a) {
-    return ButtonDialog(a.left, a.top, a.right, a.bottom, a.lines, a.count, a.justify, a.fore,
-                        a.back, a.frame, a.shadow, a.effect, a.title, a.mouse, a.btnStyle,
-                        a.btnLook);
-  }
+  int16_t Ask(DialogArgs& a) { return txwtest::AskButtonDialog(a); }
   int16_t Ask() {
     DialogArgs a;
     return Ask(a);

@@ -16,10 +16,7 @@ using txwtest::DialogArgs;
 
 class KeyNoticeTest : public txwtest::DialogTest {
  protected:
-  void Notice(DialogArgs& a) {
-    KeyNotice(a.left, a.top, a.right, a.bottom, a.lines, a.count, a.justify, a.fore, a.back,
-              a.frame, a.shadow, a.effect, a.title, a.mouse, a.btnStyle, a.btnLook);
-  }
+  void Notice(DialogArgs& a) { txwtest::ShowKeyNotice(a); }
   void Notice(int16_t mouse) {
     DialogArgs a;
     a.mouse = mouse;
