@@ -9,6 +9,7 @@
 
 #include "app/dirhunt/main_flow.h"
 #include "lib/daytime/date_entry.h"
+#include "lib/daytime/full_date_entry.h"
 #include "lib/findfile/find_file.h"
 #include "lib/txwinlib/blank_screen.h"
 #include "lib/txwinlib/gauge.h"
@@ -182,6 +183,15 @@ Screen DateField(Stage& stage) {
   });
 }
 
+Screen FullDateField(Stage& stage) {
+  return stage.WhenWaiting([] {
+    tk::WriteAt(10, 20, "Date of the next call:", 7);
+    svc::Console().Locate(10, 43);
+    int16_t exitCode = 0;
+    txw::FullDateEntry("02/01/2027", 0, "", exitCode);
+  });
+}
+
 Screen Blanker(Stage& stage) {
   stage.Host().Wait(std::chrono::milliseconds(100)).Key('x');
   return stage.BeforePause([] { txw::BlankScreen(5000, 1); }, 0);
@@ -200,6 +210,7 @@ constexpr std::array kScenes = {
     Scene{"pick-list", "PickList choosing one of ten areas", Picker},
     Scene{"menu-bar", "MenuBar with its first menu open", Menus},
     Scene{"date-entry", "DateEntry editing a date", DateField},
+    Scene{"full-date-entry", "FullDateEntry editing a date of four-digit year", FullDateField},
     Scene{"blank-screen", "BlankScreen's notice against burn-in", Blanker},
 };
 

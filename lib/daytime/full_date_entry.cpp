@@ -1,0 +1,61 @@
+#include "lib/daytime/full_date_entry.h"
+
+#include <string_view>
+
+#include "lib/daytime/date_field.h"
+#include "lib/daytime/date_groups.h"
+#include "lib/daytime/long_date.h"
+#include "platform/services/console.h"
+#include "platform/services/key.h"
+#include "platform/services/keyboard.h"
+#include "platform/toolkit/console_ops.h"
+
+namespace txw {
+
+namespace {
+
+constexpr int kLength = 10;
+constexpr std::string_view kPlaceholder = "DD/MM/YYYY";
+constexpr int16_t kFirstYear = 1980, kLastYear = 2099;
+const std::string kBlankField(kLength, ' ');
+
+bool Accepted(DateGroups date) {
+  if (date.year < kFirstYear || date.year > kLastYear) return false;
+  return !LongDate(date.day, date.month, date.year).empty();
+}
+
+}  // namespace
+
+std::string FullDateEntry(const std::string& initial, int16_t helpFlag, const std::string& helpFile,
+                          int16_t& exitCode) {
+  pc::Console& console = svc::Console();
+  std::string field = initial.empty() || initial == kBlankField
+                          ? std::string(kPlaceholder)
+                          : (initial + kBlankField).substr(0, kLength);
+  console.SetColours(0, 7);
+  const auto row = static_cast<int16_t>(console.Cursor().row);
+  const auto start = static_cast<int16_t>(console.Cursor().column);
+  svc::FlushKeys();
+  exitCode = 0;
+
+  for (;;) {
+    const int16_t key = EditDateField(field, row, start, helpFlag, helpFile);
+    if (const int16_t code = DateExitCode(key); code != 0) exitCode = code;
+    if (key == svc::keys::kEsc.Code() || field == kBlankField || field == kPlaceholder) {
+      field = kBlankField;
+      break;
+    }
+    const DateGroups date = SplitFullDate(field);
+    field = date.text;
+    if (Accepted(date)) break;
+    tk::Beep();
+  }
+
+  console.SetColours(7, 0);
+  console.SetCursorVisible(false);
+  console.Locate(row, start);
+  console.Write(field);
+  return field;
+}
+
+}  // namespace txw
