@@ -49,6 +49,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       if (arg == "--") break;
       if (IsHelp(arg)) {
         line.outcome = CommandLine::Outcome::kHelp;
+        for (const Command& command : Commands()) {
+          if (command.name == args[0]) line.helped = &command;
+        }
         return line;
       }
     }
@@ -64,6 +67,19 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     line.error = error.message;
   }
   return line;
+}
+
+constexpr std::string_view kStatusHelp =
+    "Esc leaves every window with exit status 255 (blank, which prints the key that ended\n"
+    "it, and help, which has no answer to give, exit 0); Ctrl-C ends any subcommand with\n"
+    "status 130. An answer that standard output refuses is said on standard error, with\n"
+    "exit status 74.\n"
+    "A bad option or value is reported on one line, with exit status 2; without a terminal\n"
+    "to run on (or with TERM unset, empty or dumb), the exit status is 3. TXW_MOUSE=0 runs\n"
+    "without a mouse driver.\n";
+
+std::string_view StatusHelp() {
+  return kStatusHelp;
 }
 
 std::string HelpText() {
@@ -92,20 +108,22 @@ std::string HelpText() {
       if (other.optionsHelp == command.optionsHelp) sharing.push_back(&other);
     }
     done.insert(done.end(), sharing.begin(), sharing.end());
-    if (command.optionsHelp.empty()) continue;
     text += "\nOptions of " + Choices(Names(sharing), " and ") + ":\n" +
             std::string(command.optionsHelp);
   }
   text +=
-      "  --help             this text\n"
-      "  --version          the version of txw\n"
-      "\nEsc leaves every window with exit status 255 (blank, which prints the key that ended\n"
-      "it, and help, which has no answer to give, exit 0); Ctrl-C ends any subcommand with\n"
-      "status 130. An answer that standard output refuses is said on standard error, with\n"
-      "exit status 74.\n"
-      "A bad option or value is reported on one line, with exit status 2; without a terminal\n"
-      "to run on (or with TERM unset, empty or dumb), the exit status is 3. TXW_MOUSE=0 runs\n"
-      "without a mouse driver.\n";
+      "\nHelp and version:\n"
+      "  --help             this text; after a subcommand, that subcommand's help only\n"
+      "  --version          the version of txw (the only argument)\n\n";
+  text += kStatusHelp;
+  return text;
+}
+
+std::string HelpText(const Command& command) {
+  std::string text = "Usage: txw " + std::string(command.name) + " " + std::string(command.usage) +
+                     "\n" + std::string(command.description);
+  text += "\nOptions:\n" + std::string(command.optionsHelp) + "  --help             this text\n\n";
+  text += kStatusHelp;
   return text;
 }
 

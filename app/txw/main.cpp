@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
       txwcmd::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   switch (line.outcome) {
     case txwcmd::CommandLine::Outcome::kHelp:
-      return Print(txwcmd::HelpText(), 0);
+      return Print(line.helped ? txwcmd::HelpText(*line.helped) : txwcmd::HelpText(), 0);
     case txwcmd::CommandLine::Outcome::kVersion:
       return Print(std::string("txw ") + TXW_VERSION + "\n", 0);
     case txwcmd::CommandLine::Outcome::kError:

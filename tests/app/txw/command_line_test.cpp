@@ -149,6 +149,39 @@ TEST(TxwOptionsTest, HelpWhereverItIsAsked) {
   }
 }
 
+TEST(TxwOptionsTest, HelpAfterASubcommandIsThatSubcommandsOnly) {
+  for (const Command& command : Commands()) {
+    const std::string name(command.name);
+    EXPECT_EQ(ParseCommandLine({name, "x", "--help"}).helped, &command) << name;
+    const std::string help = HelpText(command);
+    EXPECT_EQ(help.rfind("Usage: txw " + name + " " + std::string(command.usage) + "\n", 0), 0u)
+        << help;
+    EXPECT_NE(help.find(command.optionsHelp), std::string::npos) << name;
+    for (const Command& other : Commands()) {
+      if (&other == &command) continue;
+      EXPECT_EQ(help.find("txw " + std::string(other.name) + " "), std::string::npos)
+          << name << " --help shows " << other.name;
+    }
+  }
+  EXPECT_EQ(ParseCommandLine({"--help"}).helped, nullptr);
+  EXPECT_EQ(ParseCommandLine({"bogus", "--help"}).helped, nullptr);
+}
+
+TEST(TxwOptionsTest, HelpAndVersionAreNoSubcommandsOptions) {
+  // Each section "Options of ..." of txw --help ends at a blank line.
+  const std::string help = HelpText();
+  std::size_t sections = 0;
+  for (std::size_t at = 0; (at = help.find("\nOptions of ", at)) != std::string::npos; ++at) {
+    const std::string section = help.substr(at, help.find("\n\n", at + 1) - at);
+    EXPECT_EQ(section.find("\n  --help "), std::string::npos) << section;
+    EXPECT_EQ(section.find("\n  --version "), std::string::npos) << section;
+    ++sections;
+  }
+  EXPECT_GT(sections, 0u);
+  EXPECT_NE(help.find("\n  --help "), std::string::npos);
+  EXPECT_NE(help.find("\n  --version "), std::string::npos);
+}
+
 TEST(TxwOptionsTest, TheRunAsksTheTerminalForTheMouseUnlessNoMouseIsGiven) {
   EXPECT_TRUE(ParseCommandLine({"yesno", "x"}).program.mouse);
   EXPECT_TRUE(ParseCommandLine({"notice", "--mouse", "x"}).program.mouse);
