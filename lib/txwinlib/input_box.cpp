@@ -10,14 +10,12 @@
 #include "lib/txwinlib/shared_state.h"
 #include "lib/txwinlib/write_hidden.h"
 #include "platform/services/console.h"
+#include "platform/services/key.h"
 #include "platform/toolkit/pointer_ops.h"
 
 namespace txw {
 
 namespace {
-
-constexpr int16_t kTab = 9, kEnter = 13, kEsc = 27, kSpace = 32;
-constexpr int16_t kShiftTab = -15, kLeft = -75, kRight = -77;
 
 // Who has the focus, in the order Tab goes round.
 enum Focus { kOnField, kOnFirst, kOnSecond };
@@ -57,12 +55,12 @@ void DrawButtons(const std::array<Button, 2>& buttons, Focus focus, int16_t fore
 
 Focus NextFocus(Focus focus, int16_t key) {
   switch (key) {
-    case kTab:
+    case svc::keys::kTab.Code():
       return static_cast<Focus>((focus + 1) % 3);
-    case kShiftTab:
+    case svc::keys::kShiftTab.Code():
       return static_cast<Focus>((focus + 2) % 3);
-    case kLeft:
-    case kRight:
+    case svc::keys::kLeft.Code():
+    case svc::keys::kRight.Code():
       if (focus == kOnFirst) return kOnSecond;
       if (focus == kOnSecond) return kOnFirst;
       return focus;
@@ -124,18 +122,19 @@ int16_t InputBox(int16_t left, int16_t top, int16_t right, int16_t bottom,
         fieldMoved = FieldClick(field, static_cast<int16_t>(input.column - place.column),
                                 password) != FieldChange::kNone;
       }
-    } else if (input.keyCode == kEsc) {
+    } else if (input.keyCode == svc::keys::kEsc.Code()) {
       answer = 0;
-      exitKey = kEsc;
+      exitKey = svc::keys::kEsc.Code();
     } else if (focus == kOnField) {
       if (TakeFieldInput(field, place, input) == FieldChange::kLeave) {
-        if (input.keyCode == kEnter) {
+        if (input.keyCode == svc::keys::kEnter.Code()) {
           answer = 1;
-          exitKey = kEnter;
+          exitKey = svc::keys::kEnter.Code();
         }
         next = NextFocus(focus, input.keyCode);
       }
-    } else if (input.keyCode == kEnter || input.keyCode == kSpace) {
+    } else if (input.keyCode == svc::keys::kEnter.Code() ||
+               input.keyCode == svc::keys::kSpace.Code()) {
       answer = AnswerOf(focus);
       exitKey = input.keyCode;
     } else {

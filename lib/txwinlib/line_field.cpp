@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/services/key.h"
+
 namespace txw {
 
 namespace {
-
-constexpr int16_t kBackspace = 8, kTab = 9, kEnter = 13, kCtrlU = 21, kCtrlY = 25, kEsc = 27;
-constexpr int16_t kShiftTab = -15, kHome = -71, kUp = -72, kLeft = -75, kRight = -77, kEnd = -79,
-                  kDown = -80, kIns = -82, kDel = -83, kCtrlLeft = -115, kCtrlRight = -116;
 
 int16_t Length(const LineField& field) {
   return static_cast<int16_t>(field.text.size());
@@ -65,41 +63,41 @@ FieldChange Edit(LineField& field, int16_t key, int16_t maxLength, int16_t passw
   const auto at = static_cast<std::size_t>(field.cursor);
   const bool secret = password == kFieldStars || password == kFieldHidden;
   switch (key) {
-    case kEnter:
-    case kEsc:
-    case kTab:
-    case kShiftTab:
-    case kUp:
-    case kDown:
+    case svc::keys::kEnter.Code():
+    case svc::keys::kEsc.Code():
+    case svc::keys::kTab.Code():
+    case svc::keys::kShiftTab.Code():
+    case svc::keys::kUp.Code():
+    case svc::keys::kDown.Code():
       return FieldChange::kLeave;
-    case kLeft:
+    case svc::keys::kLeft.Code():
       return field.cursor > 0 ? MoveTo(field, static_cast<int16_t>(field.cursor - 1))
                               : FieldChange::kNone;
-    case kRight:
+    case svc::keys::kRight.Code():
       return field.cursor < Length(field) ? MoveTo(field, static_cast<int16_t>(field.cursor + 1))
                                           : FieldChange::kNone;
-    case kHome:
+    case svc::keys::kHome.Code():
       return MoveTo(field, 0);
-    case kEnd:
+    case svc::keys::kEnd.Code():
       return MoveTo(field, Length(field));
-    case kCtrlLeft:
+    case svc::keys::kCtrlLeft.Code():
       return MoveTo(field, secret ? int16_t{0} : WordBefore(field));
-    case kCtrlRight:
+    case svc::keys::kCtrlRight.Code():
       return MoveTo(field, secret ? Length(field) : WordAfter(field));
-    case kIns:
+    case svc::keys::kIns.Code():
       field.insert = !field.insert;
       return FieldChange::kMoved;
-    case kBackspace:
+    case svc::keys::kBackspace.Code():
       if (field.cursor == 0) return FieldChange::kRefused;
       field.text.erase(at - 1, 1);
       --field.cursor;
       return FieldChange::kEdited;
-    case kDel:
+    case svc::keys::kDel.Code():
       if (at >= field.text.size()) return FieldChange::kNone;
       field.text.erase(at, 1);
       return FieldChange::kEdited;
-    case kCtrlU:
-    case kCtrlY:
+    case svc::keys::kCtrlU.Code():
+    case svc::keys::kCtrlY.Code():
       if (field.text.empty()) return FieldChange::kNone;
       // Blanked before it is emptied, so that no character stays in the bytes kept.
       std::fill(field.text.begin(), field.text.end(), ' ');

@@ -2,13 +2,10 @@
 
 #include "lib/txwinlib/field_drawing.h"
 #include "platform/services/console.h"
+#include "platform/services/key.h"
 #include "platform/toolkit/pointer_ops.h"
 
 namespace txw {
-
-namespace {
-constexpr int16_t kEsc = 27;
-}
 
 int16_t LineInput(int16_t row, int16_t column, int16_t width, std::string& text, int16_t maxLength,
                   int16_t fore, int16_t back, int16_t password, int16_t mouse) {
@@ -22,7 +19,7 @@ int16_t LineInput(int16_t row, int16_t column, int16_t width, std::string& text,
   while (exitKey == 0) {
     const DialogInput input = PollInput(mouse, kDialogPoll);
     if (input.rightPresses > 0) {
-      exitKey = kEsc;
+      exitKey = svc::keys::kEsc.Code();
     } else if (TakeFieldInput(field, place, input) == FieldChange::kLeave) {
       exitKey = input.keyCode;
     }

@@ -42,6 +42,9 @@ inline constexpr uint8_t kF12 = 134;
 inline constexpr uint8_t kCtrlLeft = 115;
 inline constexpr uint8_t kCtrlRight = 116;
 inline constexpr uint8_t kCtrlEnd = 117;
+// Letter keys that the routines take with Ctrl (an ordinary key: the control character).
+inline constexpr uint8_t kY = 21;
+inline constexpr uint8_t kU = 22;
 }  // namespace scan
 
 // Writes a stroke as "'a'/30" or "ext/72", for logs and test failures.

@@ -50,6 +50,9 @@ inline constexpr Key kBackspace = Key::Ordinary('\b', pc::scan::kBackspace);
 inline constexpr Key kTab = Key::Ordinary('\t', pc::scan::kTab);
 inline constexpr Key kEnter = Key::Ordinary('\r', pc::scan::kEnter);
 inline constexpr Key kEsc = Key::Ordinary('\x1B', pc::scan::kEsc);
+inline constexpr Key kSpace = Key::Ordinary(' ', pc::scan::kSpace);
+inline constexpr Key kCtrlU = Key::Ordinary('\x15', pc::scan::kU);
+inline constexpr Key kCtrlY = Key::Ordinary('\x19', pc::scan::kY);
 inline constexpr Key kShiftTab = Key::Extended(pc::scan::kTab);
 inline constexpr Key kF1 = Key::Extended(pc::scan::kF1);
 inline constexpr Key kF2 = Key::Extended(pc::scan::kF2);
@@ -61,6 +64,10 @@ inline constexpr Key kRight = Key::Extended(pc::scan::kRight);
 inline constexpr Key kEnd = Key::Extended(pc::scan::kEnd);
 inline constexpr Key kDown = Key::Extended(pc::scan::kDown);
 inline constexpr Key kPgDn = Key::Extended(pc::scan::kPgDn);
+inline constexpr Key kIns = Key::Extended(pc::scan::kIns);
+inline constexpr Key kDel = Key::Extended(pc::scan::kDel);
+inline constexpr Key kCtrlLeft = Key::Extended(pc::scan::kCtrlLeft);
+inline constexpr Key kCtrlRight = Key::Extended(pc::scan::kCtrlRight);
 inline constexpr Key kCtrlEnd = Key::Extended(pc::scan::kCtrlEnd);
 }  // namespace keys
 

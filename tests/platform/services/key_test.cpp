@@ -21,6 +21,9 @@ TEST(KeyTest, NamedKeysAgreeInTheirThreeForms) {
       {"Tab", keys::kTab, 9, "\t", 15},
       {"Enter", keys::kEnter, 13, "\r", 28},
       {"Esc", keys::kEsc, 27, "\x1B", 1},
+      {"Space", keys::kSpace, 32, " ", 57},
+      {"Ctrl-U", keys::kCtrlU, 21, "\x15", 22},
+      {"Ctrl-Y", keys::kCtrlY, 25, "\x19", 21},
       {"Shift-Tab", keys::kShiftTab, -15, std::string("\0\x0F", 2), 15},
       {"F1", keys::kF1, -59, std::string("\0;", 2), 59},
       {"F2", keys::kF2, -60, std::string("\0<", 2), 60},
@@ -32,6 +35,10 @@ TEST(KeyTest, NamedKeysAgreeInTheirThreeForms) {
       {"End", keys::kEnd, -79, std::string("\0O", 2), 79},
       {"Down", keys::kDown, -80, std::string("\0P", 2), 80},
       {"PgDn", keys::kPgDn, -81, std::string("\0Q", 2), 81},
+      {"Ins", keys::kIns, -82, std::string("\0R", 2), 82},
+      {"Del", keys::kDel, -83, std::string("\0S", 2), 83},
+      {"Ctrl-Left", keys::kCtrlLeft, -115, std::string("\0s", 2), 115},
+      {"Ctrl-Right", keys::kCtrlRight, -116, std::string("\0t", 2), 116},
       {"Ctrl-End", keys::kCtrlEnd, -117, std::string("\0u", 2), 117},
   };
   for (const Case& c : cases) {
