@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/machine/clock_watch.h"
 #include "platform/services/program_state.h"
 
 namespace pc {
@@ -29,12 +30,12 @@ constexpr std::size_t kQuestionsKept = 32;
 
 Machine::Machine(Host& host, MachineConfig config)
     : host_(host),
-      clock_(host),
+      clock_(std::make_unique<ClockWatch>(host)),
       video_(memory_, config.adapter),
       console_(video_),
       mouse_(config.mouseDriver),
       dos_(std::move(config.drives), memory_),
-      bios_(memory_, clock_),
+      bios_(memory_, *clock_),
       printers_(std::move(config.printers)),
       commArea_(memory_, std::move(config.commAreaFile)),
       environment_(std::move(config.environment)),
@@ -43,11 +44,21 @@ Machine::Machine(Host& host, MachineConfig config)
   if (!config.mediaIdDirectory.empty()) dos_.KeepMediaIdsIn(config.mediaIdDirectory);
   if (!config.startDirectory.empty()) dos_.AdoptHostDirectory(config.startDirectory);
   bios_.RefreshTicks();
-  clock_.TakeWatched();
+  clock_->TakeWatched();
   const ScreenView start = View();
   startScreen_.assign(start.cells.begin(), start.cells.end());
   startCursor_ = start.cursor;
   lastPollEnd_ = host_.Monotonic();
+}
+
+Machine::~Machine() = default;
+
+Host& Machine::host() {
+  return *clock_;
+}
+
+LocalDateTime Machine::Now() {
+  return clock_->Now();
 }
 
 void Machine::PollInput(uint64_t question) {
@@ -56,7 +67,7 @@ void Machine::PollInput(uint64_t question) {
     tightPolls_ = 0;
     questions_.clear();
   }
-  const bool clockWatched = clock_.TakeWatched();
+  const bool clockWatched = clock_->TakeWatched();
   const ScreenView view = View();
   if (!std::ranges::equal(view.cells, polledScreen_)) {
     polledScreen_.assign(view.cells.begin(), view.cells.end());
@@ -111,7 +122,7 @@ void Machine::StartPollingAfresh() {
 
 void Machine::Sleep(std::chrono::nanoseconds span) {
   host_.Present(View(), Presentation::kIdle);
-  clock_.NoteLook();
+  clock_->NoteLook();
   if (span > std::chrono::nanoseconds::zero()) {
     host_.Sleep(span);
     // A program that pauses between polls is not spinning: its next polls need not wait.
@@ -216,7 +227,7 @@ void Machine::PaceButtonReport() {
   }
   buttonRepeat_.Reported(host_.Monotonic(), mouse_.ButtonBits(), mouse_.ButtonChanges());
   // The next report of a held button comes with time: a loop asking for it watches the clock.
-  if (mouse_.ButtonBits() != 0) clock_.NoteLook();
+  if (mouse_.ButtonBits() != 0) clock_->NoteLook();
   lastPollEnd_ = host_.Monotonic();
 }
 

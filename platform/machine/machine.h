@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,7 +22,6 @@
 #include "../random/random_generator.h"
 #include "../services/pc.h"
 #include "../video/video.h"
-#include "clock_watch.h"
 
 namespace pc {
 
@@ -55,15 +55,18 @@ struct ProgramExit {
   int code = 0;
 };
 
+class ClockWatch;
+
 // The emulated PC: its services, and the points where the program yields to its host.
 class Machine final : public svc::Pc, private InputSink {
  public:
   Machine(Host& host, MachineConfig config);
   Machine(const Machine&) = delete;
   Machine& operator=(const Machine&) = delete;
+  ~Machine();
 
   // The host as the program reaches it; its clock readings are noted (see PollInput).
-  Host& host() { return clock_; }
+  Host& host();
   Memory& memory() override { return memory_; }
   Video& video() override { return video_; }
   Console& console() override { return console_; }
@@ -76,7 +79,7 @@ class Machine final : public svc::Pc, private InputSink {
   Environment& environment() override { return environment_; }
   RandomGenerator& random() override { return random_; }
 
-  LocalDateTime Now() override { return clock_.Now(); }
+  LocalDateTime Now() override;
   void Randomize() override;
 
   void Sleep(std::chrono::nanoseconds span) override;
@@ -129,7 +132,7 @@ class Machine final : public svc::Pc, private InputSink {
   void OnMouseButton(int button, bool down) override;
 
   Host& host_;
-  ClockWatch clock_;
+  std::unique_ptr<ClockWatch> clock_;  // host_ as the program reaches it
   Memory memory_;
   Video video_;
   Console console_;
