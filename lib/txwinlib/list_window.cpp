@@ -114,6 +114,13 @@ bool EndListPass(const ListWindow& window, const std::vector<std::string>& items
   return true;
 }
 
+void WaitForButtonsUp() {
+  int16_t leftDown = 0, rightDown = 0, middleDown = 0;
+  do {
+    MouseButtons(leftDown, rightDown, middleDown);
+  } while (leftDown != 0 || rightDown != 0);
+}
+
 ListInput PollListInput(int16_t mouse) {
   ListInput input;
   if (mouse == 0) {

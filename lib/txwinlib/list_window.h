@@ -83,6 +83,9 @@ bool EndListPass(const ListWindow& window, const std::vector<std::string>& items
                  const ListPass& pass, int16_t thumbSpan, int16_t thumbAt, int16_t& thumb,
                  int16_t fore, int16_t back, int16_t mouse);
 
+// Waits until neither the left nor the right mouse button is down.
+void WaitForButtonsUp();
+
 // What one pass of a list's wait takes in.
 struct ListInput {
   int16_t leftDown = 0, rightDown = 0;

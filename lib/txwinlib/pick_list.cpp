@@ -25,13 +25,6 @@ void DrawHighlight(const ListWindow& window, const std::vector<std::string>& ite
   WriteHidden(row, window.left + 1, ListEntry(items, view.current));
 }
 
-void WaitForButtonsUp() {
-  int16_t leftDown = 0, rightDown = 0, middleDown = 0;
-  do {
-    MouseButtons(leftDown, rightDown, middleDown);
-  } while (leftDown != 0 || rightDown != 0);
-}
-
 }  // namespace
 
 std::string PickList(const std::vector<std::string>& items, int16_t n, int16_t top, int16_t bottom,

@@ -12,12 +12,14 @@
 #include "lib/daytime/full_date_entry.h"
 #include "lib/findfile/find_file.h"
 #include "lib/txwinlib/blank_screen.h"
+#include "lib/txwinlib/check_list.h"
 #include "lib/txwinlib/gauge.h"
 #include "lib/txwinlib/info_box.h"
 #include "lib/txwinlib/input_box.h"
 #include "lib/txwinlib/line_input.h"
 #include "lib/txwinlib/menu_bar.h"
 #include "lib/txwinlib/pick_list.h"
+#include "lib/txwinlib/tag_menu.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/services/console.h"
 #include "platform/toolkit/screen_ops.h"
@@ -158,6 +160,46 @@ Screen Picker(Stage& stage) {
   });
 }
 
+// The areas a user reads, for the lists with marks.
+const std::vector<std::string> kAreas{"Local mail", "Net mail",  "Echo mail", "Files",
+                                      "Doors",      "Bulletins", "News"};
+
+Screen Checker(Stage& stage) {
+  stage.Host().UntilWaiting().ExtendedKey(pc::scan::kDown).Type(" ");
+  return stage.WhenWaiting([] {
+    Desktop();
+    std::vector<int16_t> marks{-1, 0, -1};
+    int16_t fore = 0, back = 7, frame = 8, effect = 0, shadow = 16, exitKey = 0;
+    std::string title = "Areas to scan";
+    txw::CheckList(kAreas, static_cast<int16_t>(kAreas.size()), marks, 8, 12, 29, 17, fore, back,
+                   15, 1, frame, effect, shadow, title, 1, 0, 0, exitKey);
+  });
+}
+
+Screen Radio(Stage& stage) {
+  stage.Host().UntilWaiting().Key(9, pc::scan::kTab);
+  return stage.WhenWaiting([] {
+    Desktop();
+    int16_t chosen = 2;
+    int16_t fore = 0, back = 7, frame = 8, effect = 0, shadow = 16, exitKey = 0;
+    std::string title = "Start in";
+    txw::RadioList(kAreas, static_cast<int16_t>(kAreas.size()), chosen, 8, 12, 29, 17, fore, back,
+                   15, 1, frame, effect, shadow, title, 1, 0, 0, exitKey);
+  });
+}
+
+Screen Tags(Stage& stage) {
+  return stage.WhenWaiting([] {
+    Desktop();
+    const std::vector<std::string> tags{"R", "W", "F", "Q"};
+    const std::vector<std::string> items{"Read new mail", "Write a message", "File areas", "Quit"};
+    int16_t fore = 0, back = 7, frame = 8, effect = 0, shadow = 16;
+    std::string title = "Main";
+    txw::TagMenu(tags, items, 4, 10, 13, 31, 3, 20, fore, back, 15, 1, frame, effect, shadow, title,
+                 1);
+  });
+}
+
 Screen Menus(Stage& stage) {
   stage.Host().UntilWaiting().Key(13, pc::scan::kEnter);  // opens the first menu
   return stage.WhenWaiting([] {
@@ -208,6 +250,9 @@ constexpr std::array kScenes = {
     Scene{"info-box", "InfoBox, drawn and left", Info},
     Scene{"find-file", "FindFile listing the matches of C:\\MAIL\\*.TXT", FileFinder},
     Scene{"pick-list", "PickList choosing one of ten areas", Picker},
+    Scene{"check-list", "CheckList with two areas marked and a third being marked", Checker},
+    Scene{"radio-list", "RadioList with the focus on OK", Radio},
+    Scene{"tag-menu", "TagMenu of four commands", Tags},
     Scene{"menu-bar", "MenuBar with its first menu open", Menus},
     Scene{"date-entry", "DateEntry editing a date", DateField},
     Scene{"full-date-entry", "FullDateEntry editing a date of four-digit year", FullDateField},

@@ -1,0 +1,67 @@
+#include "lib/txwinlib/answer_buttons.h"
+
+#include "lib/txwinlib/push_button.h"
+#include "lib/txwinlib/shared_state.h"
+#include "lib/txwinlib/write_hidden.h"
+#include "platform/services/console.h"
+#include "platform/services/key.h"
+
+namespace txw {
+
+namespace {
+constexpr int16_t kWidth = 10, kHeight = 3, kGap = 1;
+}
+
+BoxFocus NextBoxFocus(BoxFocus focus, int16_t keyCode) {
+  switch (keyCode) {
+    case svc::keys::kTab.Code():
+      return static_cast<BoxFocus>((focus + 1) % 3);
+    case svc::keys::kShiftTab.Code():
+      return static_cast<BoxFocus>((focus + 2) % 3);
+    case svc::keys::kLeft.Code():
+    case svc::keys::kRight.Code():
+      if (focus == kOnFirst) return kOnSecond;
+      if (focus == kOnSecond) return kOnFirst;
+      return focus;
+    default:
+      return focus;
+  }
+}
+
+int FocusedButton(BoxFocus focus) {
+  return static_cast<int>(focus) - 1;
+}
+
+AnswerButtons MakeAnswerButtons(int16_t left, int16_t top) {
+  const bool exitLabels = SharedState.ButtonSet != 0;
+  const auto bottom = static_cast<int16_t>(top + kHeight - 1);
+  const auto second = static_cast<int16_t>(left + kWidth + kGap);
+  return {AnswerButton{left, top, static_cast<int16_t>(left + kWidth - 1), bottom,
+                       exitLabels ? "Exit" : "OK"},
+          AnswerButton{second, top, static_cast<int16_t>(second + kWidth - 1), bottom,
+                       exitLabels ? "Return" : "Cancel"}};
+}
+
+std::string PaddedLabel(std::string_view label) {
+  return " " + std::string(label) + " ";
+}
+
+void DrawAnswerButtons(const AnswerButtons& buttons, int focused, int16_t fore, int16_t back,
+                       int16_t btnStyle, int16_t btnLook) {
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    const AnswerButton& b = buttons[i];
+    const bool hasFocus = focused == static_cast<int>(i);
+    ButtonFrame(btnStyle, b.x1, b.y1, b.x2, b.y2, fore, back, btnLook);
+    const std::string label = PaddedLabel(b.label);
+    svc::Console().SetColours(hasFocus ? back : fore, hasFocus ? fore % 8 : back);
+    WriteHidden(b.y1 + 1, b.x1 + ((b.x2 - b.x1) - static_cast<int>(label.size())) / 2 + 1, label);
+  }
+}
+
+void PressAnswerButton(const AnswerButton& b, int16_t fore, int16_t back, int16_t btnStyle,
+                       int16_t btnLook) {
+  svc::Console().SetCursorVisible(false);
+  PressButton(btnStyle, b.x1, b.y1, b.x2, b.y2, fore, back, PaddedLabel(b.label), btnLook);
+}
+
+}  // namespace txw
