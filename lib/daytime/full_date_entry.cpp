@@ -19,12 +19,14 @@ constexpr std::string_view kPlaceholder = "DD/MM/YYYY";
 constexpr int16_t kFirstYear = 1980, kLastYear = 2099;
 const std::string kBlankField(kLength, ' ');
 
-bool Accepted(DateGroups date) {
+}  // namespace
+
+bool IsFullDate(std::string_view typed, std::string& normalised) {
+  DateGroups date = SplitFullDate(typed);
+  normalised = date.text;
   if (date.year < kFirstYear || date.year > kLastYear) return false;
   return !LongDate(date.day, date.month, date.year).empty();
 }
-
-}  // namespace
 
 std::string FullDateEntry(const std::string& initial, int16_t helpFlag, const std::string& helpFile,
                           int16_t& exitCode) {
@@ -45,9 +47,7 @@ std::string FullDateEntry(const std::string& initial, int16_t helpFlag, const st
       field = kBlankField;
       break;
     }
-    const DateGroups date = SplitFullDate(field);
-    field = date.text;
-    if (Accepted(date)) break;
+    if (IsFullDate(std::string(field), field)) break;
     tk::Beep();
   }
 

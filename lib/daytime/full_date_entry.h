@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace txw {
 
@@ -17,6 +18,11 @@ namespace txw {
 // blanks. Esc always leaves at once: exitCode 1 and ten blanks, whatever the field holds.
 // Returns the date ("05/03/2027") or ten blanks; the result is left written in white on black
 // with the cursor hidden.
+// The library's own addition: whether a typed field (digits, blanks, "-" and "/") is a date
+// FullDateEntry accepts: its SplitFullDate is a real date from 1980 to 2099. The normalised
+// text ("05/03/2027") is left in `normalised` either way.
+bool IsFullDate(std::string_view typed, std::string& normalised);
+
 std::string FullDateEntry(const std::string& initial, int16_t helpFlag, const std::string& helpFile,
                           int16_t& exitCode);
 

@@ -47,10 +47,13 @@ TEST_F(DateHelpBlankTest, DatePrintsTheDateAndExitsWithTheExitCode) {
     std::string output;
   };
   const Case cases[] = {
-      {{}, "050394", 13, pc::scan::kEnter, 0, "05/03/94\n"},
+      {{}, "05032027", 13, pc::scan::kEnter, 0, "05/03/2027\n"},
       {{}, "", 27, pc::scan::kEsc, 255, "\n"},
-      {{"--initial", "5/3/94"}, "", 0, pc::scan::kDown, 4, "05/03/94\n"},
-      {{"--initial", "05/03/94"}, "", 0, pc::scan::kCtrlEnd, 6, "\n"},  // then PgDn below
+      {{"--initial", "5/3/94"}, "", 0, pc::scan::kDown, 4, "05/03/1994\n"},
+      {{"--initial", "5/3/27"}, "", 13, pc::scan::kEnter, 0, "05/03/2027\n"},
+      {{"--initial", "02-01-2027"}, "", 13, pc::scan::kEnter, 0, "02/01/2027\n"},
+      {{"--initial", "05/03/94"}, "", 0, pc::scan::kCtrlEnd, 6, "\n"},     // then PgDn below
+      {{"--initial", "28/02/2027"}, "31", 27, pc::scan::kEsc, 255, "\n"},  // an impossible date
   };
   for (const Case& c : cases) {
     host_.Type(c.typed).Key(c.lastCharacter, c.lastScan);
@@ -62,24 +65,24 @@ TEST_F(DateHelpBlankTest, DatePrintsTheDateAndExitsWithTheExitCode) {
 
 TEST_F(DateHelpBlankTest, DateShowsALabelledFieldInACentredBoxOrTheFieldAlone) {
   std::string boxed;
-  host_.UntilWaiting().Check([&] { boxed = Picture(11, 31, 13, 50); });
+  host_.UntilWaiting().Check([&] { boxed = Picture(11, 30, 13, 51); });
   host_.Key(27, pc::scan::kEsc);
   Run("date", {});
   EXPECT_EQ(boxed,
-            "╔══════════════════╗\n"
-            "║  Date: DD/MM/YY  ║\n"
-            "╚══════════════════╝");
+            "╔════════════════════╗\n"
+            "║  Date: DD/MM/YYYY  ║\n"
+            "╚════════════════════╝");
 
   Machine().console().Clear();
   std::string alone, around;
   host_.UntilWaiting().Check([&] {
-    alone = RowText(5, 10, 17);
-    around = RowText(4, 1, 80) + RowText(5, 1, 9) + RowText(5, 18, 80);
+    alone = RowText(5, 10, 19);
+    around = RowText(4, 1, 80) + RowText(5, 1, 9) + RowText(5, 20, 80);
   });
   host_.Key(27, pc::scan::kEsc);
   Run("date", {"--at", "10,5", "--initial", "1/1/90"});
-  EXPECT_EQ(alone, "1/1/90  ");
-  EXPECT_EQ(around, std::string(80 + 9 + 63, ' '));
+  EXPECT_EQ(alone, "01/01/1990");
+  EXPECT_EQ(around, std::string(80 + 9 + 61, ' '));
 }
 
 TEST_F(DateHelpBlankTest, HelpShowsTheNamedFileOrTheListOfFiles) {
@@ -110,6 +113,13 @@ TEST(DateHelpBlankArguments, MistakesAreRefused) {
       {"date", {"--help-file", "../X"}},
       {"date", {"--help-file", "A.B"}},
       {"date", {"05/03/94"}},
+      {"date", {"--initial", "xyz"}},
+      {"date", {"--initial", "2027-01-02"}},
+      {"date", {"--initial", "99/99/99"}},
+      {"date", {"--initial", "5/3/27\x1B"}},
+      {"date", {"--initial", "31/02/2027"}},
+      {"date", {"--initial", "05/03/2027 "}},  // longer than the field
+      {"date", {"--initial", "Today"}},
       {"help", {"ONE", "TWO"}},
       {"help", {"TOOLONGNAME"}},
       {"blank", {"--interval", "-1"}},
@@ -120,7 +130,9 @@ TEST(DateHelpBlankArguments, MistakesAreRefused) {
   for (const auto& [name, args] : cases) {
     EXPECT_THROW(Find(name).parse(args), UsageError) << name << " " << args.back();
   }
-  EXPECT_NO_THROW(Find("date").parse({"--at", "73,25", "--help-file", "DATES"}));
+  EXPECT_NO_THROW(Find("date").parse({"--at", "71,25", "--help-file", "DATES"}));
+  EXPECT_NO_THROW(Find("date").parse({"--initial", "today"}));
+  EXPECT_NO_THROW(Find("date").parse({"--initial", ""}));
   EXPECT_NO_THROW(Find("blank").parse({"--interval", "0"}));
 }
 

@@ -425,11 +425,13 @@ TEST_F(TxwEndToEndTest, DatePrintsTheDateAndExitsWithTheKeyThatLeftIt) {
     std::string printed;
   };
   const Case cases[] = {
-      {{"date"}, "DD/MM/YY", "050394\r", 0, "05/03/94\n"},
-      {{"date", "--initial", "5/3/94"}, "5/3/94", "\t", 4, "05/03/94\n"},
-      {{"date", "--at", "3,5"}, "DD/MM/YY", "\x1b", 255, "\n"},
+      {{"date"}, "DD/MM/YYYY", "05032027\r", 0, "05/03/2027\n"},
+      {{"date", "--initial", "5/3/94"}, "05/03/1994", "\t", 4, "05/03/1994\n"},
+      {{"date", "--at", "3,5", "--initial", "today"}, "/20", "\x1b", 255, "\n"},
       // Refused, then Home and 28, all in one burst.
-      {{"date"}, "DD/MM/YY", "31/02/94\r\x1b[H28\r", 0, "28/02/94\n"},
+      {{"date"}, "DD/MM/YYYY", "31/02/2027\r\x1b[H28\r", 0, "28/02/2027\n"},
+      // Esc leaves a field holding an impossible date.
+      {{"date", "--initial", "28/02/2027"}, "28/02/2027", "31\x1b", 255, "\n"},
   };
   for (const Case& c : cases) {
     TxwOnPty txw(c.args, tree_);
