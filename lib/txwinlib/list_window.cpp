@@ -127,6 +127,7 @@ ListInput PollListInput(int16_t mouse) {
     input.key = WaitKeyUpper();
     return input;
   }
+  MouseShow();
   const HeldButtons held = PollHeldButtons();
   input.leftDown = held.leftDown;
   input.rightDown = held.rightDown;

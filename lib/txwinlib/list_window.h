@@ -93,8 +93,9 @@ struct ListInput {
   std::string key;              // upper-cased key text; empty when none was read
 };
 
-// One pass: with mouse nonzero, one look at the held buttons and, unless the left one is down,
-// a key without waiting; with mouse 0, a key, waiting for it.
+// One pass: with mouse nonzero, shows the mouse cursor (MouseShow), takes one look at the held
+// buttons and, unless the left one is down, reads a key without waiting; with mouse 0, waits for
+// a key.
 ListInput PollListInput(int16_t mouse);
 
 }  // namespace txw

@@ -43,7 +43,6 @@ std::string PickList(const std::vector<std::string>& items, int16_t n, int16_t t
   bool leave = false;
   ListInput input;
   while (!leave) {
-    if (mouse != 0) MouseShow();
     input = PollListInput(mouse);
     ListPass pass{.view = view};
 

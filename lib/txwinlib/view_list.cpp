@@ -25,7 +25,6 @@ void ViewList(const std::vector<std::string>& lines, int16_t n, int16_t width, i
 
   bool leave = false;
   while (!leave) {
-    if (mouse != 0) MouseShow();
     const ListInput input = PollListInput(mouse);
     ListPass pass{.view = view};
 
