@@ -69,7 +69,11 @@ void BM_PopupOpenAndClose(benchmark::State& state) {
   const auto depth = static_cast<ColourDepth>(state.range(0));
   const Screen background;
   const Screen popup = WithPopup(background);
-  FrameRenderer renderer(GlyphSet::kUtf8, depth, {25, 80});
+  // With the repeats and erases of an xterm's terminfo entry, or the common sequences alone.
+  const host::TerminalSequences sequences =
+      state.range(1) != 0 ? host::TerminalSequences{host::TerminalSequences::Repeat::kAny, true}
+                          : host::TerminalSequences{};
+  FrameRenderer renderer(GlyphSet::kUtf8, depth, {25, 80}, sequences);
   renderer.Render(background.View());
   std::size_t bytes = 0;
   bool open = false;
@@ -83,9 +87,10 @@ void BM_PopupOpenAndClose(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PopupOpenAndClose)
-    ->ArgName("depth")
-    ->Arg(static_cast<int>(ColourDepth::kAnsi16))
-    ->Arg(static_cast<int>(ColourDepth::kTrueColour));
+    ->ArgNames({"depth", "xterm"})
+    ->ArgsProduct({{static_cast<int>(ColourDepth::kAnsi16),
+                    static_cast<int>(ColourDepth::kTrueColour)},
+                   {0, 1}});
 
 void BM_FullRedraw(benchmark::State& state) {
   Screen screen;

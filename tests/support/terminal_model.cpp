@@ -89,10 +89,10 @@ const TerminalModel::Cell& TerminalModel::At(int row, int column) const {
   return cells_.at(static_cast<std::size_t>((row - 1) * columns_ + (column - 1)));
 }
 
-void TerminalModel::Erase(int row, int fromColumn) {
+void TerminalModel::Erase(int row, int fromColumn, int toColumn) {
   Style erased;
   erased.background = style_.background;
-  for (int c = fromColumn; c <= columns_; ++c) {
+  for (int c = fromColumn; c <= toColumn; ++c) {
     cells_[static_cast<std::size_t>((row - 1) * columns_ + (c - 1))] =
         Cell{" ", erased, erased.Sgr()};
   }
@@ -103,9 +103,12 @@ void TerminalModel::Apply(std::string_view bytes) {
   while (i < bytes.size()) {
     const auto byte = static_cast<unsigned char>(bytes[i]);
     if (byte == 0x1b) {
-      i += Sequence(bytes.substr(i));
+      const std::string glyph = std::move(lastGlyph_);
+      lastGlyph_.clear();
+      i += Sequence(bytes.substr(i), glyph);
       continue;
     }
+    lastGlyph_.clear();
     if (byte < 0x20 || byte == 0x7f) {
       Control(byte);
       ++i;
@@ -119,16 +122,21 @@ void TerminalModel::Apply(std::string_view bytes) {
     } else if (byte >= 0xC0) {
       length = 2;
     }
-    if (row_ < 1 || row_ > rows_ || column_ < 1 || column_ > columns_) {
-      ++faults_;
-    } else {
-      Cell& cell = cells_[static_cast<std::size_t>((row_ - 1) * columns_ + (column_ - 1))];
-      cell = Cell{std::string(bytes.substr(i, length)), style_, style_.Sgr()};
-    }
-    ++column_;
-    ++glyphsWritten_;
+    Write(std::string(bytes.substr(i, length)));
+    lastGlyph_ = bytes.substr(i, length);
     i += length;
   }
+}
+
+void TerminalModel::Write(const std::string& glyph) {
+  if (row_ < 1 || row_ > rows_ || column_ < 1 || column_ > columns_) {
+    ++faults_;
+  } else {
+    cells_[static_cast<std::size_t>((row_ - 1) * columns_ + (column_ - 1))] =
+        Cell{glyph, style_, style_.Sgr()};
+  }
+  ++column_;
+  ++glyphsWritten_;
 }
 
 void TerminalModel::Control(unsigned char byte) {
@@ -156,7 +164,7 @@ bool TerminalModel::Move(int row, int column) {
   return inside;
 }
 
-std::size_t TerminalModel::Sequence(std::string_view bytes) {
+std::size_t TerminalModel::Sequence(std::string_view bytes, const std::string& lastGlyph) {
   if (bytes.size() < 3 || bytes[1] != '[') {
     ++faults_;
     return 1;
@@ -189,11 +197,27 @@ std::size_t TerminalModel::Sequence(std::string_view bytes) {
     }
     if (!inside) ++faults_;
   } else if (final == 'J' && parameters == "2") {
-    for (int r = 1; r <= rows_; ++r) Erase(r, 1);
+    for (int r = 1; r <= rows_; ++r) Erase(r, 1, columns_);
     ++clears_;
   } else if (final == 'K' && (parameters.empty() || parameters == "0")) {
     if (row_ >= 1 && row_ <= rows_ && column_ >= 1 && column_ <= columns_) {
-      Erase(row_, column_);
+      Erase(row_, column_, columns_);
+    } else {
+      ++faults_;
+    }
+  } else if (final == 'b') {
+    // REP: only right after a glyph, whose repeats must stay on the row.
+    const int n = std::max(Numbers(parameters)[0], 1);
+    if (lastGlyph.empty() || column_ < 1 || column_ + n - 1 > columns_) {
+      ++faults_;
+    } else {
+      for (int k = 0; k < n; ++k) Write(lastGlyph);
+    }
+  } else if (final == 'X') {
+    // ECH: from the cursor, which stays, up to the right edge.
+    const int n = std::max(Numbers(parameters)[0], 1);
+    if (row_ >= 1 && row_ <= rows_ && column_ >= 1 && column_ <= columns_) {
+      Erase(row_, column_, std::min(column_ + n - 1, columns_));
     } else {
       ++faults_;
     }

@@ -9,11 +9,13 @@ namespace txwtest {
 // A small model of a terminal, enough to replay what the renderer writes: cursor addressing
 // (CUP, CHA), relative moves (CUU, CUD, CUF, CUB, carriage return, line feed, backspace), SGR
 // sequences (reset, intensity, underline, blink, reverse, conceal, the 16 colours and 24-bit
-// colours), erase display and erase to end of line (both in the current background, as xterm does),
-// cursor show/hide, synchronized update, and UTF-8 text. It keeps each cell's glyph and the style
+// colours), erase display, erase to end of line and erase characters (ECH; all in the current
+// background, as xterm does), repeat (REP, right after a glyph), cursor show/hide, synchronized
+// update, and UTF-8 text. It keeps each cell's glyph and the style
 // it was drawn in, and counts what it does not expect: other control bytes, writes past the right
 // edge, unknown sequences, and moves whose outcome differs between terminals (past an edge, a line
-// feed that scrolls, a relative move while a wrap is pending).
+// feed that scrolls, a relative move while a wrap is pending), and a repeat that does not follow a
+// glyph or would wrap.
 class TerminalModel {
  public:
   // The SGR state a cell was drawn in.
@@ -54,14 +56,18 @@ class TerminalModel {
   int faults() const { return faults_; }
 
  private:
-  std::size_t Sequence(std::string_view bytes);
+  // Applies the sequence at the start of the bytes, after the glyph written just before it (empty
+  // when something else came between); returns its length.
+  std::size_t Sequence(std::string_view bytes, const std::string& lastGlyph);
+  // Writes the glyph at the cursor, in the current style, and moves on.
+  void Write(const std::string& glyph);
   void Control(unsigned char byte);
   // Puts the cursor at the cell; false when the move left the screen or started from past the
   // right edge.
   bool Move(int row, int column);
   // Applies the parameters of an SGR sequence to the style; false for one it does not know.
   static bool ApplySgr(std::string_view parameters, Style& style);
-  void Erase(int row, int fromColumn);
+  void Erase(int row, int fromColumn, int toColumn);
 
   int rows_;
   int columns_;
@@ -74,6 +80,7 @@ class TerminalModel {
   int clears_ = 0;
   int glyphsWritten_ = 0;
   int faults_ = 0;
+  std::string lastGlyph_;  // the glyph just written, for a repeat
 };
 
 }  // namespace txwtest

@@ -57,7 +57,9 @@ TmuxSession::TmuxSession(const std::string& command,
   const std::filesystem::path folder = SessionFolder();
   socket_ = folder.filename().string();
   statusFile_ = (folder / "status").string();
-  std::string env = "env -i PATH=\"$PATH\" HOME=\"$HOME\" TERM=xterm-256color LANG=C.UTF-8";
+  // TMUX as tmux sets it for the pane: a program can tell that tmux shows it whatever TERM says.
+  std::string env =
+      "env -i PATH=\"$PATH\" HOME=\"$HOME\" TMUX=\"$TMUX\" TERM=xterm-256color LANG=C.UTF-8";
   for (const auto& [name, value] : environment) env += " " + name + "=" + ShellQuote(value);
   // The pane stays after the command ends so that its last screen can be read.
   const std::string script =

@@ -63,8 +63,9 @@ std::string Framed(std::string frame) {
 
 }  // namespace
 
-FrameRenderer::FrameRenderer(GlyphSet glyphs, ColourDepth colours, TerminalSize terminal)
-    : glyphs_(glyphs), colours_(colours), terminal_(terminal) {
+FrameRenderer::FrameRenderer(GlyphSet glyphs, ColourDepth colours, TerminalSize terminal,
+                             TerminalSequences sequences)
+    : glyphs_(glyphs), colours_(colours), sequences_(sequences), terminal_(terminal) {
   for (int c = 0; c < 256; ++c) {
     const auto character = static_cast<uint8_t>(c);
     blank_[character] = glyphs == GlyphSet::kUtf8 ? pc::GlyphUtf8(character) == " "
@@ -292,10 +293,52 @@ void FrameRenderer::DrawPiece(Draft& draft, const Piece& piece) const {
               draft.shown.cells.begin() + static_cast<std::ptrdiff_t>(rowStart + piece.begin));
     return;
   }
-  for (std::size_t c = piece.begin; c < piece.end; ++c) {
-    draft.shown.cells[rowStart + c] = next_[rowStart + c];
-    Draw(draft, next_[rowStart + c]);
+  for (std::size_t c = piece.begin; c < piece.end;) {
+    std::size_t count = 1;
+    while (c + count < piece.end && Alike(next_[rowStart + c], next_[rowStart + c + count])) {
+      ++count;
+    }
+    DrawRun(draft, piece.row, c, count, c + count == piece.end);
+    c += count;
   }
+}
+
+void FrameRenderer::DrawRun(Draft& draft, int row, std::size_t column, std::size_t count,
+                            bool last) const {
+  const std::size_t rowStart = static_cast<std::size_t>(row * placement_.columns);
+  const Cell cell = next_[rowStart + column];
+  std::copy_n(next_.begin() + static_cast<std::ptrdiff_t>(rowStart + column), count,
+              draft.shown.cells.begin() + static_cast<std::ptrdiff_t>(rowStart + column));
+  const std::size_t written = count * glyphBytes_[cell.character];
+  const auto more = static_cast<int>(count - 1);
+  const std::size_t repeated = count > 1 && Repeatable(cell.character)
+                                   ? glyphBytes_[cell.character] + CountedBytes(more)
+                                   : std::string::npos;
+  // Erasing shows only a background; on a monochrome screen only the plain dark look. The
+  // cursor stays where the erase starts, so the run is erased only where more cells follow it
+  // on the piece, with the way past it.
+  std::size_t erased = std::string::npos;
+  if (sequences_.eraseCharacters && blank_[cell.character] && !last &&
+      (depth_ != ColourDepth::kMonochrome || LookOf(cell.attribute) == 0)) {
+    Shown after = draft.shown;
+    after.column = placement_.left + static_cast<int>(column) + 1;
+    erased = CountedBytes(static_cast<int>(count)) +
+             RouteTo(after, after.row, after.column + static_cast<int>(count)).bytes;
+  }
+  if (erased < written && erased < repeated) {
+    SetBlankLook(draft, cell.attribute);
+    AddCounted(draft.bytes, static_cast<int>(count), 'X');
+    MoveTo(draft, draft.shown.row, placement_.left + static_cast<int>(column + count) + 1);
+    return;
+  }
+  if (repeated < written) {
+    Draw(draft, cell);
+    AddCounted(draft.bytes, more, 'b');
+    draft.shown.column += more;
+    if (draft.shown.column > terminal_.columns) draft.shown.row = draft.shown.column = 0;
+    return;
+  }
+  for (std::size_t c = column; c < column + count; ++c) Draw(draft, next_[rowStart + c]);
 }
 
 std::string FrameRenderer::TooSmall(TerminalSize needed) {
@@ -369,10 +412,24 @@ FrameRenderer::Look FrameRenderer::ClearLook() const {
 
 std::size_t FrameRenderer::RedrawFloor(Look look) const {
   const int cleared = LookOf(look.attribute);
+  // A repeat or an erase takes three bytes at least.
+  constexpr std::size_t kShortestSequence = 3;
+  const auto columns = static_cast<std::size_t>(placement_.columns);
   std::size_t bytes = kClear.size();
-  for (const Cell& cell : next_) {
-    if (!blank_[cell.character] || LookOf(cell.attribute) != cleared) {
-      bytes += glyphBytes_[cell.character];
+  for (std::size_t rowStart = 0; rowStart < next_.size(); rowStart += columns) {
+    for (std::size_t c = 0; c < columns;) {
+      const Cell cell = next_[rowStart + c];
+      std::size_t count = 1;
+      while (c + count < columns && Alike(cell, next_[rowStart + c + count])) ++count;
+      c += count;
+      if (blank_[cell.character] && LookOf(cell.attribute) == cleared) continue;
+      std::size_t run = count * glyphBytes_[cell.character];
+      if (Repeatable(cell.character)) {
+        run = std::min(run, glyphBytes_[cell.character] + kShortestSequence);
+      }
+      // Blanks may be erased: to the end of the row, or by count.
+      if (blank_[cell.character]) run = std::min(run, kShortestSequence);
+      bytes += run;
     }
   }
   return bytes;

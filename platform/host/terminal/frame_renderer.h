@@ -8,6 +8,7 @@
 #include "platform/host/host.h"
 #include "platform/host/terminal/attribute_style.h"
 #include "platform/host/terminal/screen_placement.h"
+#include "platform/host/terminal/terminfo_sequences.h"
 #include "platform/host/terminal/view_follower.h"
 
 namespace host {
@@ -37,8 +38,12 @@ enum class GlyphSet {
 // size it needs.
 class FrameRenderer {
  public:
-  // The terminal starts with unknown contents and a hidden cursor.
-  FrameRenderer(GlyphSet glyphs, ColourDepth colours, TerminalSize terminal);
+  // The terminal starts with unknown contents and a hidden cursor. Of the sequences beyond the
+  // common set, the renderer uses only those the terminal is said to take: a run of one glyph
+  // is written once and repeated (REP), and a run of blanks inside a row may be erased (ECH),
+  // where that comes to fewer bytes.
+  FrameRenderer(GlyphSet glyphs, ColourDepth colours, TerminalSize terminal,
+                TerminalSequences sequences = {});
 
   // The terminal changed size; the next frame redraws everything.
   void Resize(TerminalSize terminal);
@@ -129,13 +134,19 @@ class FrameRenderer {
   // cells have it.
   Look ClearLook() const;
   // The fewest bytes that a redraw after a clear in the look can come to: the clear, and the
-  // glyphs of the cells that it does not show.
+  // glyphs of the cells that it does not show (a run of one glyph once where it may be
+  // repeated, and a run of blanks as its erase where that is shorter).
   std::size_t RedrawFloor(Look look) const;
   // The first column (0-based) of the row's blank tail in one erasable look; the row's width
   // when there is none.
   std::size_t BlankTail(std::size_t rowStart) const;
   // Whether erasing from the column to the end of the row costs fewer bytes than writing.
   bool ErasingPays(const Shown& shown, std::size_t rowStart, std::size_t from) const;
+  // Whether the terminal repeats the character's glyph.
+  bool Repeatable(uint8_t character) const {
+    return sequences_.repeat == TerminalSequences::Repeat::kAny ||
+           (sequences_.repeat == TerminalSequences::Repeat::kAscii && glyphBytes_[character] == 1);
+  }
   // What a blank in the attribute shows, in the frame's colour depth.
   int LookOf(uint8_t attribute) const { return looks_[attribute]; }
   // Whether a cell shown looks the same as the one to show.
@@ -160,6 +171,8 @@ class FrameRenderer {
   void DrawPieces(Draft& draft, const pc::ScreenView& view, std::vector<Piece> pieces,
                   Order order) const;
   void DrawPiece(Draft& draft, const Piece& piece) const;
+  // Draws `count` cells alike from the column (0-based, of the cells in view) on the row.
+  void DrawRun(Draft& draft, int row, std::size_t column, std::size_t count, bool last) const;
   // Clears the terminal for a full redraw in the look; false when every cell must then be drawn.
   bool Clear(Draft& draft, Look look) const;
   void MoveTo(Draft& draft, int row, int column) const;
@@ -172,6 +185,7 @@ class FrameRenderer {
 
   GlyphSet glyphs_;
   ColourDepth colours_;
+  TerminalSequences sequences_;
   TerminalSize terminal_;
   ScreenPlacement placement_;
   ViewFollower follower_;

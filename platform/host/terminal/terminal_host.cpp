@@ -16,6 +16,7 @@
 #include "platform/host/terminal/frame_renderer.h"
 #include "platform/host/terminal/input_decoder.h"
 #include "platform/host/terminal/plain_presenter.h"
+#include "platform/host/terminal/terminfo_sequences.h"
 #include "platform/host/terminal/tone_player.h"
 #include "platform/host/terminal/tty_session.h"
 
@@ -37,6 +38,14 @@ timespec Timespec(nanoseconds span) {
 ColourDepth DepthOf(const TerminalOptions& options) {
   if (options.noColour) return ColourDepth::kMonochrome;
   return options.trueColour ? ColourDepth::kTrueColour : ColourDepth::kAnsi16;
+}
+
+TerminalSequences SequencesOf(const TerminalOptions& options) {
+  TerminalSequences sequences = TerminfoSequences(options.terminalType);
+  if (options.insideTmux && sequences.repeat == TerminalSequences::Repeat::kAny) {
+    sequences.repeat = TerminalSequences::Repeat::kAscii;
+  }
+  return sequences;
 }
 
 class TerminalHost final : public Terminal {
@@ -126,7 +135,7 @@ TerminalHost::TerminalHost(const TerminalOptions& options, int inputFd, int outp
     session_.emplace(keys ? inputFd : -1, drawing ? outputFd : -1, options.mouse);
   const GlyphSet glyphs = options.utf8 ? GlyphSet::kUtf8 : GlyphSet::kAscii;
   if (drawing) {
-    renderer_.emplace(glyphs, DepthOf(options), session_->Size());
+    renderer_.emplace(glyphs, DepthOf(options), session_->Size(), SequencesOf(options));
   } else {
     presenter_.emplace(glyphs);
   }

@@ -54,6 +54,8 @@ TerminalOptions TerminalOptionsFromEnvironment(const EnvironmentLookup& lookup) 
   }
   const std::string term = lookup("TERM");
   options.dumbTerminal = term.empty() || term == "dumb";
+  options.terminalType = term;
+  options.insideTmux = !lookup("TMUX").empty();
   const std::string colorTerm = Lower(lookup("COLORTERM"));
   options.trueColour = colorTerm == "truecolor" || colorTerm == "24bit";
   options.noColour = !lookup("NO_COLOR").empty();

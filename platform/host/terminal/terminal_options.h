@@ -26,6 +26,10 @@ struct TerminalOptions {
   // The terminal takes no escape sequences (TERM unset, empty or "dumb"): the screen's texts
   // reach it as plain lines, as when the output is not a terminal.
   bool dumbTerminal = false;
+  // The terminal type, whose terminfo entry says which further sequences the terminal takes.
+  std::string terminalType;
+  // The program runs in a tmux pane, which repeats only ASCII glyphs whatever TERM says.
+  bool insideTmux = false;
   int framesPerSecond = 60;  // the pace of animation frames
   // How music sounds: not at all, as one bell a tune, or as tones through the default audio
   // device (the bell when the build has no audio support or no device opens).
@@ -43,11 +47,12 @@ class TerminalOptionsError : public std::runtime_error {
 };
 
 // Options from the environment: ESCDELAY (whole milliseconds up to 10000, default 25), TERM
-// (see dumbTerminal), COLORTERM ("truecolor" or "24bit"), NO_COLOR (set and non-empty), and the
-// locale's character set from the first set one of LC_ALL, LC_CTYPE and LANG (UTF-8 when it
-// names "UTF-8" or "utf8"; without any, the C locale, which is not), and TXW_SOUND ("off",
-// "bell" or "audio"). The rest keep their defaults. Throws TerminalOptionsError for an ESCDELAY
-// that is set but not such a number, or a TXW_SOUND set to anything else.
+// (see dumbTerminal and terminalType), TMUX (set and non-empty: insideTmux), COLORTERM ("truecolor"
+// or "24bit"), NO_COLOR (set and non-empty), the locale's character set from the first set one of
+// LC_ALL, LC_CTYPE and LANG (UTF-8 when it names "UTF-8" or "utf8"; without any, the C locale,
+// which is not), and TXW_SOUND ("off", "bell" or "audio"). The rest keep their defaults. Throws
+// TerminalOptionsError for an ESCDELAY that is set but not such a number, or a TXW_SOUND set to
+// anything else.
 TerminalOptions TerminalOptionsFromEnvironment(const EnvironmentLookup& lookup);
 
 }  // namespace host

@@ -194,6 +194,64 @@ TEST(FrameRendererTest, EachMoveTakesTheShortestWay) {
   }
 }
 
+TEST(FrameRendererTest, RepeatsAndErasesOnlyWhereTheTerminalTakesThem) {
+  // A frame line of one glyph, and a bar whose blanks lie between its words.
+  const auto change = [](ScreenFixture& s) {
+    s.Put(3, 5, std::string(30, '\xcd'), 0x1F);
+    s.Put(4, 5, "ab" + std::string(20, ' ') + "cd", 0x70);
+  };
+  using enum TerminalSequences::Repeat;
+  const std::string line = "\x1b[3;5H\x1b[97;44m";
+  const std::string bar = "\n\x1b[5G\x1b[30;47mab";
+  std::string frameLine;
+  for (int i = 0; i < 30; ++i) frameLine += "\xe2\x95\x90";
+  struct Case {
+    const char* terminal;
+    TerminalSequences sequences;
+    std::string frame;
+  };
+  const Case cases[] = {
+      {"neither: every cell written", {}, line + frameLine + bar + std::string(20, ' ') + "cd"},
+      {"repeat: each run once", {kAny, false}, line + "\xe2\x95\x90\x1b[29b" + bar + " \x1b[19bcd"},
+      {"repeat of ASCII only: the frame line written out",
+       {kAscii, false},
+       line + frameLine + bar + " \x1b[19bcd"},
+      {"erase: the blanks erased and passed over",
+       {kNone, true},
+       line + frameLine + bar + "\x1b[20X\x1b[27Gcd"},
+      {"both: a repeat is shorter than an erase and the way past it",
+       {kAny, true},
+       line + "\xe2\x95\x90\x1b[29b" + bar + " \x1b[19bcd"},
+  };
+  for (const Case& c : cases) {
+    ScreenFixture screen;
+    FrameRenderer renderer(GlyphSet::kUtf8, ColourDepth::kAnsi16, {25, 80}, c.sequences);
+    TerminalModel model = Terminal(25, 80);
+    model.Apply(renderer.Render(screen.View()));
+    change(screen);
+    const std::string frame = renderer.Render(screen.View());
+    EXPECT_EQ(frame, c.frame) << c.terminal;
+    model.Apply(frame);
+    EXPECT_EQ(model.faults(), 0) << c.terminal;
+    ExpectShows(model, screen, renderer.placement(), ColourDepth::kAnsi16);
+  }
+}
+
+TEST(FrameRendererTest, MonochromeLooksOfBlanksAreNeverErased) {
+  // Reverse blanks show a look of their own: erasing would leave them plain.
+  ScreenFixture screen;
+  FrameRenderer renderer(GlyphSet::kUtf8, ColourDepth::kMonochrome, {25, 80},
+                         {TerminalSequences::Repeat::kNone, true});
+  TerminalModel model = Terminal(25, 80);
+  model.Apply(renderer.Render(screen.View()));
+  screen.Put(4, 5, "ab" + std::string(20, ' ') + "cd", 0x70);
+  const std::string frame = renderer.Render(screen.View());
+  EXPECT_EQ(frame.find('X'), std::string::npos) << frame;
+  model.Apply(frame);
+  EXPECT_EQ(model.faults(), 0);
+  ExpectShows(model, screen, renderer.placement(), ColourDepth::kMonochrome);
+}
+
 TEST(FrameRendererTest, OnlyLargeFramesAreSynchronizedUpdates) {
   // A frame that reaches the terminal in one read cannot show half drawn; a larger one is framed
   // so that the terminal shows it at once.

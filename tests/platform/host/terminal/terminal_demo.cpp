@@ -1,5 +1,5 @@
-// A tiny program on the terminal host for the end-to-end tests: a popup-like box with glyphs
-// and colours, the text cursor inside it, and the input it receives logged on row 20, until q.
+// A tiny program on the terminal host for the end-to-end tests: a popup-like box with glyphs,
+// runs and colours, the text cursor inside it, and the input it receives logged on row 20, until q.
 // With --linger it stays two seconds after giving the terminal back, so that the terminal's
 // modes can be read while the process still runs.
 #include <algorithm>
@@ -33,6 +33,9 @@ int main(int argc, char** argv) {
   screen.Put(11, 10, "\xc8" + std::string(39, '\xcd') + "\xbc", 0x1F);
   screen.Put(5, 26, " Demo ", 0x1E);
   screen.Put(7, 12, "Glyphs: \x01 \x82 \xb0 \xb2 \xdb \x03", 0x1E);
+  // Runs of one glyph and of blanks on a background of their own, which a terminal may be sent
+  // as repeats and erases.
+  screen.Put(8, 12, "Runs: " + std::string(12, '-') + std::string(12, ' ') + "|", 0x70);
   screen.cursor = {9, 12, true};
   host::LoggingSink sink;
   while (!sink.quit) {

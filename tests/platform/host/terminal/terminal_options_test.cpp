@@ -32,6 +32,9 @@ TEST(TerminalOptionsTest, SettingsFromTheEnvironment) {
   EXPECT_FALSE(From({{"COLORTERM", "yes"}}).trueColour);
   EXPECT_TRUE(From({{"NO_COLOR", "1"}}).noColour);
   EXPECT_FALSE(From({{"NO_COLOR", ""}}).noColour);
+  EXPECT_EQ(From({{"TERM", "xterm-256color"}}).terminalType, "xterm-256color");
+  EXPECT_TRUE(From({{"TMUX", "/tmp/tmux-1000/default,123,0"}}).insideTmux);
+  EXPECT_FALSE(From({{"TERM", "tmux-256color"}}).insideTmux);
 }
 
 TEST(TerminalOptionsTest, AnEscDelayThatIsNoWholeNumberOfMillisecondsIsRefused) {

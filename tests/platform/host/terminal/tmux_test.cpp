@@ -76,6 +76,21 @@ TEST_F(TmuxTest, DrawsTheScreenCentredWithItsGlyphs) {
   EXPECT_EQ(Format("#{cursor_flag} #{cursor_y} #{cursor_x}"), "1 10 16");
 }
 
+TEST_F(TmuxTest, AnXtermEntrysRepeatsAndErasesShowTheSameScreen) {
+  // The same demo told that the terminal is an xterm, whose entry has REP and ECH: tmux must
+  // show it as it shows the demo drawn with the common sequences alone.
+  ASSERT_TRUE(Eventually(Shows("Runs: ------------")));
+  Shell(tmux_ + "new-window -d -t demo -n xterm -e TERM=xterm-256color -e LANG=C.UTF-8 " +
+        "-e COLORTERM= -e NO_COLOR= '" TERMINAL_DEMO "'");
+  const std::string plain = Shell(tmux_ + "capture-pane -p -e -t demo:0");
+  std::string xterm;
+  for (int attempt = 0; attempt < 200 && xterm != plain; ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    xterm = Shell(tmux_ + "capture-pane -p -e -t demo:xterm");
+  }
+  EXPECT_EQ(xterm, plain);
+}
+
 TEST_F(TmuxTest, KeysArriveAsPcKeyStrokes) {
   ASSERT_TRUE(Eventually(Shows("Demo")));
   SendKeys("Up F1 BTab C-End Home NPage");
