@@ -142,8 +142,10 @@ viewer, screen saver and music in shell scripts, one subcommand each.")
 
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libtxw-dev)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
-# The headers are C++20 and the static libraries link the C library's threads and dl.
-set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "libc6-dev, libstdc++-12-dev | libstdc++-dev")
+# The headers are C++20 and the static libraries link the C library's threads and dl, and
+# terminfo's library.
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS
+    "libc6-dev, libstdc++-12-dev | libstdc++-dev, libncurses-dev")
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_RECOMMENDS libasound2)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SUGGESTS "cmake, pkgconf | pkg-config")
 set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION
