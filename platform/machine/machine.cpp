@@ -89,10 +89,16 @@ void Machine::PollInput(uint64_t question) {
   }
 
   std::chrono::nanoseconds wait{};
-  const bool keyQuestion = question == kReadKeyQuestion || question == kKeyWaitingQuestion;
+  const auto isKeyQuestion = [](uint64_t q) {
+    return q == kReadKeyQuestion || q == kKeyWaitingQuestion;
+  };
+  // A loop that reads keys is not idle while keys wait, whichever question comes first in it
+  // (a dialog asks the mouse before the keyboard).
+  const bool readsKeys =
+      isKeyQuestion(question) || std::ranges::any_of(questions_, isKeyQuestion, &Question::asked);
   if (++tightPolls_ <= kPollsBeforeWaiting) {
     pollWait_ = std::chrono::nanoseconds::zero();
-  } else if (keyQuestion && keyboard_.Waiting()) {
+  } else if (readsKeys && keyboard_.Waiting()) {
     // Keys that came in one burst are still being read: the answer is there already.
   } else if (clockWatched || drawing) {
     pollWait_ = std::clamp(pollWait_ * 2, kFirstPollWait, kLongestPollWait);

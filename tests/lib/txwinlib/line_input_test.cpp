@@ -118,6 +118,22 @@ TEST_F(LineInputTest, WithoutAMouseClicksAreNotLookedAt) {
   EXPECT_EQ(a.text, "abcd");
 }
 
+TEST_F(LineInputTest, KeysThatCameInOneBurstAreAllTaken) {
+  // A terminal hands over what was typed quickly in one read. Typing into a hidden field draws
+  // nothing, so the loop must not take the mouse question it asks first for an idle wait while
+  // keys are still waiting.
+  FieldArgs a;
+  a.password = kFieldHidden;
+  int waitsBefore = 0;
+  host_.UntilWaiting().Check([&] {
+    for (const char c : std::string("s3cret\r")) Machine().keyboard().Push({uint8_t(c), 0});
+    waitsBefore = host_.WaitsUntilInput();
+  });
+  EXPECT_EQ(Edit(a), 13);
+  EXPECT_EQ(a.text, "s3cret");
+  EXPECT_EQ(host_.WaitsUntilInput(), waitsBefore) << "a wait for input that would never come";
+}
+
 TEST_F(LineInputTest, APasswordNeverReachesTheScreen) {
   struct Case {
     int16_t password;
