@@ -1,5 +1,6 @@
 #include "app/common/terminal_run.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -62,6 +63,8 @@ TerminalRun RunOnTerminal(const host::TerminalOptions& options, pc::MachineConfi
     } catch (const pc::ProgramExit& exit) {
       run.code = exit.code;
     }
+    // A screen that stays on the terminal is shown as the program left it.
+    if (options.keepScreen) machine.Sleep(std::chrono::nanoseconds::zero());
     run.finalDirectory = machine.dos().HostDirectory();
     run.moved = !(CurrentPlace(machine.dos()) == start);
   }

@@ -80,6 +80,11 @@ void FrameRenderer::Resize(TerminalSize terminal) {
   redrawAll_ = true;
 }
 
+std::string FrameRenderer::Below() const {
+  // Onto the screen's last row, then a line feed: the terminal scrolls when that row is its last.
+  return "\x1b[0m\x1b[" + std::to_string(placement_.top + placement_.rows) + ";1H\r\n";
+}
+
 void FrameRenderer::Invalidate() {
   redrawAll_ = true;
   shown_.cursorVisible = false;

@@ -55,6 +55,10 @@ class FrameRenderer {
   // screen is drawn without colours whatever the colour depth.
   std::string Render(const pc::ScreenView& view);
 
+  // The bytes that leave the terminal's cursor at the start of the line below the screen of
+  // the last frame, in the terminal's own colours, for the shell that runs next.
+  std::string Below() const;
+
   // Where the screen of the last frame sits on the terminal.
   const ScreenPlacement& placement() const { return placement_; }
 

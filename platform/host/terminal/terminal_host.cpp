@@ -93,6 +93,7 @@ class TerminalHost final : public Terminal {
   nanoseconds frameInterval_;
   InputDecoder decoder_;
   TerminalOptions::Sound sound_;
+  bool keepScreen_;
   std::unique_ptr<TonePlayer> tonePlayer_;  // opened at the first tune
   bool tonePlayerTried_ = false;
   std::optional<TtySession> session_;
@@ -119,7 +120,8 @@ TerminalHost::TerminalHost(const TerminalOptions& options, int inputFd, int outp
                          ? nanoseconds(std::chrono::seconds(1)) / options.framesPerSecond
                          : nanoseconds::zero()),
       decoder_(options.escDelay),
-      sound_(options.sound) {
+      sound_(options.sound),
+      keepScreen_(options.keepScreen) {
   const bool keys = isatty(inputFd) == 1;
   inputIsTerminal_ = keys;
   const bool drawing = isatty(outputFd) == 1 && !options.dumbTerminal;
@@ -131,8 +133,10 @@ TerminalHost::TerminalHost(const TerminalOptions& options, int inputFd, int outp
   waitMask_ = runMask_;
   sigdelset(&waitMask_, SIGWINCH);
   sigdelset(&waitMask_, SIGCONT);
-  if (keys || drawing)
-    session_.emplace(keys ? inputFd : -1, drawing ? outputFd : -1, options.mouse);
+  if (keys || drawing) {
+    session_.emplace(keys ? inputFd : -1, drawing ? outputFd : -1, options.mouse,
+                     !options.keepScreen);
+  }
   const GlyphSet glyphs = options.utf8 ? GlyphSet::kUtf8 : GlyphSet::kAscii;
   if (drawing) {
     renderer_.emplace(glyphs, DepthOf(options), session_->Size(), SequencesOf(options));
@@ -143,6 +147,10 @@ TerminalHost::TerminalHost(const TerminalOptions& options, int inputFd, int outp
 
 TerminalHost::~TerminalHost() {
   if (presenter_) Write(presenter_->Finish());
+  if (renderer_ && keepScreen_) {
+    if (heldBack_) Show();
+    Write(renderer_->Below());
+  }
   session_.reset();
   sigprocmask(SIG_SETMASK, &runMask_, nullptr);
   if (ownedFd_ >= 0) close(ownedFd_);

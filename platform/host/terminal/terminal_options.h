@@ -31,6 +31,10 @@ struct TerminalOptions {
   // The program runs in a tmux pane, which repeats only ASCII glyphs whatever TERM says.
   bool insideTmux = false;
   int framesPerSecond = 60;  // the pace of animation frames
+  // Draw on the terminal's normal screen rather than the alternate one, and leave the last
+  // screen there at the end with the cursor on the line below it (a message that stays after
+  // the program, as an info box).
+  bool keepScreen = false;
   // How music sounds: not at all, as one bell a tune, or as tones through the default audio
   // device (the bell when the build has no audio support or no device opens).
   enum class Sound { kOff, kBell, kAudio };

@@ -17,14 +17,16 @@ namespace host {
 
 namespace {
 
-constexpr char kEnterScreen[] = "\x1b[?1049h\x1b[?25l";
+constexpr char kAlternateScreen[] = "\x1b[?1049h";
+constexpr char kHideCursor[] = "\x1b[?25l";
 constexpr char kMouseOn[] = "\x1b[?1000h\x1b[?1003h\x1b[?1006h";
 constexpr char kMouseOff[] = "\x1b[?1006l\x1b[?1003l\x1b[?1000l";
 // A frame that a signal or a failed write cut short may have left synchronized update on; any
 // ending leaves a colour set.
 constexpr char kEndUpdate[] = "\x1b[?2026l";
 // The cursor's shape goes back to the terminal's own (DECSCUSR 0).
-constexpr char kLeaveScreen[] = "\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1049l";
+constexpr char kRestoreLook[] = "\x1b[0m\x1b[0 q\x1b[?25h";
+constexpr char kNormalScreen[] = "\x1b[?1049l";
 
 // Every signal whose default action ends the process: the interrupt keys, kill and hang-up,
 // the faults, and the rest (a closed pipe, timers, user signals, resource limits).
@@ -38,6 +40,7 @@ struct State {
   int inputFd = -1;
   int outputFd = -1;
   bool mouse = false;
+  bool alternateScreen = true;
   termios saved{};
   termios raw{};
   std::array<struct sigaction, kEndingSignals.size()> previousEnding{};
@@ -59,7 +62,8 @@ void Send(const char (&text)[N]) noexcept {
 void TakeTerminal() noexcept {
   if (state.inputFd >= 0) tcsetattr(state.inputFd, TCSANOW, &state.raw);
   if (state.outputFd >= 0) {
-    Send(kEnterScreen);
+    if (state.alternateScreen) Send(kAlternateScreen);
+    Send(kHideCursor);
     if (state.mouse) Send(kMouseOn);
   }
 }
@@ -69,7 +73,8 @@ void GiveBackTerminal(bool midFrame) noexcept {
   if (state.outputFd >= 0) {
     if (midFrame) Send(kEndUpdate);
     if (state.mouse) Send(kMouseOff);
-    Send(kLeaveScreen);
+    Send(kRestoreLook);
+    if (state.alternateScreen) Send(kNormalScreen);
   }
   // Flushing drops mouse reports still in flight, which the shell would show as text.
   if (state.inputFd >= 0) tcsetattr(state.inputFd, TCSAFLUSH, &state.saved);
@@ -146,7 +151,7 @@ sigset_t HandledSignals() {
 
 }  // namespace
 
-TtySession::TtySession(int inputFd, int outputFd, bool mouse) {
+TtySession::TtySession(int inputFd, int outputFd, bool mouse, bool alternateScreen) {
   if (active) throw std::logic_error("a terminal session is already open");
   state = State{};
   if (inputFd >= 0) {
@@ -168,6 +173,7 @@ TtySession::TtySession(int inputFd, int outputFd, bool mouse) {
   state.inputFd = inputFd;
   state.outputFd = outputFd;
   state.mouse = mouse && outputFd >= 0 && inputFd >= 0;
+  state.alternateScreen = alternateScreen;
 
   const sigset_t handled = HandledSignals();
   sigset_t previousMask;

@@ -20,8 +20,9 @@ namespace host {
 class TtySession {
  public:
   // inputFd: the terminal to read keys from, or -1. outputFd: the terminal to draw on, or -1
-  // for no screen. Throws std::system_error when the input terminal cannot be set up.
-  TtySession(int inputFd, int outputFd, bool mouse);
+  // for no screen. alternateScreen false draws on the normal screen, which then keeps what was
+  // drawn. Throws std::system_error when the input terminal cannot be set up.
+  TtySession(int inputFd, int outputFd, bool mouse, bool alternateScreen = true);
   ~TtySession();
   TtySession(const TtySession&) = delete;
   TtySession& operator=(const TtySession&) = delete;
