@@ -14,6 +14,10 @@ struct Program {
   bool mouse = true;         // whether the terminal should report the mouse
   // What the run leaves for standard output, written once the terminal has been given back.
   std::shared_ptr<std::string> output = std::make_shared<std::string>();
+  // What went wrong without stopping the run, each said on standard error afterwards.
+  std::shared_ptr<std::vector<std::string>> problems = std::make_shared<std::vector<std::string>>();
+  // The screen stays on the terminal's normal screen when the run ends.
+  bool keepScreen = false;
 };
 
 // One subcommand of txw.

@@ -14,11 +14,15 @@ Command BlankCommand();
 Command PickCommand();
 Command ViewCommand();
 Command PlayCommand();
+Command InputCommand();
+Command GaugeCommand();
+Command InfoCommand();
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands{
-      YesNoCommand(), NoticeCommand(),  FileCommand(), PickCommand(), ViewCommand(),  PlayCommand(),
-      MenuCommand(),  MenuBarCommand(), DateCommand(), HelpCommand(), BlankCommand(),
+      YesNoCommand(),   NoticeCommand(), InputCommand(), GaugeCommand(), InfoCommand(),
+      FileCommand(),    PickCommand(),   ViewCommand(),  PlayCommand(),  MenuCommand(),
+      MenuBarCommand(), DateCommand(),   HelpCommand(),  BlankCommand(),
   };
   return commands;
 }

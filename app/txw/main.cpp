@@ -10,6 +10,7 @@
 #include "app/common/standard_output.h"
 #include "app/common/terminal_run.h"
 #include "app/txw/command_line.h"
+#include "lib/txwinlib/line_field.h"
 #include "platform/host/terminal/visible_text.h"
 
 namespace {
@@ -71,9 +72,14 @@ int main(int argc, char** argv) {
 
   options->controllingTerminal = true;
   options->mouse = config->mouseDriver && line.program.mouse;
+  options->keepScreen = line.program.keepScreen;
   try {
     const int code = app::RunOnTerminal(*options, std::move(*config), line.program.run).code;
-    return Print(*line.program.output, code);
+    for (const std::string& problem : *line.program.problems) host::PrintError("txw", problem);
+    const int status = Print(*line.program.output, code);
+    // What was typed into a password field is let go only once overwritten.
+    txw::WipeText(*line.program.output);
+    return status;
   } catch (const std::exception& error) {
     // The terminal has been given back by now.
     host::PrintError("txw", error.what());

@@ -511,3 +511,80 @@ TEST_F(TxwEndToEndTest, AnAnswerThatTheOutputRefusesIsAnError) {
 
 }  // namespace
 }  // namespace txwcmd
+
+namespace txwcmd {
+namespace {
+
+// The text of the terminal's screen as the output so far leaves it, row by row.
+std::string ScreenText(const txwtest::TerminalModel& model) {
+  std::string text;
+  for (int row = 1; row <= model.rows(); ++row) {
+    for (int c = 1; c <= model.columns(); ++c) text += model.At(row, c).glyph;
+    text += '\n';
+  }
+  return text;
+}
+
+TEST_F(TxwEndToEndTest, InputPrintsWhatWasTypedInUtf8) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string input;
+    int status;
+    std::string printed;
+  };
+  const Case cases[] = {
+      {{"input", "Your name:"}, "Zo\xC3\xAB\r", 0, "Zo\xC3\xAB\n"},
+      {{"input", "--initial", "Ann", "Your name:"},
+       "\x7f"
+       "a\r",
+       0,
+       "Ana\n"},
+      {{"input", "Your name:"}, "x\t\t\r", 1, ""},
+      {{"input", "Your name:"}, "x\x1b", 255, ""},
+      {{"input", "--password", "PIN:"}, "s3cret\r", 0, "s3cret\n"},
+      {{"input", "--password", "--hidden", "PIN:"}, "s3cret\r", 0, "s3cret\n"},
+  };
+  for (const Case& c : cases) {
+    TxwOnPty txw(c.args, tree_);
+    ASSERT_TRUE(txw.WaitForOutput("Cancel")) << txw.terminalOutput();
+    std::this_thread::sleep_for(kUserReaction);
+    txw.Type(c.input);
+    EXPECT_EQ(txw.ExitStatus(), c.status) << c.input;
+    EXPECT_EQ(txw.Stdout(), c.printed) << c.input;
+    EXPECT_EQ(txw.Stderr(), "");
+    if (c.args[1] == "--password") {
+      EXPECT_EQ(txw.terminalOutput().find("s3cret"), std::string::npos) << "never on the screen";
+    }
+  }
+}
+
+TEST_F(TxwEndToEndTest, GaugeShowsEachLineOfStandardInputAndNamesTheBadOnes) {
+  {
+    std::ofstream input(tree_ / "progress");
+    input << "20\nhalf\nXXX\n90\nAlmost done\nXXX\n";
+  }
+  TxwOnPty txw({"gauge", "Copying"}, tree_, {}, tree_ / "progress");
+  EXPECT_EQ(txw.ExitStatus(), 0);
+  EXPECT_NE(txw.terminalOutput().find("20%"), std::string::npos);
+  EXPECT_NE(txw.terminalOutput().find("Almost done"), std::string::npos);
+  EXPECT_NE(txw.terminalOutput().find("90%"), std::string::npos);
+  EXPECT_EQ(txw.Stderr(), "txw: gauge: line 2: \"half\" is no percentage 0-100\n");
+  EXPECT_EQ(txw.Stdout(), "");
+}
+
+TEST_F(TxwEndToEndTest, InfoLeavesItsBoxOnTheNormalScreen) {
+  TxwOnPty txw({"info", "--title", "Mail", "Sorting the mail..."}, tree_);
+  EXPECT_EQ(txw.ExitStatus(), 0);
+  EXPECT_EQ(txw.terminalOutput().find("\x1b[?1049h"), std::string::npos)
+      << "no alternate screen to give back";
+  EXPECT_TRUE(txw.WaitForScreen([](const txwtest::TerminalModel& model) {
+    const std::string text = ScreenText(model);
+    return text.find("║  Sorting the mail...  ║") != std::string::npos &&
+           text.find("╔╡Mail╞") != std::string::npos;
+  })) << txw.terminalOutput();
+  EXPECT_EQ(txw.Stdout(), "");
+  EXPECT_EQ(txw.Stderr(), "");
+}
+
+}  // namespace
+}  // namespace txwcmd

@@ -144,16 +144,19 @@ TEST_F(InputBoxTest, AClickOnTheFieldTakesTheFocusAndPlacesTheCursor) {
   EXPECT_EQ(a.text, "aXbcd");
 }
 
-TEST_F(InputBoxTest, APasswordShowsStarsAndIsBlankedAfterwards) {
-  InputArgs a;
-  a.password = kFieldStars;
-  std::string shown;
-  host_.Type("pw").UntilWaiting().Check([&] { shown = RowText(9, 13, 16); }).Key(13);
-  int16_t exitKey = 0;
-  EXPECT_EQ(Ask(a, exitKey), 1);
-  EXPECT_EQ(a.text, "pw");
-  EXPECT_EQ(shown, "**  ");
-  EXPECT_EQ(RowText(9, 13, 37), std::string(25, ' '));
+TEST_F(InputBoxTest, APasswordShowsStarsOrNothingAndIsBlankedAfterwards) {
+  for (const auto& [password, whileTyping] :
+       {std::pair{kFieldStars, "**  "}, std::pair{kFieldHidden, "    "}}) {
+    InputArgs a;
+    a.password = password;
+    std::string shown;
+    host_.Type("pw").UntilWaiting().Check([&] { shown = RowText(9, 13, 16); }).Key(13);
+    int16_t exitKey = 0;
+    EXPECT_EQ(Ask(a, exitKey), 1) << password;
+    EXPECT_EQ(a.text, "pw") << password;
+    EXPECT_EQ(shown, whileTyping) << password;
+    EXPECT_EQ(RowText(9, 13, 37), std::string(25, ' ')) << password;
+  }
 }
 
 }  // namespace

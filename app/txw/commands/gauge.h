@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <vector>
+
+#include "app/txw/commands/box_options.h"
+
+namespace txwcmd {
+
+// What a txw gauge command line asks for.
+struct GaugeOptions : BoxOptions {
+  int16_t percent = 0;
+  int16_t hiFore = 15, hiBack = 1;
+};
+
+// Reads the options and the message lines. Throws UsageError.
+GaugeOptions ParseGauge(const std::vector<std::string>& args);
+
+// Shows the gauge on the installed machine and updates it from the lines of `input` until its
+// end (GaugeFeed), showing each update at once; returns exit status 0. A new message is wrapped
+// and cut to what the box holds, and without --box the box is made anew around it. The bad
+// lines go into `problems`.
+int RunGauge(const GaugeOptions& options, std::istream& input, std::vector<std::string>& problems);
+
+}  // namespace txwcmd
