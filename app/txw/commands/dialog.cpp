@@ -44,6 +44,12 @@ void CheckFitsTheBox(const TxwOptions& options) {
                        " and BOTTOM - TOP >= 4 (or give --no-mouse for the key hint)"};
     }
   }
+  // PopWindow drops a title longer than right - left - 4.
+  if (static_cast<int>(options.title.size()) > width - 4) {
+    throw UsageError{"--box: a title of " + std::to_string(options.title.size()) +
+                     " characters does not fit the top line (at most " +
+                     std::to_string(std::max(width - 4, 0)) + ")"};
+  }
   const int mostLines = height - (mouse ? 5 : 2);
   if (static_cast<int>(options.lines.size()) > mostLines) {
     const std::size_t count = options.lines.size();
@@ -130,8 +136,8 @@ int RunTxw(const TxwOptions& options) {
 
 const std::string_view kDialogOptionsHelp =
     R"(  --box LEFT,TOP,RIGHT,BOTTOM  the window's corners: columns 1-80, rows 1-25; it
-                     must hold the lines inside its frame and, with the mouse, the
-                     buttons. Default: a box centred on the 80x25 screen that holds the
+                     must hold the lines inside its frame, the title in its top line
+                     and, with the mouse, the buttons. Default: a box centred on the 80x25 screen that holds the
                      lines with two blank columns on each side, a blank row above and
                      below, and the buttons (or the key hint) on its last rows; it
                      holds at most 18 lines of at most 74 characters.

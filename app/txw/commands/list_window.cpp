@@ -55,8 +55,16 @@ ListPlace PlaceList(const ListOptions& options, std::size_t count, std::size_t l
   ListPlace place;
   int rows = options.rows.value_or(static_cast<int16_t>(std::min<int>(maxRows, roomRows)));
   rows = std::min<int>(rows, static_cast<int>(std::min<std::size_t>(count, INT16_MAX)));
-  int width = options.width.value_or(static_cast<int16_t>(
-      std::clamp<std::size_t>(longest, 1, static_cast<std::size_t>(roomWidth))));
+  // The window's frame takes a title of up to width - 1 characters (PopWindow drops a longer
+  // one): without --width the list widens for its title.
+  const std::size_t forTitle = options.title.empty() ? 1 : options.title.size() + 1;
+  int width = options.width.value_or(static_cast<int16_t>(std::clamp<std::size_t>(
+      std::max(longest, forTitle), 1, static_cast<std::size_t>(roomWidth))));
+  if (static_cast<std::size_t>(width) < forTitle) {
+    throw UsageError{"--title: " + std::to_string(options.title.size()) +
+                     " characters need a list of " + std::to_string(forTitle) +
+                     " columns or more, and " + std::to_string(width) + " fit"};
+  }
   if (rows > roomRows || width > roomWidth) {
     throw UsageError{"the list of " + std::to_string(rows) + " rows of " + std::to_string(width) +
                      " columns does not fit on the screen at " + std::to_string(cornerLeft) + "," +
@@ -89,18 +97,25 @@ std::vector<std::string> CutTo(std::vector<std::string> texts, int16_t width) {
   return texts;
 }
 
+std::vector<std::string> FitTo(std::vector<std::string> texts, int16_t width) {
+  for (std::string& text : texts) text.resize(static_cast<std::size_t>(width), ' ');
+  return texts;
+}
+
 const std::string_view kListOptionsHelp =
     R"(  --rows N           rows of the list (default: as many as fit, at most 18 for pick
                      and 23 for view, never more than the items)
   --at LEFT,TOP      the window's top-left corner, column first (default: centred)
-  --width N          columns of the list; longer items and lines are cut (default: the
-                     longest, at most what fits)
+  --width N          columns of the list and its window; longer items and lines are
+                     cut (default: the longest, or the title's length + 1 when longer,
+                     at most what fits)
   --colors FORE,BACK text colour 0-31 (16-31 blink) on background 0-7 (default 0,7)
   --highlight FORE,BACK  pick only: the bar on the current item (default 15,1)
   --frame N          frame style 0-9, as for yesno (default 0)
   --shadow N         -1 none, 0-15 solid, 16 grey, 17 darkened (default -1)
   --effect N         opening animation 0-3, 0 none (default 0)
-  --title TEXT       title in the top line of the frame
+  --title TEXT       title in the top line of the frame; refused when the list
+                     cannot be one column wider than it
   --mouse, --no-mouse  a scroll bar and the mouse, or keys only (default: the mouse
                      when one is present)
 )";

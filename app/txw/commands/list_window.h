@@ -35,8 +35,9 @@ struct ListPlace {
 
 // The place for `count` items of at most `longest` characters: the rows and width asked for,
 // or as many rows as fit (at most maxRows, never more than the items) and the longest item's
-// width (at most what fits); at the corner asked for, or centred. Throws UsageError when what
-// was asked for does not fit on the 80 x 25 screen.
+// width, widened for the title (at most what fits); at the corner asked for, or centred.
+// Throws UsageError when what was asked for does not fit on the 80 x 25 screen, or when the
+// frame could not hold the title (it takes one character less than the width).
 ListPlace PlaceList(const ListOptions& options, std::size_t count, std::size_t longest,
                     int16_t maxRows);
 
@@ -52,5 +53,9 @@ extern const std::string_view kListOptionsHelp;
 
 // Each text cut to `width` characters.
 std::vector<std::string> CutTo(std::vector<std::string> texts, int16_t width);
+
+// Each text cut or padded with blanks to exactly `width` characters: a pick list is as wide as
+// its longest entry, so entries of the list's width make its window that wide.
+std::vector<std::string> FitTo(std::vector<std::string> texts, int16_t width);
 
 }  // namespace txwcmd

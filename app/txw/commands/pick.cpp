@@ -41,7 +41,7 @@ PickRequest ParsePick(const std::vector<std::string>& args, std::istream& in) {
     longest = std::max(longest, request.screen.back().size());
   }
   request.place = PlaceList(request.options, request.items.size(), longest, kMaxRows);
-  request.screen = CutTo(std::move(request.screen), request.place.width);
+  request.screen = FitTo(std::move(request.screen), request.place.width);
   return request;
 }
 

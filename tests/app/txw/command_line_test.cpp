@@ -277,6 +277,10 @@ TEST(TxwOptionsTest, ABoxThatCannotHoldItsLinesOrButtonsIsRefused) {
        "--box: the button needs RIGHT - LEFT >= 12 and BOTTOM - TOP >= 4 (or give --no-mouse "
        "for the key hint)"},
       {{"notice", "--no-mouse", "--box", "10,5,14,8", "x"}, ""},
+      // The top line takes a title of RIGHT - LEFT - 4 characters.
+      {{"yesno", "--box", "10,5,40,15", "--title", std::string(26, 't'), "x"}, ""},
+      {{"yesno", "--box", "10,5,40,15", "--title", std::string(27, 't'), "x"},
+       "--box: a title of 27 characters does not fit the top line (at most 26)"},
   };
   for (const Case& c : cases) {
     const Parsed parsed = Parse(c.args);

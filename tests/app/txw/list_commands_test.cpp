@@ -29,6 +29,7 @@ TEST(PlaceListTest, CentredOrAtTheCornerAndNeverMoreRowsThanItems) {
     std::optional<Cell> at;
     std::size_t count, longest;
     ListPlace place;
+    std::string title = "";
   };
   const Case cases[] = {
       // 18 rows of 20 columns: a box of 20 rows and 24 columns, centred.
@@ -39,12 +40,17 @@ TEST(PlaceListTest, CentredOrAtTheCornerAndNeverMoreRowsThanItems) {
       {"width asked for", {}, 10, {}, 3, 40, {12, 14, 35, 10}},
       {"at a corner, column first", {}, {}, Cell{2, 3}, 3, 5, {4, 6, 3, 5}},
       {"a long item is cut to the screen", {}, {}, {}, 1, 200, {13, 13, 2, 76}},
+      // The frame takes a title one character shorter than the width.
+      {"widened for the title", {}, {}, {}, 2, 7, {12, 13, 32, 15}, "Choose an area"},
+      {"wide enough for the title", {}, {}, {}, 2, 15, {12, 13, 32, 15}, "Choose an area"},
+      {"a title and the width asked for", {}, 20, {}, 2, 7, {12, 13, 30, 20}, "Choose an area"},
   };
   for (const Case& c : cases) {
     ListOptions options;
     options.rows = c.rows;
     options.width = c.width;
     options.at = c.at;
+    options.title = c.title;
     const ListPlace place = PlaceList(options, c.count, c.longest, 18);
     EXPECT_EQ(place, c.place) << c.name << ": rows " << place.top << "-" << place.bottom
                               << ", column " << place.left << ", width " << place.width;
@@ -54,13 +60,22 @@ TEST(PlaceListTest, CentredOrAtTheCornerAndNeverMoreRowsThanItems) {
   tooWide.width = 70;
   EXPECT_EQ(UsageErrorOf([&] { PlaceList(tooWide, 3, 5, 18); }),
             "the list of 3 rows of 70 columns does not fit on the screen at 10,20");
+  ListOptions titled;
+  titled.title = "Choose an area";
+  titled.width = 14;
+  EXPECT_EQ(UsageErrorOf([&] { PlaceList(titled, 3, 5, 18); }),
+            "--title: 14 characters need a list of 15 columns or more, and 14 fit");
+  titled.width.reset();
+  titled.title = std::string(76, 'x');
+  EXPECT_EQ(UsageErrorOf([&] { PlaceList(titled, 3, 5, 18); }),
+            "--title: 76 characters need a list of 77 columns or more, and 76 fit");
 }
 
 TEST(ParsePickTest, ItemsFromTheArgumentsOrStandardInput) {
   std::istringstream none;
   PickRequest r = ParsePick({"--rows", "2", "--highlight", "14,4", "one", "", "two\xc3\xa9"}, none);
   EXPECT_EQ(r.items, (std::vector<std::string>{"one", "two\xc3\xa9"})) << "empty items left out";
-  EXPECT_EQ(r.screen, (std::vector<std::string>{"one", "two\x82"}));
+  EXPECT_EQ(r.screen, (std::vector<std::string>{"one ", "two\x82"})) << "as wide as the longest";
   EXPECT_EQ(r.options.hiFore, 14);
   EXPECT_EQ(r.options.hiBack, 4);
   EXPECT_EQ(r.place.bottom - r.place.top + 1, 2);
@@ -68,8 +83,8 @@ TEST(ParsePickTest, ItemsFromTheArgumentsOrStandardInput) {
   std::istringstream lines("alpha\r\n\tbeta\n\ngamma");
   r = ParsePick({"--width", "6"}, lines);
   EXPECT_EQ(r.items, (std::vector<std::string>{"alpha", "\tbeta", "gamma"}));
-  EXPECT_EQ(r.screen, (std::vector<std::string>{"alpha", "      ", "gamma"}))
-      << "tabs expanded, cut";
+  EXPECT_EQ(r.screen, (std::vector<std::string>{"alpha ", "      ", "gamma "}))
+      << "tabs expanded, cut or padded to the width";
 }
 
 TEST(ParsePickTest, BadCommandLinesAreOneLineErrors) {
