@@ -46,6 +46,17 @@ uint8_t MachineTest::Attr(const std::vector<uint8_t>& cells, int row, int column
   return cells[static_cast<std::size_t>(((row - 1) * 80 + column - 1) * 2 + 1)];
 }
 
+ScreenRows MachineTest::TextRows() const {
+  ScreenRows rows;
+  for (int row = 1; row <= 25; ++row) {
+    std::string text;
+    for (int column = 1; column <= 80; ++column)
+      text.push_back(static_cast<char>(Char(row, column)));
+    rows.push_back(std::move(text));
+  }
+  return rows;
+}
+
 std::string MachineTest::Picture(int top, int left, int bottom, int right) const {
   std::string picture;
   for (int row = top; row <= bottom; ++row) {

@@ -8,6 +8,7 @@
 
 #include "platform/host/headless/headless_host.h"
 #include "platform/machine/machine.h"
+#include "tests/support/box_check.h"
 
 namespace txwtest {
 
@@ -29,6 +30,8 @@ class MachineTest : public ::testing::Test {
 
   // The cells of a row from one column to another, as UTF-8.
   std::string RowText(int row, int from = 1, int to = 80) const;
+  // The characters of the whole screen, row by row, in code page 437.
+  ScreenRows TextRows() const;
   // A rectangle of the screen as UTF-8 rows joined by newlines.
   std::string Picture(int top, int left, int bottom, int right) const;
   uint8_t Attr(int row, int column) const;
