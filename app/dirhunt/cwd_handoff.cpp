@@ -43,6 +43,9 @@ std::string CheckHandOffFile(const std::filesystem::path& file) {
   struct stat info {};
   if (lstat(file.c_str(), &info) == 0) {
     if (!S_ISREG(info.st_mode)) return file.string() + ": not a regular file";
+    // Another user's file could not be replaced in a sticky folder such as /tmp, and one
+    // planted there must not be written for the user anyway.
+    if (info.st_uid != geteuid()) return file.string() + ": belongs to another user";
   } else if (errno != ENOENT) {
     return Failure(file, errno);
   }

@@ -6,8 +6,9 @@
 namespace dirhunt {
 
 // Checks, before the run, that the file can be handed a directory: its folder exists and takes
-// a new file, and the file, if it exists, is a regular file (a device node, a FIFO or a link
-// would be replaced). Returns an empty text, or what is wrong, naming the file.
+// a new file, and the file, if it exists, is a regular file of the user's own (a device node,
+// a FIFO or a link would be replaced, and another user's file, say one planted in /tmp, is
+// not the user's to write). Returns an empty text, or what is wrong, naming the file.
 std::string CheckHandOffFile(const std::filesystem::path& file);
 
 // Writes the directory into the file, replacing it atomically (a temporary file in the same

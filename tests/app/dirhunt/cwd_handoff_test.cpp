@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstddef>
 #include <iterator>
 
 #include "tests/support/temp_tree.h"
+#include "tests/support/unprivileged.h"
 
 namespace dirhunt {
 namespace {
@@ -75,6 +77,26 @@ TEST(CwdHandoffTest, FileIsCheckedBeforeTheRun) {
   EXPECT_EQ(Entries(tree.Root()), 5);
   EXPECT_EQ(Contents(tree.Root() / "existing"), "kept");
   EXPECT_TRUE(std::filesystem::is_fifo(tree.Root() / "fifo"));
+}
+
+TEST(CwdHandoffTest, AFileOfAnotherUserIsRefusedBeforeTheRun) {
+  if (geteuid() != 0) GTEST_SKIP() << "a file of another user can be made only as root";
+  txwtest::TempTree tree;
+  namespace fs = std::filesystem;
+  fs::permissions(tree.Root(),
+                  fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  const fs::path shared = tree.Dir("shared");  // as /tmp: anyone may add a file
+  fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+  const fs::path planted = tree.File("shared/cwd", "planted");  // root's, writable by all
+  fs::permissions(planted, fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec |
+                                              fs::perms::others_exec));
+  const int status = txwtest::RunUnprivileged([&] {
+    if (CheckHandOffFile(planted) != planted.string() + ": belongs to another user") return 1;
+    if (!CheckHandOffFile(shared / "new").empty()) return 2;  // a new file is the user's
+    return 0;
+  });
+  EXPECT_EQ(status, 0) << "1: the planted file passed, 2: a new file was refused";
+  EXPECT_EQ(Contents(planted), "planted");
 }
 
 }  // namespace
