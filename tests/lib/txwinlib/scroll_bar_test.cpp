@@ -79,6 +79,22 @@ TEST_F(ScrollBarDrawingTest, PokeTextStoresBlinkingColoursAndLeavesTheCursor) {
   EXPECT_EQ(Machine().console().Cursor().column, 2);
 }
 
+TEST_F(ScrollBarDrawingTest, PokeTextBlinksFromColour16On) {
+  struct Case {
+    int16_t fore, back;
+    uint8_t attr;
+  };
+  const Case cases[] = {
+      {15, 1, 0x1F},  // the brightest colour that does not blink
+      {16, 0, 0x80},  // 16 is black, blinking: not colour 0 on blue
+      {16, 7, 0xF0}, {20, 1, 0x94}, {31, 0, 0x8F},
+  };
+  for (const Case& c : cases) {
+    PokeText("x", 5, 5, c.fore, c.back);
+    EXPECT_EQ(Attr(5, 5), c.attr) << c.fore << " on " << c.back;
+  }
+}
+
 class MonochromePokeTextTest : public txwtest::MachineTest {
  protected:
   pc::MachineConfig MakeConfig() override {
