@@ -6,6 +6,7 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -149,7 +150,13 @@ std::unique_ptr<TonePlayer> OpenTonePlayer() {
     alsa->close(pcm);
     return nullptr;
   }
-  return std::make_unique<AlsaTonePlayer>(*alsa, pcm);
+  try {
+    return std::make_unique<AlsaTonePlayer>(*alsa, pcm);
+  } catch (const std::system_error&) {
+    // No thread to spare (a process limit reached): the caller rings the bell instead.
+    alsa->close(pcm);
+    return nullptr;
+  }
 }
 
 }  // namespace host

@@ -16,8 +16,8 @@ class TonePlayer {
   virtual void Play(std::span<const pc::MusicNote> notes) = 0;
 };
 
-// The player of the default audio device, or nothing when the build has no audio support or
-// no device opens.
+// The player of the default audio device, or nothing when the build has no audio support, no
+// device opens or no thread can be started for it.
 std::unique_ptr<TonePlayer> OpenTonePlayer();
 
 }  // namespace host
