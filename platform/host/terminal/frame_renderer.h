@@ -61,6 +61,8 @@ class FrameRenderer {
 
   // Where the screen of the last frame sits on the terminal.
   const ScreenPlacement& placement() const { return placement_; }
+  // Whether the terminal shows, instead of the screen, the line saying it is too small.
+  bool ShowsTooSmall() const { return !tooSmallShown_.empty(); }
 
  private:
   struct Cell {

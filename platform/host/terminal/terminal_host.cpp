@@ -19,6 +19,7 @@
 #include "platform/host/terminal/terminfo_sequences.h"
 #include "platform/host/terminal/tone_player.h"
 #include "platform/host/terminal/tty_session.h"
+#include "platform/host/terminal/unseen_input.h"
 
 namespace host {
 
@@ -191,7 +192,12 @@ void TerminalHost::PollInput(pc::InputSink& sink, nanoseconds maxWait) {
     ReadInput(hungUp);
     decoder_.Advance(Monotonic());
     CatchUp();
-    const std::vector<InputEvent> events = decoder_.TakeEvents();
+    std::vector<InputEvent> events = decoder_.TakeEvents();
+    if (!events.empty() && renderer_) {
+      // Decided on what the terminal is to show now, not on a frame held back.
+      if (heldBack_) Show();
+      if (renderer_->ShowsTooSmall()) events = InputWhileUnseen(std::move(events));
+    }
     if (!events.empty()) {
       Deliver(sink, events);
       return;

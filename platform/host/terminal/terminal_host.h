@@ -33,7 +33,9 @@ class Terminal : public pc::Host {
 // output are both terminals, with moves delivered before presses and releases; the mouse
 // cursor is drawn from the first report on, since where the mouse is was not known before. A
 // poll that finds nothing waits on the input for up to its limit, and arriving input ends the
-// wait. A pause reads the input that arrives meanwhile, for the next poll to deliver.
+// wait. A pause reads the input that arrives meanwhile, for the next poll to deliver. While the
+// terminal is too small to show the screen, keys and button presses are dropped
+// (InputWhileUnseen); Ctrl-C, a signal, still ends the program, and a resize redraws.
 std::unique_ptr<Terminal> OpenTerminalHost(const TerminalOptions& options);
 
 }  // namespace host

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include <fcntl.h>
@@ -16,6 +17,7 @@
 #include "tests/platform/host/terminal/logging_sink.h"
 #include "tests/platform/host/terminal/screen_fixture.h"
 #include "tests/support/pty_child.h"
+#include "tests/support/temp_tree.h"
 
 namespace host {
 namespace {
@@ -158,6 +160,47 @@ TEST(TerminalHostTest, ResizeRedrawsForTheNewSize) {
   EXPECT_TRUE(child.WaitForOutput("\x1b[3;11H", resize));
   child.Type("q");
   child.Wait();
+}
+
+TEST(TerminalHostTest, KeysAndPressesAreDroppedWhileTheTerminalIsTooSmall) {
+  const txwtest::TempTree tree;
+  const std::filesystem::path logFile = tree / "log";
+  PtyChild child([&](int fd) {
+    setsid();
+    ioctl(fd, TIOCSCTTY, 0);
+    winsize small{};
+    small.ws_row = 10;
+    small.ws_col = 40;
+    ioctl(fd, TIOCSWINSZ, &small);
+    auto host = OpenTerminalHost(OnFd(fd));
+    ScreenFixture screen;
+    screen.Put(1, 1, "READY", 0x07);
+    screen.Put(3, 1, std::string(60, 'W'), 0x07);  // a window wider than the terminal
+    LoggingSink sink;
+    while (!sink.quit) {
+      host->Present(screen.View(), pc::Presentation::kUpdate);
+      host->PollInput(sink, milliseconds(50));
+    }
+    std::ofstream(logFile) << sink.log;
+  });
+  ASSERT_TRUE(child.WaitForOutput("Terminal too small, needs 60x3")) << child.output();
+  child.Type("a\x1b[<0;5;2M\x1b[<0;5;2m");  // typed blind
+  // Time to read it, as a user would take before resizing.
+  std::this_thread::sleep_for(milliseconds(300));
+  const std::size_t resize = child.output().size();
+  winsize size{};
+  size.ws_row = 25;
+  size.ws_col = 80;
+  ioctl(child.slaveFd(), TIOCSWINSZ, &size);
+  ASSERT_TRUE(child.WaitForOutput("READY", resize));
+  child.Type("bq");
+  const int status = child.Wait();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  const std::string log = txwtest::Contents(logFile);
+  EXPECT_EQ(log.find("K97"), std::string::npos) << "the key typed blind is dropped: " << log;
+  EXPECT_EQ(log.find("B0d"), std::string::npos) << "so is the press: " << log;
+  EXPECT_NE(log.find("B0u"), std::string::npos) << "a release still counts: " << log;
+  EXPECT_NE(log.find("K98,48 K113,16"), std::string::npos) << "keys count once it shows: " << log;
 }
 
 TEST(TerminalHostTest, AnimationFramesAreEachShownWhileUpdatesCoalesce) {

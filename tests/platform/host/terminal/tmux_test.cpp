@@ -113,6 +113,9 @@ TEST_F(TmuxTest, ResizeClipsAndTheEndRestoresThePane) {
   // 40 columns cannot hold the box's 41.
   Shell(tmux_ + "resize-window -t demo -x 40 -y 10");
   EXPECT_TRUE(Eventually(Shows("Terminal too small, needs 41x7")));
+  // Keys reach the demo again once its box can be seen.
+  Shell(tmux_ + "resize-window -t demo -x 80 -y 25");
+  EXPECT_TRUE(Eventually(Shows("Demo")));
   SendKeys("q");
   // The demo lingers after giving the terminal back: a dead pane would not say.
   EXPECT_TRUE(Eventually([&](const std::string&) { return Format("#{alternate_on}") == "0"; }));
