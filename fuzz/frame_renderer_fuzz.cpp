@@ -1,7 +1,8 @@
-// The frame renderer over random screens, terminal sizes and frame sequences, its output
-// replayed on a terminal model. No frame may send a byte the model does not expect (a raw
-// control byte, an unknown sequence, a write past the right edge), and on a terminal that holds
-// the whole screen every cell must show the glyph of its screen cell.
+// The frame renderer over random screens, terminal sizes, colour depths, the sequences a
+// terminal takes and frame sequences, its output replayed on a terminal model. No frame may send
+// a byte the model does not expect (a raw control byte, an unknown sequence, a write past the
+// right edge, a repeat that follows no glyph), and on a terminal that holds the whole screen every
+// cell must show the glyph of its screen cell.
 #include <vector>
 
 #include "fuzz/fuzz_input.h"
@@ -37,9 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   txwfuzz::FuzzInput input(data, size);
   const uint8_t setup = input.Byte();
   const host::GlyphSet glyphs = setup & 1 ? host::GlyphSet::kAscii : host::GlyphSet::kUtf8;
-  const auto colours = static_cast<host::ColourDepth>((setup >> 1) % 3);
+  const auto colours = static_cast<host::ColourDepth>((setup >> 1) % 4);
+  const host::TerminalSequences sequences{
+      static_cast<host::TerminalSequences::Repeat>((setup >> 4) % 3), (setup & 0x40) != 0};
   const host::TerminalSize terminal{1 + input.Byte() % 40, 1 + input.Byte() % 120};
-  host::FrameRenderer renderer(glyphs, colours, terminal);
+  host::FrameRenderer renderer(glyphs, colours, terminal, sequences);
   txwtest::TerminalModel model(terminal.rows, terminal.columns);
 
   std::vector<uint8_t> cells(kRows * kColumns * 2);

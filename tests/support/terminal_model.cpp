@@ -70,6 +70,11 @@ bool TerminalModel::ApplySgr(std::string_view parameters, Style& style) {
       style.foreground = std::to_string(n);
     } else if (n >= 40 && n <= 47) {
       style.background = std::to_string(n);
+    } else if ((n == 38 || n == 48) && i + 2 < numbers.size() && numbers[i + 1] == 5 &&
+               numbers[i + 2] >= 0 && numbers[i + 2] <= 255) {
+      (n == 38 ? style.foreground : style.background) =
+          std::to_string(n) + ";5;" + std::to_string(numbers[i + 2]);
+      i += 2;
     } else if ((n == 38 || n == 48) && i + 4 < numbers.size() && numbers[i + 1] == 2) {
       std::string colour = std::to_string(n) + ";2";
       for (std::size_t k = i + 2; k <= i + 4; ++k) colour += ';' + std::to_string(numbers[k]);

@@ -8,14 +8,14 @@ namespace txwtest {
 
 // A small model of a terminal, enough to replay what the renderer writes: cursor addressing
 // (CUP, CHA), relative moves (CUU, CUD, CUF, CUB, carriage return, line feed, backspace), SGR
-// sequences (reset, intensity, underline, blink, reverse, conceal, the 16 colours and 24-bit
-// colours), erase display, erase to end of line and erase characters (ECH; all in the current
-// background, as xterm does), repeat (REP, right after a glyph), cursor show/hide, synchronized
-// update, and UTF-8 text. It keeps each cell's glyph and the style
-// it was drawn in, and counts what it does not expect: other control bytes, writes past the right
-// edge, unknown sequences, and moves whose outcome differs between terminals (past an edge, a line
-// feed that scrolls, a relative move while a wrap is pending), and a repeat that does not follow a
-// glyph or would wrap.
+// sequences (reset, intensity, underline, blink, reverse, conceal, the 16 colours, the 256-colour
+// table and 24-bit colours), erase display, erase to end of line and erase characters (ECH; all in
+// the current background, as xterm does), repeat (REP, right after a glyph), cursor show/hide,
+// synchronized update, and UTF-8 text. It keeps each cell's glyph and the style it was drawn in,
+// and counts what it does not expect: other control bytes, writes past the right edge, unknown
+// sequences, and moves whose outcome differs between terminals (past an edge, a line feed that
+// scrolls, a relative move while a wrap is pending), and a repeat that does not follow a glyph or
+// would wrap.
 class TerminalModel {
  public:
   // The SGR state a cell was drawn in.

@@ -37,6 +37,16 @@ void AddMonochrome(std::vector<int>& flags, uint8_t attribute) {
   }
 }
 
+// The table entry of each VGA colour, worked out once.
+const std::array<int, 16>& VgaEntries256() {
+  static const std::array<int, 16> entries = [] {
+    std::array<int, 16> nearest{};
+    for (std::size_t c = 0; c < nearest.size(); ++c) nearest[c] = Nearest256(kVgaPalette[c]);
+    return nearest;
+  }();
+  return entries;
+}
+
 SgrParts PartsOf(uint8_t attribute, ColourDepth depth) {
   SgrParts parts;
   const int foreground = attribute & 0x0F;
@@ -48,6 +58,12 @@ SgrParts PartsOf(uint8_t attribute, ColourDepth depth) {
     case ColourDepth::kAnsi16:
       parts.foreground = std::to_string((foreground & 8 ? 90 : 30) + AnsiColour(foreground & 7));
       parts.background = std::to_string(40 + AnsiColour(background));
+      break;
+    case ColourDepth::kAnsi256:
+      parts.foreground =
+          "38;5;" + std::to_string(VgaEntries256()[static_cast<std::size_t>(foreground)]);
+      parts.background =
+          "48;5;" + std::to_string(VgaEntries256()[static_cast<std::size_t>(background)]);
       break;
     case ColourDepth::kTrueColour:
       parts.foreground = Rgb24(38, kVgaPalette[static_cast<std::size_t>(foreground)]);
@@ -64,6 +80,33 @@ void Add(std::string& parameters, std::string_view parameter) {
 }
 
 }  // namespace
+
+int Nearest256(const Rgb& colour) {
+  // Entries 16-231: a 6 x 6 x 6 cube of these levels; 232-255: greys from 8 in steps of 10.
+  constexpr std::array<int, 6> kLevels = {0x00, 0x5F, 0x87, 0xAF, 0xD7, 0xFF};
+  const auto distance = [&](int red, int green, int blue) {
+    const int r = red - colour.red, g = green - colour.green, b = blue - colour.blue;
+    return r * r + g * g + b * b;
+  };
+  int best = 16, fewest = -1;
+  for (int entry = 16; entry < 256; ++entry) {
+    int red, green, blue;
+    if (entry < 232) {
+      const int cube = entry - 16;
+      red = kLevels[static_cast<std::size_t>(cube / 36)];
+      green = kLevels[static_cast<std::size_t>(cube / 6 % 6)];
+      blue = kLevels[static_cast<std::size_t>(cube % 6)];
+    } else {
+      red = green = blue = 8 + 10 * (entry - 232);
+    }
+    const int d = distance(red, green, blue);
+    if (fewest < 0 || d < fewest) {
+      best = entry;
+      fewest = d;
+    }
+  }
+  return best;
+}
 
 int AnsiColour(int dosColour) {
   return ((dosColour & 1) << 2) | (dosColour & 2) | ((dosColour & 4) >> 2);

@@ -10,6 +10,7 @@ namespace host {
 enum class ColourDepth {
   kMonochrome,  // no colours: the monochrome adapter's look from intensity, underline, reverse
   kAnsi16,      // the terminal's 16 colours
+  kAnsi256,     // the 256-colour table: its nearest fixed entries to the VGA palette
   kTrueColour,  // 24-bit colour: the exact VGA palette
 };
 
@@ -40,6 +41,10 @@ inline constexpr std::array<Rgb, 16> kVgaPalette = {{
 // The ANSI colour number (0-7) of a DOS colour (0-7): DOS counts blue, green, red as bits
 // 0, 1, 2; ANSI counts red, green, blue.
 int AnsiColour(int dosColour);
+
+// The entry of the 256-colour table nearest to the colour: of its colour cube and grey ramp
+// (16-255), whose colours are fixed, not of the first 16, which each terminal sets as it likes.
+int Nearest256(const Rgb& colour);
 
 // The complete SGR sequence that makes the terminal draw in a cell attribute (background * 16 +
 // foreground, bit 7 blink). It starts from a reset, so it does not depend on what was set before.

@@ -38,7 +38,8 @@ timespec Timespec(nanoseconds span) {
 
 ColourDepth DepthOf(const TerminalOptions& options) {
   if (options.noColour) return ColourDepth::kMonochrome;
-  return options.trueColour ? ColourDepth::kTrueColour : ColourDepth::kAnsi16;
+  if (options.trueColour) return ColourDepth::kTrueColour;
+  return options.colours256 ? ColourDepth::kAnsi256 : ColourDepth::kAnsi16;
 }
 
 TerminalSequences SequencesOf(const TerminalOptions& options) {

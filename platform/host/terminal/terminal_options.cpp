@@ -55,6 +55,7 @@ TerminalOptions TerminalOptionsFromEnvironment(const EnvironmentLookup& lookup) 
   const std::string term = lookup("TERM");
   options.dumbTerminal = term.empty() || term == "dumb";
   options.terminalType = term;
+  options.colours256 = term.ends_with("-256color");
   options.insideTmux = !lookup("TMUX").empty();
   const std::string colorTerm = Lower(lookup("COLORTERM"));
   options.trueColour = colorTerm == "truecolor" || colorTerm == "24bit";

@@ -20,9 +20,11 @@ struct TerminalOptions {
   // Milliseconds after a lone Esc before it counts as the Esc key.
   std::chrono::milliseconds escDelay{25};
   bool trueColour = false;  // the terminal shows 24-bit colour: draw the exact VGA palette
-  bool noColour = false;    // draw without colours, as on a monochrome screen
-  bool utf8 = true;         // the locale is UTF-8; otherwise glyphs become ASCII stand-ins
-  bool mouse = true;        // ask the terminal for mouse reports
+  // The terminal has the 256-colour table: draw its nearest entries to the VGA palette.
+  bool colours256 = false;
+  bool noColour = false;  // draw without colours, as on a monochrome screen
+  bool utf8 = true;       // the locale is UTF-8; otherwise glyphs become ASCII stand-ins
+  bool mouse = true;      // ask the terminal for mouse reports
   // The terminal takes no escape sequences (TERM unset, empty or "dumb"): the screen's texts
   // reach it as plain lines, as when the output is not a terminal.
   bool dumbTerminal = false;
@@ -51,12 +53,12 @@ class TerminalOptionsError : public std::runtime_error {
 };
 
 // Options from the environment: ESCDELAY (whole milliseconds up to 10000, default 25), TERM
-// (see dumbTerminal and terminalType), TMUX (set and non-empty: insideTmux), COLORTERM ("truecolor"
-// or "24bit"), NO_COLOR (set and non-empty), the locale's character set from the first set one of
-// LC_ALL, LC_CTYPE and LANG (UTF-8 when it names "UTF-8" or "utf8"; without any, the C locale,
-// which is not), and TXW_SOUND ("off", "bell" or "audio"). The rest keep their defaults. Throws
-// TerminalOptionsError for an ESCDELAY that is set but not such a number, or a TXW_SOUND set to
-// anything else.
+// (see dumbTerminal and terminalType; a name ending in "-256color" sets colours256), TMUX (set and
+// non-empty: insideTmux), COLORTERM ("truecolor" or "24bit"), NO_COLOR (set and non-empty), the
+// locale's character set from the first set one of LC_ALL, LC_CTYPE and LANG (UTF-8 when it names
+// "UTF-8" or "utf8"; without any, the C locale, which is not), and TXW_SOUND ("off", "bell" or
+// "audio"). The rest keep their defaults. Throws TerminalOptionsError for an ESCDELAY that is set
+// but not such a number, or a TXW_SOUND set to anything else.
 TerminalOptions TerminalOptionsFromEnvironment(const EnvironmentLookup& lookup);
 
 }  // namespace host

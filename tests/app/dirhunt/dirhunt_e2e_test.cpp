@@ -44,11 +44,11 @@ TEST_F(DirhuntEndToEndTest, FindsMailinAndHandsTheDirectoryToTheShell) {
       << session.Capture();
   const std::string searching = session.Capture();
   EXPECT_NE(searching.find("╔═════"), std::string::npos) << searching;
-  // The raised frame on light grey: bright white edges, the top-right corner in black.
+  // The raised frame on light grey: bright white edges, the top-right corner in black, as the
+  // 256-colour table's entries of a terminal that says it has them.
   const std::string coloured = session.Capture(true);
-  EXPECT_NE(coloured.find("47m╔═"), std::string::npos) << coloured;
-  EXPECT_NE(coloured.find("30m╗"), std::string::npos) << coloured;
-  EXPECT_NE(coloured.find("97m"), std::string::npos) << coloured;
+  EXPECT_NE(coloured.find("38;5;231m\x1b[48;5;248m╔═"), std::string::npos) << coloured;
+  EXPECT_NE(coloured.find("38;5;16m╗"), std::string::npos) << coloured;
   ASSERT_TRUE(session.WaitFor("Successfully Changed To D:\\MAILIN", kWindowTimeout))
       << session.Capture();
   ASSERT_TRUE(session.WaitFor("Thank You For Using Dirhunt", kWindowTimeout)) << session.Capture();
@@ -67,6 +67,7 @@ TEST_F(DirhuntEndToEndTest, WarnsInRedWithoutGtpath) {
   const std::string coloured = session.Capture(true);
   // Bright white on red: the background is the DOS red, whichever colour form the host uses.
   EXPECT_TRUE(coloured.find("41m") != std::string::npos ||
+              coloured.find("48;5;124m") != std::string::npos ||
               coloured.find("48;2;170;0;0") != std::string::npos)
       << coloured;
   EXPECT_EQ(session.WaitForExit(kRunTimeout), 0);

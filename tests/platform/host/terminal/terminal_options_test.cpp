@@ -33,6 +33,10 @@ TEST(TerminalOptionsTest, SettingsFromTheEnvironment) {
   EXPECT_TRUE(From({{"NO_COLOR", "1"}}).noColour);
   EXPECT_FALSE(From({{"NO_COLOR", ""}}).noColour);
   EXPECT_EQ(From({{"TERM", "xterm-256color"}}).terminalType, "xterm-256color");
+  EXPECT_TRUE(From({{"TERM", "xterm-256color"}}).colours256);
+  EXPECT_TRUE(From({{"TERM", "tmux-256color"}}).colours256);
+  EXPECT_FALSE(From({{"TERM", "xterm"}}).colours256);
+  EXPECT_FALSE(From({{"TERM", "xterm-256colorful"}}).colours256);
   EXPECT_TRUE(From({{"TMUX", "/tmp/tmux-1000/default,123,0"}}).insideTmux);
   EXPECT_FALSE(From({{"TERM", "tmux-256color"}}).insideTmux);
 }
