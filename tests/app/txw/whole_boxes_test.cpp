@@ -45,6 +45,12 @@ std::vector<Row> Rows(const std::string& textFile, const std::string& longLines)
       {{"yesno", "--box", "50,18,80,25", "--shadow", "17", "x"}},
       {{"notice", "--frame", "5", "--shadow", "0", "Done."}},
       {{"notice", "--no-mouse", "--frame", "9", "--title", "Note", "x"}},
+      {{"input", "--title", "Your name", "Name:"}},
+      {{"input", "--box", "50,16,80,25", "--shadow", "17", "--initial", kLongItem, "x"}},
+      {{"input", "--password", "--no-mouse", "--frame", "1", "Password:"}},
+      {{"input", "--box", "50,18,80,25", "x"}, Expect::kRefused},
+      {{"info", "Working..."}},
+      {{"info", "--box", "1,1,30,5", "--title", "Status", "--frame", "6", "x"}},
       {{"pick", "general", "sysop"}},
       {{"pick", "--width", "20", "general", "sysop"}},
       {{"pick", "--no-mouse", "--width", "20", "general", "sysop"}},
@@ -93,8 +99,10 @@ class WholeBoxesTest : public txwtest::MachineTest {
     return tree_.DriveConfig("C", "C");
   }
 
-  // Shows the command's box, reads the screen into `shown`, then leaves with Esc.
+  // Shows the command's box, reads the screen into `shown`, then leaves with Esc. A box that
+  // does not wait (info) is read once the command has run.
   void Script(const std::string& command, txwtest::ScreenRows& shown) {
+    if (command == "info") return;
     if (command == "menubar") host_.UntilWaiting().Key(13);
     if (command == "blank") {
       host_.Wait(std::chrono::milliseconds(20)).Check([&] { shown = TextRows(); }).Key(27);
@@ -130,6 +138,7 @@ TEST_F(WholeBoxesTest, EveryCommandDrawsWholeBoxesOrRefusesUpFront) {
     txwtest::ScreenRows shown;
     Script(row.args[0], shown);
     line.program.run();
+    if (row.args[0] == "info") shown = TextRows();
     ASSERT_FALSE(shown.empty()) << "the screen was read";
     const txwtest::BoxReport report = txwtest::CheckBoxes(shown);
     std::string screen;
