@@ -194,7 +194,10 @@ void Machine::Exit(int code) {
 
 std::optional<KeyStroke> Machine::ReadKey() {
   PollInput(kReadKeyQuestion);
-  return keyboard_.Pop();
+  std::optional<KeyStroke> key = keyboard_.Pop();
+  // A key taken is news to the program: what it asks next is no pass of an idle loop.
+  if (key) ++novelties_;
+  return key;
 }
 
 bool Machine::KeyWaiting() {

@@ -125,6 +125,30 @@ TEST_F(MachineServicesTest, KeysAlreadyInTheBufferAreReadWithoutWaiting) {
   EXPECT_EQ(host_.WaitsUntilInput(), waits);
 }
 
+TEST_F(MachineServicesTest, AQuestionAfterAKeyFromTheBufferDoesNotWait) {
+  // A loop of a button look and a key read gone idle; then keys are in the buffer. After a key
+  // is read, the loop's button look (asked before, nothing drawn since) must not wait for more
+  // input: the program has something new to act on.
+  const auto look = [this] {
+    uint16_t ax = 3, bx = 0, cx = 0, dx = 0;
+    Machine().MouseInterrupt(ax, bx, cx, dx);
+  };
+  for (int pass = 0; pass < 20; ++pass) {
+    look();
+    EXPECT_FALSE(Machine().ReadKey().has_value());
+  }
+  ASSERT_GT(host_.WaitsUntilInput(), 0);
+  Machine().keyboard().Push({'\t', 0});
+  Machine().keyboard().Push({'\r', 0});
+  look();
+  EXPECT_EQ(Machine().ReadKey(), (KeyStroke{'\t', 0}));
+  const int waits = host_.WaitsUntilInput();
+  look();
+  EXPECT_EQ(Machine().ReadKey(), (KeyStroke{'\r', 0}));
+  look();
+  EXPECT_EQ(host_.WaitsUntilInput(), waits);
+}
+
 TEST_F(MachineServicesTest, InputAfterAWaitIsTakenAtOnce) {
   host_.Wait(milliseconds(500)).Key('q');
   const KeyStroke key = Machine().WaitKey();
