@@ -12,6 +12,8 @@ Command DateCommand();
 Command HelpCommand();
 Command BlankCommand();
 Command PickCommand();
+Command CheckCommand();
+Command RadioCommand();
 Command ViewCommand();
 Command PlayCommand();
 Command InputCommand();
@@ -20,8 +22,9 @@ Command InfoCommand();
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands{
-      YesNoCommand(),   NoticeCommand(), InputCommand(), GaugeCommand(), InfoCommand(),
-      FileCommand(),    PickCommand(),   ViewCommand(),  PlayCommand(),  MenuCommand(),
+      YesNoCommand(),   NoticeCommand(), InputCommand(), GaugeCommand(),
+      InfoCommand(),    FileCommand(),   PickCommand(),  CheckCommand(),
+      RadioCommand(),   ViewCommand(),   PlayCommand(),  MenuCommand(),
       MenuBarCommand(), DateCommand(),   HelpCommand(),  BlankCommand(),
   };
   return commands;

@@ -118,6 +118,7 @@ const std::string_view kListOptionsHelp =
                      cannot be one column wider than it
   --mouse, --no-mouse  a scroll bar and the mouse, or keys only (default: the mouse
                      when one is present)
+  --tags             pick only: items are TAG ITEM pairs, and the tag is printed
 )";
 
 }  // namespace txwcmd

@@ -191,8 +191,8 @@ TEST(TxwOptionsTest, TheRunAsksTheTerminalForTheMouseUnlessNoMouseIsGiven) {
 TEST(TxwOptionsTest, MistakesGiveOneLineErrors) {
   // Every subcommand, in the order of the command table.
   const std::string kSubcommands =
-      "yesno, notice, input, gauge, info, file, pick, view, play, menu, menubar, date, help or "
-      "blank";
+      "yesno, notice, input, gauge, info, file, pick, check, radio, view, play, menu, menubar, "
+      "date, help or blank";
   struct Case {
     Args args;
     std::string error;

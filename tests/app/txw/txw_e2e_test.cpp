@@ -170,6 +170,42 @@ TEST_F(TxwEndToEndTest, PickChoosesAmongTheLinesOfStandardInput) {
   }
 }
 
+TEST_F(TxwEndToEndTest, CheckRadioAndTaggedPickPrintTags) {
+  {
+    std::ofstream items(tree_ / "areas");
+    items << "net\tNet mail\ton\nlocal\tLocal mail\toff\nfiles\tFile areas\ton\n";
+  }
+  struct Case {
+    std::vector<std::string> args;
+    bool fromFile;
+    std::string input;
+    int status;
+    const char* printed;
+  };
+  const Case cases[] = {
+      {{"check"}, true, " \x1b[B \r", 0, "local\nfiles\n"},
+      {{"check"}, true, "\t\t\r", 1, ""},
+      {{"check", "a", "Apples", "off", "b", "Bread", "on"}, false, "\x1b", 255, ""},
+      {{"radio"}, true, "\x1b[B\x1b[B \t\r", 0, "files\n"},
+      {{"radio", "a", "Apples", "off", "b", "Bread", "on"}, false, "\r", 0, "b\n"},
+      {{"pick", "--tags", "1", "Read mail", "2", "Write mail"}, false, "2\r", 0, "2\n"},
+  };
+  for (const Case& c : cases) {
+    TxwOnPty txw(c.args, tree_, {},
+                 c.fromFile ? tree_ / "areas" : std::filesystem::path("/dev/null"));
+    ASSERT_TRUE(txw.WaitForOutput(c.fromFile ? "File areas" : "ead")) << txw.terminalOutput();
+    std::this_thread::sleep_for(kUserReaction);
+    txw.Type(c.input);
+    EXPECT_EQ(txw.ExitStatus(), c.status) << c.args[0] << " " << c.input;
+    EXPECT_EQ(txw.Stdout(), c.printed) << c.args[0] << " " << c.input;
+    EXPECT_EQ(txw.Stderr(), "");
+  }
+  TxwOnPty refused({"check", "a", "Apples", "maybe"}, tree_);
+  EXPECT_EQ(refused.ExitStatus(), 2);
+  EXPECT_EQ(refused.Stderr(), "txw: check: expected on or off, got \"maybe\"\n");
+  EXPECT_EQ(refused.terminalOutput(), "") << "refused before the terminal is touched";
+}
+
 TEST_F(TxwEndToEndTest, AMalformedMusicStringIsOneLineOnStderr) {
   TxwOnPty txw({"play", "T120 C D Q"}, tree_);
   EXPECT_EQ(txw.ExitStatus(), 2);

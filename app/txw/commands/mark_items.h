@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/txw/commands/list_window.h"
+#include "lib/txwinlib/mark_list.h"
+
+namespace txwcmd {
+
+// The most items the lists with marks count in 16 bits.
+inline constexpr std::size_t kMaxMarkItems = 32767;
+
+// What a txw check or txw radio command line asks for.
+struct MarkRequest {
+  ListOptions options;
+  std::vector<std::string> tags;    // as given, UTF-8: what is printed
+  std::vector<std::string> screen;  // the rows as shown: tag and text in two columns, code page 437
+  std::vector<int16_t> marks;       // -1 for the items given "on"
+  ListPlace place;  // the list's rows from top to bottom and its entry column from left, width wide
+};
+
+// Reads the options and the items: TAG TEXT on|off triples of arguments or, when none is given,
+// lines TAG<TAB>TEXT<TAB>on|off of standardInput. `command` names the subcommand in messages.
+// Throws UsageError: no items, an empty tag, a state other than on or off (in any case), a
+// triple or a line that is not whole, more than kMaxMarkItems items, or a box that does not fit.
+MarkRequest ParseMarkItems(std::string_view command, const std::vector<std::string>& args,
+                           std::istream& standardInput);
+
+// Runs the list on the installed machine and leaves in `output` the tags of the marked items, a
+// line each: exit status 0 for OK, 1 for Cancel or a right click, 255 for Esc.
+int RunMarkItems(const MarkRequest& request, txw::MarkRule rule, std::string& output);
+
+// The --help lines on the options of check and radio.
+extern const std::string_view kMarkOptionsHelp;
+
+}  // namespace txwcmd
