@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/txw/command_line.h"
+#include "app/txw/commands/gauge.h"
 #include "platform/video/code_page_437.h"
 #include "tests/support/box_check.h"
 #include "tests/support/machine_test.h"
@@ -50,6 +52,8 @@ std::vector<Row> Rows(const std::string& textFile, const std::string& longLines)
       {{"input", "--password", "--no-mouse", "--frame", "1", "Password:"}},
       {{"input", "--box", "50,18,80,25", "x"}, Expect::kRefused},
       {{"info", "Working..."}},
+      {{"gauge", "--title", "Copying", "Copying the files"}},
+      {{"gauge", "--box", "1,18,40,25", "--shadow", "0", "x"}},
       {{"info", "--box", "1,1,30,5", "--title", "Status", "--frame", "6", "x"}},
       {{"pick", "general", "sysop"}},
       {{"pick", "--width", "20", "general", "sysop"}},
@@ -100,9 +104,9 @@ class WholeBoxesTest : public txwtest::MachineTest {
   }
 
   // Shows the command's box, reads the screen into `shown`, then leaves with Esc. A box that
-  // does not wait (info) is read once the command has run.
+  // does not wait (info, gauge) is read once the command has run.
   void Script(const std::string& command, txwtest::ScreenRows& shown) {
-    if (command == "info") return;
+    if (command == "info" || command == "gauge") return;
     if (command == "menubar") host_.UntilWaiting().Key(13);
     if (command == "blank") {
       host_.Wait(std::chrono::milliseconds(20)).Check([&] { shown = TextRows(); }).Key(27);
@@ -137,8 +141,15 @@ TEST_F(WholeBoxesTest, EveryCommandDrawsWholeBoxesOrRefusesUpFront) {
     Machine().console().Clear();
     txwtest::ScreenRows shown;
     Script(row.args[0], shown);
-    line.program.run();
-    if (row.args[0] == "info") shown = TextRows();
+    if (row.args[0] == "gauge") {
+      // Its percentages come from standard input: one, then the end.
+      std::istringstream percentages("50\n");
+      std::vector<std::string> problems;
+      RunGauge(ParseGauge(Args(row.args.begin() + 1, row.args.end())), percentages, problems);
+    } else {
+      line.program.run();
+    }
+    if (row.args[0] == "info" || row.args[0] == "gauge") shown = TextRows();
     ASSERT_FALSE(shown.empty()) << "the screen was read";
     const txwtest::BoxReport report = txwtest::CheckBoxes(shown);
     std::string screen;
