@@ -20,21 +20,30 @@ std::string Rgb24(int selector, const Rgb& colour) {
          std::to_string(colour.green) + ';' + std::to_string(colour.blue);
 }
 
-// The monochrome adapter's reading of an attribute: black on black (00h, 08h, 80h, 88h) is
-// invisible, black on light grey (70h) reverse, blue on black (01h) underlined, any other
-// combination light on black. Bit 3 adds intensity and bit 7 blink to each of them. Invisible
-// cells are concealed (SGR 8) rather than coloured, since there are no colours here.
-void AddMonochrome(std::vector<int>& flags, uint8_t attribute) {
-  const int foreground = attribute & 7;
+// An attribute without colours, so that a window reads as text on paper with one highlight:
+// black and light grey are paper, on which text shows plain and bright colours (a title, the
+// lit edges of a raised frame) bold; on any other background (the bar of a list, a field) the
+// cells are the highlight, in reverse. Dark grey (shadows, the dark edges of 3-D frames) is
+// plain, so that neither makes a solid block; a colour on itself is concealed, and blue on
+// black underlined, as the monochrome adapter shows them. Bit 7 adds blink.
+struct MonochromeLook {
+  bool bold, concealed, reverse, underline;
+};
+
+MonochromeLook MonochromeOf(uint8_t attribute) {
+  const int foreground = attribute & 0x0F;
   const int background = (attribute >> 4) & 7;
-  if (attribute & 0x08) flags.push_back(1);
-  if (foreground == 0 && background == 0) {
-    flags.push_back(8);
-  } else if (foreground == 0 && background == 7) {
-    flags.push_back(7);
-  } else if (foreground == 1 && background == 0) {
-    flags.push_back(4);
-  }
+  const bool paper = background == 0 || background == 7;
+  return {foreground >= 9, foreground == background, !paper,
+          background == 0 && (foreground & 7) == 1};
+}
+
+void AddMonochrome(std::vector<int>& flags, uint8_t attribute) {
+  const MonochromeLook look = MonochromeOf(attribute);
+  if (look.bold) flags.push_back(1);
+  if (look.concealed) flags.push_back(8);
+  if (look.reverse) flags.push_back(7);
+  if (look.underline) flags.push_back(4);
 }
 
 // The table entry of each VGA colour, worked out once.
@@ -146,11 +155,10 @@ std::string AttributeChangeSgr(int from, uint8_t to, ColourDepth depth) {
 
 int BlankLook(uint8_t attribute, ColourDepth depth) {
   if (depth != ColourDepth::kMonochrome) return (attribute >> 4) & 7;
-  const int foreground = attribute & 7;
-  const int background = (attribute >> 4) & 7;
-  const int intensity = attribute & 0x08;
-  if (foreground == 0 && background == 7) return 0x10 | intensity;  // reverse
-  if (foreground == 1 && background == 0) return 0x20 | intensity;  // underlined
+  const MonochromeLook look = MonochromeOf(attribute);
+  const int bold = look.bold ? 0x08 : 0;
+  if (look.reverse) return 0x10 | bold;
+  if (look.underline) return 0x20 | bold;
   return 0;
 }
 

@@ -8,7 +8,7 @@ namespace host {
 
 // How a terminal shows colours.
 enum class ColourDepth {
-  kMonochrome,  // no colours: the monochrome adapter's look from intensity, underline, reverse
+  kMonochrome,  // no colours: text on paper, bold, one highlight in reverse, underline
   kAnsi16,      // the terminal's 16 colours
   kAnsi256,     // the 256-colour table: its nearest fixed entries to the VGA palette
   kTrueColour,  // 24-bit colour: the exact VGA palette
@@ -55,8 +55,8 @@ std::string AttributeSgr(uint8_t attribute, ColourDepth depth);
 // must be turned off (blink, or a look of the monochrome screen). Empty when nothing differs.
 std::string AttributeChangeSgr(int from, uint8_t to, ColourDepth depth);
 
-// What a blank cell drawn in the attribute shows: its background, or on a monochrome screen
-// plain, reverse or underlined, with their intensity. Blank cells of one look show alike.
+// What a blank cell drawn in the attribute shows: its background, or without colours plain,
+// reverse or underlined, with their intensity. Blank cells of one look show alike.
 int BlankLook(uint8_t attribute, ColourDepth depth);
 
 }  // namespace host
