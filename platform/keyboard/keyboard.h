@@ -42,6 +42,9 @@ inline constexpr uint8_t kF12 = 134;
 inline constexpr uint8_t kCtrlLeft = 115;
 inline constexpr uint8_t kCtrlRight = 116;
 inline constexpr uint8_t kCtrlEnd = 117;
+inline constexpr uint8_t kCtrlPgDn = 118;
+inline constexpr uint8_t kCtrlHome = 119;
+inline constexpr uint8_t kCtrlPgUp = 132;
 // Letter keys that the routines take with Ctrl (an ordinary key: the control character).
 inline constexpr uint8_t kY = 21;
 inline constexpr uint8_t kU = 22;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/keyboard/keyboard.h"
+#include "platform/services/key.h"
 #include "platform/video/code_page_437.h"
 
 namespace txwcmd {
@@ -22,43 +24,43 @@ std::string Numbered(std::string_view prefix, int number) {
 
 std::string ExtendedName(uint8_t scan) {
   switch (scan) {
-    case 15:
+    case pc::scan::kTab:
       return "Shift-Tab";
-    case 71:
+    case pc::scan::kHome:
       return "Home";
-    case 72:
+    case pc::scan::kUp:
       return "Up";
-    case 73:
+    case pc::scan::kPgUp:
       return "PgUp";
-    case 75:
+    case pc::scan::kLeft:
       return "Left";
-    case 77:
+    case pc::scan::kRight:
       return "Right";
-    case 79:
+    case pc::scan::kEnd:
       return "End";
-    case 80:
+    case pc::scan::kDown:
       return "Down";
-    case 81:
+    case pc::scan::kPgDn:
       return "PgDn";
-    case 82:
+    case pc::scan::kIns:
       return "Ins";
-    case 83:
+    case pc::scan::kDel:
       return "Del";
-    case 115:
+    case pc::scan::kCtrlLeft:
       return "Ctrl-Left";
-    case 116:
+    case pc::scan::kCtrlRight:
       return "Ctrl-Right";
-    case 117:
+    case pc::scan::kCtrlEnd:
       return "Ctrl-End";
-    case 118:
+    case pc::scan::kCtrlPgDn:
       return "Ctrl-PgDn";
-    case 119:
+    case pc::scan::kCtrlHome:
       return "Ctrl-Home";
-    case 132:
+    case pc::scan::kCtrlPgUp:
       return "Ctrl-PgUp";
-    case 133:
+    case pc::scan::kF11:
       return "F11";
-    case 134:
+    case pc::scan::kF12:
       return "F12";
     default:
       break;
@@ -76,15 +78,15 @@ std::string ExtendedName(uint8_t scan) {
 
 std::string CharacterName(uint8_t character) {
   switch (character) {
-    case 8:
+    case svc::keys::kBackspace.Code():
       return "Backspace";
-    case 9:
+    case svc::keys::kTab.Code():
       return "Tab";
-    case 13:
+    case svc::keys::kEnter.Code():
       return "Enter";
-    case 27:
+    case svc::keys::kEsc.Code():
       return "Esc";
-    case 32:
+    case svc::keys::kSpace.Code():
       return "Space";
     case 127:
       return "Ctrl-Backspace";
