@@ -7,13 +7,13 @@
 #include "lib/txwinlib/input_box.h"
 #include "lib/txwinlib/line_field.h"
 #include "lib/txwinlib/mouse_layer.h"
+#include "platform/services/key.h"
 #include "platform/video/code_page_437.h"
 
 namespace txwcmd {
 
 namespace {
 
-constexpr int kEsc = 27;
 // right - left that the buttons need: they end at left + 22.
 constexpr int kButtonsWidth = 23;
 // Rows besides the lines: the frame, a blank row above them, a blank row, the field, a blank
@@ -104,7 +104,7 @@ int RunInput(const InputOptions& o, std::string& typed) {
   if (answer == 1) AppendUtf8Line(text, typed);
   txw::WipeText(text);
   if (answer == 1) return 0;
-  return exitKey == kEsc ? kEscStatus : 1;
+  return exitKey == svc::keys::kEsc.Code() ? kEscStatus : 1;
 }
 
 Command InputCommand() {

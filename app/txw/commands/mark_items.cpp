@@ -5,6 +5,7 @@
 #include "app/txw/commands/esc_status.h"
 #include "lib/txwinlib/check_list.h"
 #include "lib/txwinlib/mouse_layer.h"
+#include "platform/services/key.h"
 
 namespace txwcmd {
 
@@ -17,7 +18,6 @@ constexpr int16_t kDefaultMaxRows = 12;
 constexpr int kExtraColumns = 8, kExtraRows = 6;
 // The narrowest entry column that holds the two buttons inside the frame.
 constexpr int kMinWidth = 15;
-constexpr int16_t kEsc = 27;
 
 struct Item {
   std::string tag, text;
@@ -145,7 +145,7 @@ int RunMarkItems(const MarkRequest& r, txw::MarkRule rule, std::string& output) 
   const int16_t answer = txw::MarkList(
       r.screen, n, marks, rule, r.place.top, r.place.bottom, r.place.left, r.place.width, o.fore,
       o.back, o.hiFore, o.hiBack, o.frame, o.effect, o.shadow, o.title, mouse, 0, 0, exitKey);
-  if (answer != 1) return exitKey == kEsc ? kEscStatus : 1;
+  if (answer != 1) return exitKey == svc::keys::kEsc.Code() ? kEscStatus : 1;
   for (std::size_t i = 0; i < marks.size(); ++i)
     if (marks[i] != 0) output += r.tags[i] + "\n";
   return 0;
