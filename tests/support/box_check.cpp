@@ -85,31 +85,27 @@ class Tracer {
               where + ": its left side is cut at row " + std::to_string(row) + " by " + Shown(c)};
     }
     box.bottom = row;
-    // The right side: the frame, or a scroll bar standing on it.
-    bool bar = false;
+    // The right side: the frame, and scroll bars standing on it, each an up arrow, its track
+    // and a down arrow.
     for (row = top + 1; row < box.bottom; ++row) {
       const uint8_t c = At(row, box.right);
       if (c == s.vertical || c == s.rightTee) continue;
-      if (IsBarPart(c)) {
-        bar = true;
-        continue;
+      if (!IsBarPart(c)) {
+        return {std::nullopt, where + ": its right side (column " + std::to_string(box.right) +
+                                  ") is cut at row " + std::to_string(row) + " by " + Shown(c)};
       }
-      return {std::nullopt, where + ": its right side (column " + std::to_string(box.right) +
-                                ") is cut at row " + std::to_string(row) + " by " + Shown(c)};
-    }
-    if (bar) {
-      const uint8_t up = At(top + 1, box.right), down = At(box.bottom - 1, box.right);
-      if (!IsUpArrow(up) || !IsDownArrow(down) || box.bottom - top < 3) {
-        return {std::nullopt, where + ": its scroll bar lacks an arrow (" + Shown(up) +
-                                  " on top, " + Shown(down) + " at the bottom)"};
+      if (!IsUpArrow(c)) {
+        return {std::nullopt, where + ": its scroll bar starts at row " + std::to_string(row) +
+                                  " without its up arrow (" + Shown(c) + ")"};
       }
-      for (row = top + 2; row < box.bottom - 1; ++row) {
-        const uint8_t c = At(row, box.right);
-        if (!IsTrack(c)) {
-          return {std::nullopt,
-                  where + ": its scroll bar has " + Shown(c) + " on row " + std::to_string(row)};
-        }
+      int end = row + 1;
+      while (end < box.bottom && IsTrack(At(end, box.right))) ++end;
+      if (end >= box.bottom || !IsDownArrow(At(end, box.right))) {
+        return {std::nullopt, where + ": its scroll bar from row " + std::to_string(row) +
+                                  " has no down arrow (" + Shown(At(end, box.right)) + " on row " +
+                                  std::to_string(end) + ")"};
       }
+      row = end;
     }
     if (At(box.bottom, box.right) != s.bottomRight) {
       return {std::nullopt, where + ": its bottom-right corner (row " + std::to_string(box.bottom) +

@@ -26,8 +26,8 @@ struct BoxReport {
 // corner its top line (lines and a title) must reach a top-right corner on the screen, and its
 // sides (lines, tees) and bottom line must close on the other two corners, so a row, a
 // highlight bar or the screen's edge that cuts a frame is a fault. A scroll bar over a right
-// frame (the library's or the toolkit's track, thumb and arrows) counts as that frame when its
-// up arrow is on the first row inside the box and its down arrow on the last. A corner character
+// frame (the library's or the toolkit's track, thumb and arrows) counts as part of that frame
+// when it runs from an up arrow through its track to a down arrow. A corner character
 // that no closed box accounts for is a fault too, so a box whose first corner was overwritten
 // is not missed.
 BoxReport CheckBoxes(const ScreenRows& screen);

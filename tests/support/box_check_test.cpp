@@ -65,8 +65,26 @@ TEST(CheckBoxesTest, FindsWholeBoxesAndSaysWhereOneIsCut) {
         "│ b  █",  //
         "└────┘"},
        0,
-       "the box from row 1, column 1: its scroll bar lacks an arrow (code 177 on top, code 219 at "
-       "the bottom)"},
+       "the box from row 1, column 1: its scroll bar starts at row 2 without its up arrow (code "
+       "177)"},
+      {"a bar without its down arrow",
+       {"┌────┐",  //
+        "│ a  ▲",  //
+        "│ b  █",  //
+        "│ c  │",  //
+        "└────┘"},
+       0,
+       "the box from row 1, column 1: its scroll bar from row 2 has no down arrow (code 179 on row "
+       "4)"},
+      {"a bar over part of the side, as a list above buttons has it",
+       {"┌──────┐",  //
+        "│ one  ▲",  //
+        "│ two  ▼",  //
+        "│      │",  //
+        "│ [OK] │",  //
+        "└──────┘"},
+       1,
+       ""},
       {"a box past the screen's edge",
        {std::string(76, ' ') + "┌───"},
        0,
