@@ -38,6 +38,14 @@ std::vector<Row> Rows(const std::string& textFile, const std::string& longLines)
   }();
   Args oneRow = thirty;
   oneRow.insert(oneRow.begin() + 1, {"--rows", "1"});
+  const Args thirtyMarks = [] {
+    Args items{"check"};
+    for (int i = 1; i <= 30; ++i) items.insert(items.end(), {std::to_string(i), "item", "off"});
+    return items;
+  }();
+  Args oneMarkRow = thirtyMarks;
+  oneMarkRow[0] = "radio";
+  oneMarkRow.insert(oneMarkRow.begin() + 1, {"--rows", "1"});
   return {
       {{"yesno", "Delete the file?"}},
       {{"yesno", "--title", "A title much longer than the line", "x"}},
@@ -87,6 +95,16 @@ std::vector<Row> Rows(const std::string& textFile, const std::string& longLines)
       {{"radio", "--frame", "1", "x", "One", "off", "y", "Two", "on"}},
       {{"radio", "--width", "15", "--at", "58,10", "x", "One", "off"}},
       {{"radio", "--width", "15", "--at", "59,10", "x", "One", "off"}, Expect::kRefused},
+      {{"pick", "--tags", "--width", "4", "long tag", "Read mail"}},
+      {{"pick", "--tags", "--at", "60,20", "t", kLongItem}},
+      {{"check", "--no-mouse", "--frame", "1", "--shadow", "0", "a", "b", "on"}},
+      {{"check", "--width", "72", "a", "b", "on"}},
+      {{"check", "--width", "14", "a", "b", "on"}, Expect::kRefused},
+      {{"check", "--at", "10,20", "a", "b", "on"}, Expect::kRefused},
+      {{"check", "--width", "15", "--title", "A title longer than the items", "a", "b", "on"},
+       Expect::kRefused},
+      {thirtyMarks},
+      {oneMarkRow},
       {thirty},
       {oneRow},
       {{"view", textFile}},
