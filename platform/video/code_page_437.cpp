@@ -213,6 +213,13 @@ std::string Utf8ToScreenText(std::string_view utf8, char replacement) {
   std::string text;
   text.reserve(utf8.size());
   while (!utf8.empty()) {
+    // A run of printable ASCII is its own glyphs: copied whole, without a look-up per byte.
+    const auto run = static_cast<std::size_t>(
+        std::find_if(utf8.begin(), utf8.end(), [](char c) { return c < 0x20 || c >= 0x7F; }) -
+        utf8.begin());
+    text.append(utf8.substr(0, run));
+    utf8.remove_prefix(run);
+    if (utf8.empty()) break;
     const std::optional<char32_t> character = TakeUtf8(utf8);
     if (!character) {
       text.push_back(replacement);
