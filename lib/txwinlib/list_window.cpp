@@ -36,10 +36,10 @@ int16_t LongestEntry(const std::vector<std::string>& items, int16_t n) {
   return static_cast<int16_t>(std::min<std::size_t>(longest, INT16_MAX));
 }
 
-ListWindow OpenListWindow(const std::vector<std::string>& items, int16_t top, int16_t bottom,
-                          int16_t left, int16_t width, int16_t longest, int16_t& fore,
-                          int16_t& back, int16_t& frame, int16_t& shadow, int16_t& effect,
-                          std::string& title, int16_t mouse) {
+ListWindow OpenListWindow(const ListTexts& items, int16_t top, int16_t bottom, int16_t left,
+                          int16_t width, int16_t longest, int16_t& fore, int16_t& back,
+                          int16_t& frame, int16_t& shadow, int16_t& effect, std::string& title,
+                          int16_t mouse) {
   if (mouse != 0) MouseHide();
   ListWindow window;
   window.top = top;
@@ -56,16 +56,15 @@ ListWindow OpenListWindow(const std::vector<std::string>& items, int16_t top, in
   PopWindow(boxTop, boxLeft, boxBottom, boxRight, fore, back, layout, frame, shadow, effect, title);
   svc::Console().SetColours(fore, back);
   if (window.scrollBar) DrawScrollBar(window.Bar(), 1, fore, back);
-  for (int i = 1; i <= window.Rows(); ++i) WriteHidden(top + i - 1, left + 1, ListEntry(items, i));
+  for (int i = 1; i <= window.Rows(); ++i) WriteHidden(top + i - 1, left + 1, items(i));
   return window;
 }
 
-void WriteListRows(const ListWindow& window, const std::vector<std::string>& items,
-                   const ListView& view, int16_t fore, int16_t back) {
+void WriteListRows(const ListWindow& window, const ListTexts& items, const ListView& view,
+                   int16_t fore, int16_t back) {
   svc::Console().SetColours(fore, back);
   for (int i = view.first; i <= view.last; ++i)
-    WriteHidden(window.top + i - view.first, window.left,
-                RowText(ListEntry(items, i), window.width));
+    WriteHidden(window.top + i - view.first, window.left, RowText(items(i), window.width));
 }
 
 std::optional<ListMove> MoveOfBarHit(ScrollHit hit) {
@@ -99,9 +98,9 @@ ListKeyOutcome TakeListKey(std::string_view key, ListPass& pass, ListMoveRule ru
   return ListKeyOutcome::kTaken;
 }
 
-bool EndListPass(const ListWindow& window, const std::vector<std::string>& items,
-                 const ListPass& pass, int16_t thumbSpan, int16_t thumbAt, int16_t& thumb,
-                 int16_t fore, int16_t back, int16_t mouse) {
+bool EndListPass(const ListWindow& window, const ListTexts& items, const ListPass& pass,
+                 int16_t thumbSpan, int16_t thumbAt, int16_t& thumb, int16_t fore, int16_t back,
+                 int16_t mouse) {
   svc::Console().SetColours(fore, back);
   if (!pass.changed) return false;
   if (window.scrollBar) {

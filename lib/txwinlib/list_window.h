@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "list_texts.h"
 #include "list_view.h"
 #include "scroll_bar.h"
 
@@ -40,14 +41,14 @@ int16_t LongestEntry(const std::vector<std::string>& items, int16_t n);
 // left + longest + 2 (fore, back, frame, shadow, effect and title carry back what it corrects),
 // makes fore on back current, draws the scroll bar with its thumb at 1 and writes entries 1 to
 // h from column left + 1 as they are.
-ListWindow OpenListWindow(const std::vector<std::string>& items, int16_t top, int16_t bottom,
-                          int16_t left, int16_t width, int16_t longest, int16_t& fore,
-                          int16_t& back, int16_t& frame, int16_t& shadow, int16_t& effect,
-                          std::string& title, int16_t mouse);
+ListWindow OpenListWindow(const ListTexts& items, int16_t top, int16_t bottom, int16_t left,
+                          int16_t width, int16_t longest, int16_t& fore, int16_t& back,
+                          int16_t& frame, int16_t& shadow, int16_t& effect, std::string& title,
+                          int16_t mouse);
 
 // Rewrites the rows of entries view.first to view.last in fore on back, cut or padded.
-void WriteListRows(const ListWindow& window, const std::vector<std::string>& items,
-                   const ListView& view, int16_t fore, int16_t back);
+void WriteListRows(const ListWindow& window, const ListTexts& items, const ListView& view,
+                   int16_t fore, int16_t back);
 
 // The move a left button held on a part of the scroll bar makes: Up and Down on the arrows,
 // PgUp and PgDn on the track above and below the thumb, none on the thumb.
@@ -79,9 +80,9 @@ ListKeyOutcome TakeListKey(std::string_view key, ListPass& pass, ListMoveRule ru
 // The end of a pass: makes fore on back current; when the pass changed the view, hides the mouse
 // cursor (mouse nonzero), moves the scroll bar's thumb, if there is one, to ThumbRow(thumbSpan,
 // track, thumbAt) and keeps it in `thumb`, and rewrites the rows. Returns whether it redrew.
-bool EndListPass(const ListWindow& window, const std::vector<std::string>& items,
-                 const ListPass& pass, int16_t thumbSpan, int16_t thumbAt, int16_t& thumb,
-                 int16_t fore, int16_t back, int16_t mouse);
+bool EndListPass(const ListWindow& window, const ListTexts& items, const ListPass& pass,
+                 int16_t thumbSpan, int16_t thumbAt, int16_t& thumb, int16_t fore, int16_t back,
+                 int16_t mouse);
 
 // Waits until neither the left nor the right mouse button is down.
 void WaitForButtonsUp();

@@ -13,9 +13,9 @@ constexpr int16_t kRightButton = 1;
 
 }  // namespace
 
-void ViewList(const std::vector<std::string>& lines, int16_t n, int16_t width, int16_t top,
-              int16_t bottom, int16_t left, int16_t& fore, int16_t& back, int16_t& frame,
-              int16_t& effect, int16_t& shadow, std::string& title, int16_t mouse) {
+void ViewList(const ListTexts& lines, int16_t n, int16_t width, int16_t top, int16_t bottom,
+              int16_t left, int16_t& fore, int16_t& back, int16_t& frame, int16_t& effect,
+              int16_t& shadow, std::string& title, int16_t mouse) {
   const ListWindow window = OpenListWindow(lines, top, bottom, left, width, width, fore, back,
                                            frame, shadow, effect, title, mouse);
   const int16_t h = window.Rows();

@@ -53,6 +53,22 @@ TEST_F(ViewListTest, DrawsTheLinesAndTheScrollBar) {
   EXPECT_TRUE(host_.Notes().empty());
 }
 
+TEST_F(ViewListTest, LinesMadeWhenAskedForAreAskedForOnlyWhenShown) {
+  ViewArgs a;
+  a.n = 30000;
+  std::vector<int> asked;
+  const ListTexts::Entry entry = [&asked](int index) {
+    asked.push_back(index);
+    return "Line " + std::to_string(index);
+  };
+  host_.ExtendedKey(pc::scan::kEnd).UntilWaiting().Key(27);
+  ViewList(ListTexts(entry, a.n), a.n, a.width, a.top, a.bottom, a.left, a.fore, a.back, a.frame,
+           a.effect, a.shadow, a.title, a.mouse);
+  EXPECT_EQ(asked, (std::vector<int>{1, 2, 3, 4, 29997, 29998, 29999, 30000}));
+  EXPECT_EQ(TopLine(), "Line 29");
+  EXPECT_EQ(ListTexts(entry, 3)(4), "") << "none past the count";
+}
+
 TEST_F(ViewListTest, KeysPageWithOneLineOfOverlapAndNeverWrap) {
   const pc::KeyStroke up{0, pc::scan::kUp}, down{0, pc::scan::kDown};
   const pc::KeyStroke pgDn{0, pc::scan::kPgDn}, pgUp{0, pc::scan::kPgUp};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace txw {
+
+// The library's own addition: the texts a list window shows, indexed from 1 to a count. Either
+// a list of texts held by the caller, or texts made when the list asks for them (a file's lines
+// converted as they are drawn), so that a long list need not exist as texts all at once. It
+// refers to what it is given, which must outlive it.
+class ListTexts {
+ public:
+  // Text i made by `entry` when asked for, for i from 1 to count.
+  using Entry = std::function<std::string(int index)>;
+
+  // The texts[0] to texts[size - 1] as entries 1 to size; implicit, as a list of texts is the
+  // common case.
+  ListTexts(const std::vector<std::string>& texts) : texts_(&texts) {}
+  ListTexts(const Entry& entry, int count) : entry_(&entry), count_(count) {}
+
+  // Entry i; the empty text for one outside the list.
+  std::string operator()(int index) const;
+
+ private:
+  const std::vector<std::string>* texts_ = nullptr;
+  const Entry* entry_ = nullptr;
+  int count_ = 0;
+};
+
+}  // namespace txw
