@@ -81,13 +81,8 @@ ListPlace PlaceList(const ListOptions& options, std::size_t count, std::size_t l
 
 std::string ScreenLine(std::string_view line) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  if (line.find('\t') == std::string_view::npos) return ScreenText(line);
   return ScreenText(ExpandTabs(line));
-}
-
-std::vector<std::string> ScreenLines(std::istream& in) {
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(ScreenLine(line));
-  return lines;
 }
 
 std::vector<std::string> CutTo(std::vector<std::string> texts, int16_t width) {

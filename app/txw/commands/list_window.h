@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,9 +43,6 @@ ListPlace PlaceList(const ListOptions& options, std::size_t count, std::size_t l
 // A line of UTF-8 as the screen shows it: a carriage return at its end dropped, tabs expanded
 // to stops every 8 columns, then code page 437 as ScreenText says.
 std::string ScreenLine(std::string_view line);
-
-// The lines of a text, each as ScreenLine shows it.
-std::vector<std::string> ScreenLines(std::istream& in);
 
 // The --help lines on the options of pick and view.
 extern const std::string_view kListOptionsHelp;

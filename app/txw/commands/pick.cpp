@@ -1,6 +1,12 @@
 #include "app/txw/commands/pick.h"
 
-#include <iostream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <memory>
 
 #include "app/txw/command.h"
 #include "app/txw/commands/esc_status.h"
@@ -13,33 +19,98 @@ namespace txwcmd {
 namespace {
 
 constexpr int16_t kMaxRows = 18;
+constexpr std::size_t kChunkBytes = 1 << 16;
+
+// Where an item or a line lies in the text read.
+struct Span {
+  std::size_t start = 0, length = 0;
+};
+
+// The lines of standard input, a carriage return before the newline dropped (the empty ones
+// only when keepEmpty), read into `text` to the end or until one line more than kMaxPickItems
+// has been kept.
+std::vector<Span> ReadLines(int fd, std::string& text, bool keepEmpty) {
+  std::vector<Span> lines;
+  std::size_t lineStart = 0, scanned = 0, lineNumber = 0;
+  const auto endLine = [&](std::size_t end) {
+    ++lineNumber;
+    std::size_t length = end - lineStart;
+    if (length > 0 && text[end - 1] == '\r') --length;
+    if (length > kMaxPickItemBytes) {
+      throw UsageError{"line " + std::to_string(lineNumber) + " of standard input is longer than " +
+                       std::to_string(kMaxPickItemBytes) + " bytes"};
+    }
+    if (length > 0 || keepEmpty) lines.push_back({lineStart, length});
+  };
+  struct stat status {};
+  if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode))
+    text.reserve(static_cast<std::size_t>(std::min<off_t>(status.st_size, 1 << 24)) + 1);
+  for (;;) {
+    const std::size_t old = text.size();
+    text.resize(old + kChunkBytes);
+    ssize_t n = 0;
+    do {
+      n = read(fd, text.data() + old, kChunkBytes);
+    } while (n < 0 && errno == EINTR);
+    if (n < 0) throw UsageError{std::string("cannot read standard input: ") + std::strerror(errno)};
+    text.resize(old + static_cast<std::size_t>(n));
+    if (n == 0) break;
+    while (const void* found = std::memchr(text.data() + scanned, '\n', text.size() - scanned)) {
+      const auto end = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+      endLine(end);
+      lineStart = scanned = end + 1;
+      if (lines.size() > kMaxPickItems) return lines;
+    }
+    scanned = text.size();
+    // One byte more for the carriage return that may stand before the newline.
+    if (text.size() - lineStart > kMaxPickItemBytes + 1) endLine(text.size());
+  }
+  if (lineStart < text.size()) endLine(text.size());
+  return lines;
+}
+
+// Standard input when no item is given; a terminal is refused rather than waited on.
+int InputOf(int standardInput) {
+  if (isatty(standardInput) == 1) {
+    throw UsageError{
+        "no ITEM given and standard input is a terminal: give the items as "
+        "arguments or as lines on standard input"};
+  }
+  return standardInput;
+}
 
 // The tags and the items of --tags: TAG ITEM pairs of arguments, or lines TAG<TAB>ITEM of
-// standard input when there are none. A tag must not be empty; the items may be.
-void ReadTagged(const std::vector<std::string>& given, std::istream& in, PickRequest& request) {
-  if (!given.empty() && given.size() % 2 != 0) {
-    throw UsageError{"--tags: items are TAG ITEM pairs, got " + std::to_string(given.size()) +
+// standard input when there are none, kept in *given. A tag must not be empty; the items may be.
+void ReadTagged(const std::vector<std::string>& arguments, int standardInput, std::string& given,
+                PickRequest& request) {
+  if (!arguments.empty() && arguments.size() % 2 != 0) {
+    throw UsageError{"--tags: items are TAG ITEM pairs, got " + std::to_string(arguments.size()) +
                      " arguments"};
   }
-  for (std::size_t i = 0; i + 1 < given.size(); i += 2) {
-    request.tags.push_back(given[i]);
-    request.items.push_back(given[i + 1]);
+  std::vector<Span> items;
+  for (std::size_t i = 0; i + 1 < arguments.size(); i += 2) {
+    request.tags.push_back(arguments[i]);
+    items.push_back({given.size(), arguments[i + 1].size()});
+    given += arguments[i + 1];
   }
-  std::size_t number = 0;
-  for (std::string line;
-       given.empty() && request.tags.size() <= kMaxPickItems && std::getline(in, line);) {
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::size_t tab = line.find('\t');
-    if (tab == std::string::npos) {
-      throw UsageError{"--tags: line " + std::to_string(number) + ": expected TAG<TAB>ITEM, got " +
-                       Quoted(line)};
+  if (arguments.empty()) {
+    const std::vector<Span> lines = ReadLines(InputOf(standardInput), given, true);
+    for (std::size_t number = 1; number <= lines.size(); ++number) {
+      const std::string_view line =
+          std::string_view(given).substr(lines[number - 1].start, lines[number - 1].length);
+      const std::size_t tab = line.find('\t');
+      if (tab == std::string_view::npos) {
+        throw UsageError{"--tags: line " + std::to_string(number) +
+                         ": expected TAG<TAB>ITEM, got " + Quoted(line)};
+      }
+      request.tags.emplace_back(line.substr(0, tab));
+      items.push_back({lines[number - 1].start + tab + 1, line.size() - tab - 1});
     }
-    request.tags.push_back(line.substr(0, tab));
-    request.items.push_back(line.substr(tab + 1));
   }
   for (const std::string& tag : request.tags)
     if (tag.empty()) throw UsageError{"--tags: an item has an empty tag"};
+  for (const Span& item : items)
+    request.items.push_back(std::string_view(given).substr(item.start, item.length));
 }
 
 // The rows of --tags: each tag padded to the longest, two blanks and the item.
@@ -61,16 +132,18 @@ void ShowTagged(PickRequest& request) {
 
 }  // namespace
 
-PickRequest ParsePick(const std::vector<std::string>& args, std::istream& in) {
+PickRequest ParsePick(const std::vector<std::string>& args, int standardInput) {
   PickRequest request;
   request.options.frame = 0;
   bool tagged = false;
   OptionTable table;
   AddListOptions(table, request.options, true);
   table.AddFlag("--tags", [&tagged] { tagged = true; });
-  std::vector<std::string> given = table.Parse(args);
+  const std::vector<std::string> arguments = table.Parse(args);
+  auto given = std::make_shared<std::string>();
+  request.given = given;
   if (tagged) {
-    ReadTagged(given, in, request);
+    ReadTagged(arguments, standardInput, *given, request);
     if (request.tags.empty()) throw UsageError{"no items to pick from"};
     if (request.tags.size() > kMaxPickItems) {
       throw UsageError{"more than " + std::to_string(kMaxPickItems) + " items"};
@@ -78,23 +151,28 @@ PickRequest ParsePick(const std::vector<std::string>& args, std::istream& in) {
     ShowTagged(request);
     return request;
   }
-  if (given.empty()) {
-    for (std::string line; std::getline(in, line);) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      given.push_back(line);
+  std::vector<Span> spans;
+  if (arguments.empty()) {
+    spans = ReadLines(InputOf(standardInput), *given, false);
+  } else {
+    // An empty item could not be told from giving up: empty ones are left out.
+    for (const std::string& argument : arguments) {
+      if (!argument.empty()) spans.push_back({given->size(), argument.size()});
+      *given += argument;
     }
   }
-  // An empty item could not be told from giving up: empty ones are left out.
-  for (std::string& item : given)
-    if (!item.empty()) request.items.push_back(std::move(item));
-  if (request.items.empty()) throw UsageError{"no items to pick from"};
-  if (request.items.size() > kMaxPickItems) {
-    throw UsageError{std::to_string(request.items.size()) + " items are too many (at most " +
-                     std::to_string(kMaxPickItems) + ")"};
+  if (spans.empty()) throw UsageError{"no items to pick from"};
+  if (spans.size() > kMaxPickItems) {
+    throw UsageError{(arguments.empty() ? "more than " + std::to_string(kMaxPickItems)
+                                        : std::to_string(spans.size())) +
+                     " items are too many (at most " + std::to_string(kMaxPickItems) + ")"};
   }
+  request.items.reserve(spans.size());
+  request.screen.reserve(spans.size());
   std::size_t longest = 0;
-  for (const std::string& item : request.items) {
-    request.screen.push_back(ScreenLine(item));
+  for (const Span& span : spans) {
+    request.items.push_back(std::string_view(*given).substr(span.start, span.length));
+    request.screen.push_back(ScreenLine(request.items.back()));
     longest = std::max(longest, request.screen.back().size());
   }
   request.place = PlaceList(request.options, request.items.size(), longest, kMaxRows);
@@ -129,7 +207,7 @@ int RunPick(const PickRequest& r, std::string& chosenItem) {
   // The item as given, not as the screen shows it: the first whose screen text was chosen.
   for (std::size_t i = 0; i < r.screen.size(); ++i) {
     if (r.screen[i] != chosen) continue;
-    chosenItem = r.items[i];
+    chosenItem = std::string(r.items[i]);
     break;
   }
   return 0;
@@ -145,18 +223,19 @@ Command PickCommand() {
            End move; a letter or digit jumps to the next item that starts with it. With
            --tags the items are TAG ITEM pairs (lines TAG<TAB>ITEM of standard input),
            shown in two columns; the letters look at the tags, and the tag is printed.
+           At most 32,767 items of at most 65,536 bytes each.
 )",
       kListOptionsHelp,
       [](const std::vector<std::string>& args) {
-        const PickRequest request = ParsePick(args, std::cin);
+        const auto request = std::make_shared<const PickRequest>(ParsePick(args, STDIN_FILENO));
         Program program;
         program.run = [request, output = program.output] {
           std::string item;
-          const int status = RunPick(request, item);
+          const int status = RunPick(*request, item);
           if (status == 0) *output = item + "\n";
           return status;
         };
-        program.mouse = request.options.mouse.value_or(true);
+        program.mouse = request->options.mouse.value_or(true);
         return program;
       },
   };

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <istream>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/txw/commands/list_window.h"
@@ -11,11 +12,15 @@ namespace txwcmd {
 // The most items PickList counts in 16 bits.
 inline constexpr std::size_t kMaxPickItems = 32767;
 
+// The longest item txw pick reads from standard input.
+inline constexpr std::size_t kMaxPickItemBytes = 65536;
+
 // What a txw pick command line asks for.
 struct PickRequest {
   ListOptions options;
-  std::vector<std::string> items;   // as given, UTF-8
-  std::vector<std::string> screen;  // as shown: code page 437, cut to the list's width
+  std::shared_ptr<const std::string> given;  // the arguments or standard input, as read
+  std::vector<std::string_view> items;       // as given, UTF-8: parts of *given
+  std::vector<std::string> screen;           // as shown: code page 437, cut to the list's width
   ListPlace place;
   // With --tags: each item's tag as given, and as shown (padded to the longest); the items
   // shown after them. Empty without --tags.
@@ -23,9 +28,11 @@ struct PickRequest {
   int16_t tagWidth = 0;
 };
 
-// Reads the options and the items: the arguments, or the lines of standardInput when there
-// are none; with --tags, TAG ITEM pairs of arguments or lines TAG<TAB>ITEM. Throws UsageError.
-PickRequest ParsePick(const std::vector<std::string>& args, std::istream& standardInput);
+// Reads the options and the items: the arguments, or the lines of the file descriptor
+// standardInput when there are none, read to its end or to one item more than kMaxPickItems;
+// with --tags, TAG ITEM pairs of arguments or lines TAG<TAB>ITEM. Throws UsageError, for too
+// many items, an item too long, a read error and standard input that is a terminal too.
+PickRequest ParsePick(const std::vector<std::string>& args, int standardInput);
 
 // Lets the user pick on the installed machine: exit status 0 with the item chosen, as given
 // (with --tags, its tag), in chosenItem, 1 when the user gave up, 255 for Esc.

@@ -1,9 +1,10 @@
 #include "app/txw/commands/view.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iostream>
 
 #include "app/txw/command.h"
 #include "app/txw/commands/esc_status.h"
@@ -15,10 +16,11 @@ namespace txwcmd {
 namespace {
 
 constexpr int16_t kMaxRows = 23;
+constexpr int kScreenColumns = 80;
 
 }  // namespace
 
-ViewRequest ParseView(const std::vector<std::string>& args, std::istream& standardInput) {
+ViewRequest ParseView(const std::vector<std::string>& args, int standardInput) {
   ViewRequest request;
   request.options.frame = 0;
   OptionTable table;
@@ -26,23 +28,24 @@ ViewRequest ParseView(const std::vector<std::string>& args, std::istream& standa
   const std::vector<std::string> files = table.Parse(args);
   if (files.size() > 1) throw UsageError{"expected one FILE, or none for standard input"};
   if (files.empty() || files[0] == "-") {
-    request.lines = ScreenLines(standardInput);
+    if (isatty(standardInput) == 1) {
+      throw UsageError{
+          "no FILE given and standard input is a terminal: name a FILE or pipe the "
+          "text in"};
+    }
+    const int fd = fcntl(standardInput, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0)
+      throw UsageError{std::string("cannot read standard input: ") + std::strerror(errno)};
+    request.text = std::make_shared<const ViewText>(fd, "standard input");
   } else {
-    std::ifstream file(files[0], std::ios::binary);
-    if (!file) throw UsageError{"cannot read " + Quoted(files[0]) + ": " + std::strerror(errno)};
-    request.lines = ScreenLines(file);
+    const int fd = open(files[0].c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw UsageError{"cannot read " + Quoted(files[0]) + ": " + std::strerror(errno)};
+    request.text = std::make_shared<const ViewText>(fd, Quoted(files[0]));
   }
-  if (request.lines.empty()) request.lines.emplace_back();
-  if (request.lines.size() > kMaxViewLines) {
-    const std::size_t left = request.lines.size() - (kMaxViewLines - 1);
-    request.lines.resize(kMaxViewLines - 1);
-    request.lines.push_back(
-        std::string("(").append(std::to_string(left)).append(" more lines not shown)"));
-  }
-  std::size_t longest = 0;
-  for (const std::string& line : request.lines) longest = std::max(longest, line.size());
-  request.place = PlaceList(request.options, request.lines.size(), longest, kMaxRows);
-  request.lines = CutTo(std::move(request.lines), request.place.width);
+  const ViewText& text = *request.text;
+  // The longest line matters only for a width not asked for, and never beyond the screen's.
+  const std::size_t longest = request.options.width ? 0 : text.Longest(kScreenColumns - 4);
+  request.place = PlaceList(request.options, text.Count(), longest, kMaxRows);
   return request;
 }
 
@@ -51,9 +54,13 @@ int RunView(const ViewRequest& r) {
   const int16_t mouse = r.options.mouse.value_or(driver) ? 1 : 0;
   ListOptions o = r.options;
   ForgetLastKey();
-  txw::ViewList(r.lines, static_cast<int16_t>(r.lines.size()), r.place.width, r.place.top,
-                r.place.bottom, r.place.left, o.fore, o.back, o.frame, o.effect, o.shadow, o.title,
-                mouse);
+  const auto width = static_cast<std::size_t>(r.place.width);
+  const txw::ListTexts::Entry line = [&r, width](int index) {
+    return r.text->Line(static_cast<std::size_t>(index), width);
+  };
+  const auto n = static_cast<int16_t>(r.text->Count());
+  txw::ViewList(txw::ListTexts(line, n), n, r.place.width, r.place.top, r.place.bottom,
+                r.place.left, o.fore, o.back, o.frame, o.effect, o.shadow, o.title, mouse);
   return EndedByEsc() ? kEscStatus : 0;
 }
 
@@ -65,11 +72,12 @@ Command ViewCommand() {
            scroll through: Up, Down, PgUp, PgDn (or Enter), Home and End; Esc (exit status
            255) or a right click (0) closes it. UTF-8 is shown in the PC's characters, tabs
            every 8 columns; a file of more than 32,767 lines shows the first 32,766 and
-           a last line saying how many were left out.
+           a last line saying how many were left out (from a pipe or a device: that
+           more were, unread); a line of more than 65,536 bytes is shown as several.
 )",
       kListOptionsHelp,
       [](const std::vector<std::string>& args) {
-        const ViewRequest request = ParseView(args, std::cin);
+        const ViewRequest request = ParseView(args, STDIN_FILENO);
         return Program{[request] { return RunView(request); },
                        request.options.mouse.value_or(true)};
       },

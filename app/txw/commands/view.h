@@ -1,28 +1,25 @@
 #pragma once
 
-#include <istream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/txw/commands/list_window.h"
+#include "app/txw/commands/view_text.h"
 
 namespace txwcmd {
 
-// The most lines ViewList counts in 16 bits.
-inline constexpr std::size_t kMaxViewLines = 32767;
-
-// What a txw view command line asks for: the lines as the screen shows them, cut to the
-// list's width.
+// What a txw view command line asks for: the lines, and where the list goes.
 struct ViewRequest {
   ListOptions options;
-  std::vector<std::string> lines;
+  std::shared_ptr<const ViewText> text;
   ListPlace place;
 };
 
-// Reads the options and the lines of the FILE argument, or of standardInput when it is "-" or
-// not given. Beyond kMaxViewLines lines, the last one shown says how many were left out.
-// Throws UsageError, for a file that cannot be read too.
-ViewRequest ParseView(const std::vector<std::string>& args, std::istream& standardInput);
+// Reads the options and the lines of the FILE argument, or of the file descriptor
+// standardInput when FILE is "-" or not given. Throws UsageError, for a file that cannot be
+// read, a directory, and standard input that is a terminal, too.
+ViewRequest ParseView(const std::vector<std::string>& args, int standardInput);
 
 // Shows the lines on the installed machine; txw's exit status, 0.
 int RunView(const ViewRequest& request);

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <fcntl.h>
+#include <pty.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/txw/commands/list_window.h"
@@ -9,9 +14,15 @@
 #include "app/txw/commands/play.h"
 #include "app/txw/commands/view.h"
 #include "tests/lib/txwinlib/dialog_fixture.h"
+#include "tests/support/input_source.h"
+#include "tests/support/temp_tree.h"
+#include "tests/support/unprivileged.h"
 
 namespace txwcmd {
 namespace {
+
+using txwtest::FileWith;
+using txwtest::PipeWith;
 
 std::string UsageErrorOf(const std::function<void()>& parse) {
   try {
@@ -71,20 +82,34 @@ TEST(PlaceListTest, CentredOrAtTheCornerAndNeverMoreRowsThanItems) {
             "--title: 76 characters need a list of 77 columns or more, and 76 fit");
 }
 
+// The numbers 1 to count, a line each.
+std::string NumberLines(int count) {
+  std::string text;
+  for (int i = 1; i <= count; ++i) text += std::to_string(i) + "\n";
+  return text;
+}
+
 TEST(ParsePickTest, ItemsFromTheArgumentsOrStandardInput) {
-  std::istringstream none;
-  PickRequest r = ParsePick({"--rows", "2", "--highlight", "14,4", "one", "", "two\xc3\xa9"}, none);
-  EXPECT_EQ(r.items, (std::vector<std::string>{"one", "two\xc3\xa9"})) << "empty items left out";
+  PickRequest r = ParsePick({"--rows", "2", "--highlight", "14,4", "one", "", "two\xc3\xa9"}, -1);
+  EXPECT_EQ(r.items, (std::vector<std::string_view>{"one", "two\xc3\xa9"}))
+      << "empty items left out";
   EXPECT_EQ(r.screen, (std::vector<std::string>{"one ", "two\x82"})) << "as wide as the longest";
   EXPECT_EQ(r.options.hiFore, 14);
   EXPECT_EQ(r.options.hiBack, 4);
   EXPECT_EQ(r.place.bottom - r.place.top + 1, 2);
 
-  std::istringstream lines("alpha\r\n\tbeta\n\ngamma");
-  r = ParsePick({"--width", "6"}, lines);
-  EXPECT_EQ(r.items, (std::vector<std::string>{"alpha", "\tbeta", "gamma"}));
-  EXPECT_EQ(r.screen, (std::vector<std::string>{"alpha ", "      ", "gamma "}))
-      << "tabs expanded, cut or padded to the width";
+  const std::string lines = "alpha\r\n\tbeta\n\ngamma";
+  for (const bool fromPipe : {false, true}) {
+    const FileWith file(lines);
+    const PipeWith pipe(lines);
+    r = ParsePick({"--width", "6"}, fromPipe ? pipe.fd() : file.fd());
+    EXPECT_EQ(r.items, (std::vector<std::string_view>{"alpha", "\tbeta", "gamma"})) << fromPipe;
+    EXPECT_EQ(r.screen, (std::vector<std::string>{"alpha ", "      ", "gamma "}))
+        << "tabs expanded, cut or padded to the width";
+  }
+  const PickRequest copy = r;
+  r = {};
+  EXPECT_EQ(copy.items[2], "gamma") << "a copy keeps what its items are in";
 }
 
 TEST(ParsePickTest, BadCommandLinesAreOneLineErrors) {
@@ -93,6 +118,7 @@ TEST(ParsePickTest, BadCommandLinesAreOneLineErrors) {
     std::string stdinText;
     const char* error;
   };
+  const std::string longest(kMaxPickItemBytes, 'x');
   const Case cases[] = {
       {{}, "", "no items to pick from"},
       {{"--rows", "0", "a"}, "", "--rows: expected a whole number from 1 to 23, got \"0\""},
@@ -101,39 +127,159 @@ TEST(ParsePickTest, BadCommandLinesAreOneLineErrors) {
        "--highlight: expected FORE,BACK with FORE from 0 to 31 and BACK from 0 to 7, got \"3\""},
       {{"--box", "1,1,20,10", "a"}, "", "--box: give --at, --rows and --width for a list"},
       {{"--frob", "a"}, "", "unknown option \"--frob\""},
+      {{}, "a\n" + longest + "x\nb\n", "line 2 of standard input is longer than 65536 bytes"},
+      {{}, "a\n\n" + longest + "xyz", "line 3 of standard input is longer than 65536 bytes"},
+      {{}, "a\n" + longest + "\r\n", "no error"},
   };
   for (const Case& c : cases) {
-    std::istringstream in(c.stdinText);
-    EXPECT_EQ(UsageErrorOf([&] { ParsePick(c.args, in); }), c.error);
+    const FileWith in(c.stdinText);
+    EXPECT_EQ(UsageErrorOf([&] { ParsePick(c.args, in.fd()); }), c.error) << c.stdinText.size();
   }
+}
+
+TEST(ParsePickTest, StandardInputIsReadOnlyToOneItemPastTheLimit) {
   std::string many;
-  for (int i = 0; i < 32768; ++i) many += "x\n";
-  std::istringstream in(many);
-  EXPECT_EQ(UsageErrorOf([&] { ParsePick({}, in); }), "32768 items are too many (at most 32767)");
+  for (int i = 0; i < 40000; ++i) many += "y\n";
+  const FileWith in(many);
+  EXPECT_EQ(UsageErrorOf([&] { ParsePick({}, in.fd()); }),
+            "more than 32767 items are too many (at most 32767)");
+  EXPECT_LT(lseek(in.fd(), 0, SEEK_CUR), static_cast<off_t>(many.size()))
+      << "reading stopped at the item past the limit";
+  const FileWith most(NumberLines(static_cast<int>(kMaxPickItems)));
+  EXPECT_EQ(ParsePick({}, most.fd()).items.back(), "32767");
+  std::vector<std::string> args(kMaxPickItems + 1, "x");
+  EXPECT_EQ(UsageErrorOf([&] { ParsePick(args, -1); }), "32768 items are too many (at most 32767)");
 }
 
-TEST(ParseViewTest, TheLinesOfStandardInputCutToTheWidth) {
-  std::istringstream in("a\tb\nlonger line\n");
-  const ViewRequest r = ParseView({"--width", "6", "-"}, in);
-  EXPECT_EQ(r.lines, (std::vector<std::string>{"a     ", "longer"}));
-  std::istringstream empty;
-  EXPECT_EQ(ParseView({}, empty).lines, (std::vector<std::string>{""}));
-  EXPECT_EQ(UsageErrorOf([&] { ParseView({"/nonexistent/file"}, empty); }),
-            "cannot read \"/nonexistent/file\": No such file or directory");
-  EXPECT_EQ(UsageErrorOf([&] {
-              ParseView({"a", "b"}, empty);
+// What standard input cannot be for pick and view: a terminal, or a descriptor that cannot be
+// read.
+TEST(ListInputTest, ATerminalOrAnUnreadableStandardInputIsRefused) {
+  int master = -1, terminal = -1;
+  ASSERT_EQ(openpty(&master, &terminal, nullptr, nullptr, nullptr), 0);
+  EXPECT_EQ(UsageErrorOf([&] { ParsePick({}, terminal); }),
+            "no ITEM given and standard input is a terminal: give the items as arguments or as "
+            "lines on standard input");
+  EXPECT_EQ(UsageErrorOf([&] { ParseView({}, terminal); }),
+            "no FILE given and standard input is a terminal: name a FILE or pipe the text in");
+  EXPECT_EQ(UsageErrorOf([&] { ParseView({"-"}, terminal); }),
+            "no FILE given and standard input is a terminal: name a FILE or pipe the text in");
+  EXPECT_EQ(UsageErrorOf([&] { ParsePick({"--tags"}, terminal); }),
+            "no ITEM given and standard input is a terminal: give the items as arguments or as "
+            "lines on standard input");
+  EXPECT_EQ(UsageErrorOf([&] { ParsePick({"item"}, terminal); }), "no error");
+  close(master);
+  close(terminal);
+
+  const int writeOnly = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  EXPECT_EQ(UsageErrorOf([&] { ParsePick({}, writeOnly); }),
+            "cannot read standard input: Bad file descriptor");
+  EXPECT_EQ(UsageErrorOf([&] { ParseView({}, writeOnly); }),
+            "cannot read standard input: Bad file descriptor");
+  close(writeOnly);
+}
+
+TEST(ParseViewTest, FilesThatCannotBeShownAreOneLineErrors) {
+  const std::string folder = ::testing::TempDir();
+  const FileWith empty("");
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"/nonexistent/file"}, "cannot read \"/nonexistent/file\": No such file or directory"},
+      {{folder}, "cannot read \"" + folder + "\": Is a directory"},
+      {{"a", "b"}, "expected one FILE, or none for standard input"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(UsageErrorOf([&] { ParseView(c.args, empty.fd()); }), c.error);
+
+  const txwtest::TempTree tree;
+  const std::string secret = tree.File("secret", "text").string();
+  std::filesystem::permissions(tree.Root(), std::filesystem::perms(0755));
+  std::filesystem::permissions(secret, std::filesystem::perms::none);
+  EXPECT_EQ(txwtest::RunUnprivileged([&] {
+              return UsageErrorOf([&] { ParseView({secret}, -1); }) ==
+                             "cannot read \"" + secret + "\": Permission denied"
+                         ? 0
+                         : 1;
             }),
-            "expected one FILE, or none for standard input");
+            0);
 }
 
-TEST(ParseViewTest, MoreLinesThanTheListCountsEndWithHowManyWereLeftOut) {
-  std::string text;
-  for (int i = 1; i <= 40000; ++i) text += std::to_string(i) + "\n";
-  std::istringstream in(text);
-  const ViewRequest r = ParseView({}, in);
-  ASSERT_EQ(r.lines.size(), kMaxViewLines);
-  EXPECT_EQ(r.lines[kMaxViewLines - 2], "32766");
-  EXPECT_EQ(r.lines.back(), "(7234 more lines not shown)");
+// Lines of the view, as it shows them cut to 30 columns.
+std::vector<std::string> ViewLines(const ViewRequest& r, const std::vector<std::size_t>& which) {
+  std::vector<std::string> lines;
+  for (const std::size_t index : which) lines.push_back(r.text->Line(index, 30));
+  return lines;
+}
+
+TEST(ParseViewTest, TheLinesOfAFileOrAPipeAsShown) {
+  const std::string longest(kMaxViewLineBytes, 'x');
+  struct Case {
+    const char* name;
+    std::string text;
+    std::size_t count;
+    std::vector<std::size_t> which;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"empty", "", 1, {1}, {""}},
+      {"tabs, UTF-8, CR LF", "a\tb\r\ncaf\xc3\xa9\n", 2, {1, 2}, {"a       b", "caf\x82"}},
+      {"no newline at the end", "one\ntwo", 2, {2}, {"two"}},
+      {"a line of the longest length", longest + "\nend\n", 2, {2}, {"end"}},
+      {"a longer line in pieces",
+       longest + "yz\nend",
+       3,
+       {1, 2, 3},
+       {longest.substr(0, 30), "yz", "end"}},
+      {"as many lines as the list holds",
+       NumberLines(32767),
+       32767,
+       {32766, 32767},
+       {"32766", "32767"}},
+      {"more lines",
+       NumberLines(40000),
+       32767,
+       {32766, 32767},
+       {"32766", "(7234 more lines not shown)"}},
+      {"more lines, one of them in pieces",
+       NumberLines(32767) + longest + "z\n\nlast",
+       32767,
+       {32767},
+       {"(5 more lines not shown)"}},
+  };
+  for (const Case& c : cases) {
+    const FileWith file(c.text);
+    const ViewRequest r = ParseView({"--width", "30"}, file.fd());
+    EXPECT_EQ(r.text->Count(), c.count) << c.name;
+    std::vector<std::string> lines = ViewLines(r, c.which);
+    EXPECT_EQ(lines, c.lines) << c.name;
+
+    // From a pipe the same lines, but those left out are neither read nor counted.
+    const PipeWith pipe(c.text);
+    const ViewRequest piped = ParseView({"--width", "30"}, pipe.fd());
+    if (c.count == kMaxViewLines && c.lines.back().front() == '(')
+      lines.back() = "(more lines not shown)";
+    EXPECT_EQ(ViewLines(piped, c.which), lines) << c.name << " from a pipe";
+  }
+}
+
+TEST(ParseViewTest, TheWindowIsAsWideAsTheLongestLineTheCountLineIncluded) {
+  const FileWith few("abc\nabcde\n");
+  EXPECT_EQ(ParseView({}, few.fd()).place.width, 5);
+  std::string narrow;
+  for (int i = 0; i < 40000; ++i) narrow += "x\n";
+  const FileWith many(narrow);
+  EXPECT_EQ(ParseView({}, many.fd()).place.width, 27) << "(7234 more lines not shown)";
+  const FileWith wide(std::string(200, 'w') + "\n" + narrow);
+  EXPECT_EQ(ParseView({}, wide.fd()).place.width, 76);
+}
+
+TEST(ParseViewTest, AnEndlessDeviceShowsItsFirstLinesInBoundedMemory) {
+  const ViewRequest r = ParseView({"--width", "10", "/dev/zero"}, -1);
+  EXPECT_EQ(r.text->Count(), kMaxViewLines);
+  EXPECT_EQ(r.text->Line(1, 10), "??????????") << "NUL has no glyph";
+  EXPECT_EQ(r.text->Line(kMaxViewLines, 30), "(more lines not shown)");
 }
 
 TEST(ParsePlayTest, AMalformedStringNamesItsPosition) {
@@ -151,8 +297,7 @@ TEST(ParsePlayTest, AMalformedStringNamesItsPosition) {
 class ListCommandsRunTest : public txwtest::DialogTest {};
 
 TEST_F(ListCommandsRunTest, PickGivesTheItemAsGivenOrGivesUp) {
-  std::istringstream none;
-  const PickRequest request = ParsePick({"caf\xc3\xa9", "tea"}, none);
+  const PickRequest request = ParsePick({"caf\xc3\xa9", "tea"}, -1);
   std::string item;
   host_.ExtendedKey(80).Key(13);
   EXPECT_EQ(RunPick(request, item), 0);
@@ -170,12 +315,28 @@ TEST_F(ListCommandsRunTest, PickGivesTheItemAsGivenOrGivesUp) {
 }
 
 TEST_F(ListCommandsRunTest, ViewClosesWithEscOrARightClick) {
-  std::istringstream text("one\ntwo\n");
-  const ViewRequest request = ParseView({}, text);
+  const FileWith text("one\ntwo\n");
+  const ViewRequest request = ParseView({}, text.fd());
   host_.UntilWaiting().Key(27);
   EXPECT_EQ(RunView(request), 255) << "Esc";
   host_.UntilWaiting().ExtendedKey(80).UntilWaiting().Click(20, 5, 1);
   EXPECT_EQ(RunView(request), 0) << "a right click, after a key";
+}
+
+TEST_F(ListCommandsRunTest, ViewDrawsTheLinesOfAFileAsItMovesToThem) {
+  const FileWith file(NumberLines(40000));
+  const ViewRequest request = ParseView({"--rows", "3", "--no-mouse"}, file.fd());
+  const int row = request.place.top, left = request.place.left;
+  host_.UntilWaiting()
+      .Check([&] { EXPECT_EQ(RowText(row, left + 1, left + 5), "1    "); })
+      .ExtendedKey(79)
+      .UntilWaiting()
+      .Check([&] {
+        EXPECT_EQ(RowText(row, left + 1, left + 5), "32765");
+        EXPECT_EQ(RowText(row + 2, left + 1, left + 27), "(7234 more lines not shown)");
+      })
+      .Key(27);
+  EXPECT_EQ(RunView(request), 255);
 }
 
 TEST_F(ListCommandsRunTest, PlaySoundsEveryStringAndWaitsForTheBackground) {

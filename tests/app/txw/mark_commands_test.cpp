@@ -3,12 +3,14 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/txw/commands/mark_items.h"
 #include "app/txw/commands/pick.h"
 #include "platform/keyboard/keyboard.h"
 #include "tests/lib/txwinlib/dialog_fixture.h"
+#include "tests/support/input_source.h"
 
 namespace txwcmd {
 namespace {
@@ -84,17 +86,17 @@ TEST(ParseMarkItemsTest, BadInputIsOneLineError) {
 }
 
 TEST(ParsePickTest, TagsComeInPairsOrTabbedLines) {
-  std::istringstream none;
-  PickRequest r = ParsePick({"--tags", "1", "Read", "net", "Network"}, none);
+  PickRequest r = ParsePick({"--tags", "1", "Read", "net", "Network"}, -1);
   EXPECT_EQ(r.tags, (Args{"1", "net"}));
-  EXPECT_EQ(r.items, (Args{"Read", "Network"}));
+  EXPECT_EQ(r.items, (std::vector<std::string_view>{"Read", "Network"}));
   EXPECT_EQ(r.tagWidth, 3);
   EXPECT_EQ(r.place.width, 12) << "tag, two blanks, item";
 
-  std::istringstream lines("x\tone\ty\n");
-  r = ParsePick({"--tags"}, lines);
+  const txwtest::FileWith lines("x\tone\ty\n");
+  r = ParsePick({"--tags"}, lines.fd());
   EXPECT_EQ(r.tags, (Args{"x"}));
-  EXPECT_EQ(r.items, (Args{"one\ty"})) << "the item is the rest of the line";
+  EXPECT_EQ(r.items, (std::vector<std::string_view>{"one\ty"}))
+      << "the item is the rest of the line";
 
   const struct {
     Args args;
@@ -107,8 +109,8 @@ TEST(ParsePickTest, TagsComeInPairsOrTabbedLines) {
       {{"--tags"}, "", "no items to pick from"},
   };
   for (const auto& c : cases) {
-    std::istringstream in(c.stdinText);
-    EXPECT_EQ(UsageErrorOf([&] { ParsePick(c.args, in); }), c.error);
+    const txwtest::FileWith in(c.stdinText);
+    EXPECT_EQ(UsageErrorOf([&] { ParsePick(c.args, in.fd()); }), c.error);
   }
 }
 
@@ -160,8 +162,7 @@ TEST_F(MarkCommandsRunTest, CheckAndRadioPrintTheMarkedTagsAndTheirStatus) {
 }
 
 TEST_F(MarkCommandsRunTest, PickWithTagsGivesTheTagAsGiven) {
-  std::istringstream none;
-  const PickRequest request = ParsePick({"--tags", "caf\xc3\xa9", "Coffee", "T", "Tea"}, none);
+  const PickRequest request = ParsePick({"--tags", "caf\xc3\xa9", "Coffee", "T", "Tea"}, -1);
   std::string tag;
   host_.UntilWaiting().Check([&] { EXPECT_EQ(RowText(12, 35, 42), "caf\u00e9  Co"); });
   host_.Type("T\r");

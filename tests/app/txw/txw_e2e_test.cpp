@@ -453,6 +453,33 @@ TEST_F(TxwEndToEndTest, MenusThatCannotBeShownAreRefusedBeforeTheTerminalIsTouch
   EXPECT_EQ(txw.terminalOutput(), "");
 }
 
+TEST_F(TxwEndToEndTest, InputThatCannotBeListedIsRefusedBeforeTheTerminalIsTouched) {
+  const std::filesystem::path folder = tree_.Dir("folder");
+  struct Case {
+    std::vector<std::string> args;
+    std::filesystem::path input;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"view", folder.string()},
+       "/dev/null",
+       "cannot read \"" + folder.string() + "\": Is a directory"},
+      {{"view"},
+       "/dev/tty",
+       "no FILE given and standard input is a terminal: name a FILE or pipe the text in"},
+      {{"pick"},
+       "/dev/tty",
+       "no ITEM given and standard input is a terminal: give the items as arguments or as lines on "
+       "standard input"},
+  };
+  for (const Case& c : cases) {
+    TxwOnPty txw(c.args, tree_, {}, c.input);
+    EXPECT_EQ(txw.ExitStatus(), 2) << c.error;
+    EXPECT_EQ(txw.Stderr(), "txw: " + c.error + "\n");
+    EXPECT_EQ(txw.terminalOutput(), "") << c.error;
+  }
+}
+
 TEST_F(TxwEndToEndTest, DatePrintsTheDateAndExitsWithTheKeyThatLeftIt) {
   struct Case {
     std::vector<std::string> args;

@@ -1,0 +1,227 @@
+#include "app/txw/commands/view_text.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <thread>
+
+#include "app/txw/commands/list_window.h"
+#include "app/txw/option_parsing.h"
+
+namespace txwcmd {
+
+namespace {
+
+// The widest list a window on the 80-column screen holds; a longer line is as good as this.
+constexpr std::size_t kWidest = 76;
+// The bytes of a line that can give its first kWidest characters and a few more: a character
+// takes at most 4 bytes of UTF-8.
+constexpr std::size_t kHeadBytes = 4 * 80;
+constexpr std::size_t kChunkBytes = 1 << 18;
+
+// Reads into the buffer, again after a signal; the bytes read, 0 at the end, -1 on an error.
+ssize_t ReadSome(int fd, char* buffer, std::size_t size, std::optional<std::uint64_t> at) {
+  for (;;) {
+    const ssize_t n =
+        at ? pread(fd, buffer, size, static_cast<off_t>(*at)) : read(fd, buffer, size);
+    if (n >= 0 || errno != EINTR) return n;
+  }
+}
+
+// The screen length of a line's first bytes, at most kWidest: printable ASCII is one character
+// a byte; anything else is measured by converting it.
+std::size_t ScreenLength(std::string_view head) {
+  if (!head.empty() && head.back() == '\r') head.remove_suffix(1);
+  const bool plain =
+      std::all_of(head.begin(), head.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+  return std::min(plain ? head.size() : ScreenLine(head).size(), kWidest);
+}
+
+// The lines from `at` to the end of the file, with the same rule as the reading: a line ends at
+// a newline or after kMaxViewLineBytes bytes. Stops early when `stop` is set.
+std::uint64_t CountLines(int fd, std::uint64_t at, const std::atomic<bool>& stop, int& error) {
+  std::vector<char> buffer(kChunkBytes);
+  std::uint64_t lines = 0, run = 0;  // run: the bytes since the last line began
+  const auto linesOf = [](std::uint64_t bytes) {
+    return (bytes + kMaxViewLineBytes - 1) / kMaxViewLineBytes;
+  };
+  while (!stop.load(std::memory_order_relaxed)) {
+    const ssize_t n = ReadSome(fd, buffer.data(), buffer.size(), at);
+    if (n < 0) error = errno;
+    if (n <= 0) break;
+    at += static_cast<std::uint64_t>(n);
+    const char* p = buffer.data();
+    const char* const end = p + n;
+    while (p < end) {
+      const auto* newline =
+          static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+      if (newline == nullptr) {
+        run += static_cast<std::uint64_t>(end - p);
+        break;
+      }
+      run += static_cast<std::uint64_t>(newline - p);
+      lines += run == 0 ? 1 : linesOf(run);
+      run = 0;
+      p = newline + 1;
+    }
+  }
+  return lines + linesOf(run);
+}
+
+}  // namespace
+
+ViewText::ViewText(int fd, const std::string& name) : fd_(fd) {
+  try {
+    Read(name);
+  } catch (...) {
+    close(fd_);
+    throw;
+  }
+  if (more_ && regular_) {
+    counting_ = std::async(std::launch::async, [this] {
+      Tally tally;
+      tally.lines = CountLines(fd_, restStart_, stop_, tally.error);
+      return tally;
+    });
+  }
+}
+
+ViewText::~ViewText() {
+  stop_ = true;
+  if (counting_.valid()) counting_.wait();
+  close(fd_);
+}
+
+void ViewText::Read(const std::string& name) {
+  const auto fail = [&name](int error) {
+    throw UsageError{"cannot read " + name + ": " + std::strerror(error)};
+  };
+  struct stat status {};
+  if (fstat(fd_, &status) != 0) fail(errno);
+  if (S_ISDIR(status.st_mode)) fail(EISDIR);
+  const off_t from = lseek(fd_, 0, SEEK_CUR);
+  regular_ = S_ISREG(status.st_mode) && from >= 0;
+  std::uint64_t at = regular_ ? static_cast<std::uint64_t>(from) : 0;
+  if (regular_) end_ = static_cast<std::uint64_t>(status.st_size);
+
+  std::vector<char> buffer(kChunkBytes);
+  std::uint64_t lineStart = at;
+  std::size_t length = 0;  // of the line being read
+  std::string head;
+  for (;;) {
+    const ssize_t n = ReadSome(fd_, buffer.data(), buffer.size(), std::nullopt);
+    if (n < 0) fail(errno);
+    if (n == 0) break;
+    const char* p = buffer.data();
+    const char* const end = p + n;
+    if (starts_.size() == kMaxViewLines) {
+      more_ = true;
+      return;
+    }
+    while (p < end) {
+      // A line takes bytes up to its newline, or up to kMaxViewLineBytes when the byte after
+      // them is no newline.
+      const std::size_t room = kMaxViewLineBytes - length;
+      const auto span = static_cast<std::size_t>(end - p);
+      const auto* newline =
+          static_cast<const char*>(std::memchr(p, '\n', std::min(span, room + 1)));
+      const std::size_t taken =
+          newline != nullptr ? static_cast<std::size_t>(newline - p) : std::min(span, room);
+      if (head.size() < kHeadBytes) head.append(p, std::min(taken, kHeadBytes - head.size()));
+      length += taken;
+      at += taken;
+      p += taken;
+      if (newline == nullptr && span <= room) break;
+      if (newline != nullptr) {
+        ++p;
+        ++at;
+      }
+      KeepLine(lineStart, length, head);
+      lineStart = at;
+      length = 0;
+      head.clear();
+      if (starts_.size() == kMaxViewLines) {
+        if (p < end) {
+          more_ = true;
+          restStart_ = lineStart;
+          return;
+        }
+        restStart_ = lineStart;
+        break;
+      }
+    }
+  }
+  if (length > 0) KeepLine(lineStart, length, head);
+  if (!more_) longest_ = std::max(longest_, lastLongest_);
+}
+
+void ViewText::KeepLine(std::uint64_t start, std::size_t length, const std::string& head) {
+  // The last line the list can hold gives way to the count when more follow: it is measured
+  // apart until that is known.
+  std::size_t& longest = starts_.size() + 1 < kMaxViewLines ? longest_ : lastLongest_;
+  if (longest < kWidest) longest = std::max(longest, ScreenLength(head));
+  if (regular_) {
+    starts_.push_back(start);
+    lengths_.push_back(static_cast<std::uint32_t>(length));
+    return;
+  }
+  starts_.push_back(heads_.size());
+  lengths_.push_back(static_cast<std::uint32_t>(head.size()));
+  heads_ += head;
+}
+
+std::size_t ViewText::Count() const {
+  return std::max<std::size_t>(starts_.size(), 1);
+}
+
+std::string ViewText::Line(std::size_t index, std::size_t width) const {
+  std::string line;
+  if (more_ && index == kMaxViewLines) {
+    line = LeftOutLine();
+  } else if (index >= 1 && index <= starts_.size()) {
+    const std::size_t i = index - 1;
+    std::string raw;
+    if (regular_) {
+      raw.resize(std::min<std::size_t>(lengths_[i], kHeadBytes));
+      const ssize_t n = ReadSome(fd_, raw.data(), raw.size(), starts_[i]);
+      raw.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    } else {
+      raw = heads_.substr(starts_[i], lengths_[i]);
+    }
+    line = ScreenLine(raw);
+  }
+  if (line.size() > width) line.resize(width);
+  return line;
+}
+
+std::size_t ViewText::Longest(std::size_t cap) const {
+  const std::size_t longest = std::min(longest_, cap);
+  if (!more_ || longest >= cap) return longest;
+  // "(N more lines not shown)": N is at most one more than the bytes left, each line taking
+  // one at least; wait for the count only when its line could be the longest.
+  if (regular_) {
+    const std::size_t mostDigits =
+        std::to_string(std::max(end_, restStart_) - restStart_ + 1).size();
+    if (longest >= std::string("( more lines not shown)").size() + mostDigits) return longest;
+  }
+  return std::min(std::max(longest, LeftOutLine().size()), cap);
+}
+
+const ViewText::Tally& ViewText::Counted() const {
+  if (!counted_) counted_ = counting_.get();
+  return *counted_;
+}
+
+std::string ViewText::LeftOutLine() const {
+  if (!regular_) return "(more lines not shown)";
+  const Tally& tally = Counted();
+  std::string line = std::string("(").append(std::to_string(tally.lines + 1));
+  line.append(" more lines not shown");
+  if (tally.error != 0) line.append(", reading stopped: ").append(std::strerror(tally.error));
+  return line + ")";
+}
+
+}  // namespace txwcmd
