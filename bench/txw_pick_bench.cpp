@@ -1,5 +1,6 @@
-// Runs the real txw pick over 30,000 lines from standard input on a pseudo-terminal and prints
-// what it costs: the time to the first frame, the peak memory, the time from a key reaching the
+// Runs the real txw pick on a pseudo-terminal and prints the median time to the first frame
+// with 10 and with 32,767 items on standard input; then, over 30,000 lines, what it costs: the
+// time to the first frame, the peak memory, the time from a key reaching the
 // terminal to the updated screen, the bytes written for one Down that scrolls the list (beside
 // the bytes of one row of its text), and CPU time and wake-ups while it waits 10 s. dialog(1)
 // --menu over the same items is measured beside it where it is installed.
@@ -111,10 +112,31 @@ void MeasureDialog(const std::string& lines) {
   std::printf("  key to updated screen:   %.2f ms (one Down, %zu bytes)\n", ms, bytes);
 }
 
+// The median over runs of the time to the first frame of a list of `count` items.
+void MeasureFirstFrames(const std::string& binary, int count) {
+  std::string lines;
+  for (int i = 1; i <= count; ++i) lines += Line(i) + '\n';
+  constexpr int kRuns = 11;
+  std::vector<double> times;
+  for (int run = 0; run < kRuns; ++run) {
+    PtyProgram pick({binary, "pick", "--no-mouse"}, {{{"TXW_SOUND", "off"}}, lines});
+    if (!pick.ReadUntil(Line(2), 0, std::chrono::seconds(20))) {
+      std::printf("txw pick, %d items: the list did not appear\n", count);
+      return;
+    }
+    times.push_back(Ms(pick.lastRead() - pick.started()));
+  }
+  std::sort(times.begin(), times.end());
+  std::printf("txw pick, %5d items on standard input: first frame median %.1f ms (%d runs)\n",
+              count, times[kRuns / 2], kRuns);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string binary = argc > 1 ? argv[1] : TXW_BINARY;
+  MeasureFirstFrames(binary, 10);
+  MeasureFirstFrames(binary, 32767);
   std::string lines;
   for (int i = 1; i <= kLines; ++i) lines += Line(i) + '\n';
   MeasurePick(binary, lines);

@@ -1,0 +1,174 @@
+// Runs the real txw view on files of 100 KB, 10 MB, 100 MB and 1 GB made in a temporary
+// folder, on a 25 x 80 pseudo-terminal, beside dialog --textbox and whiptail --textbox on the
+// same files, and prints for each the median time to the first frame, the median peak memory
+// and, for txw and dialog, the median time from End to the frame that shows the end.
+// Usage: txw_view_bench [TXW_BINARY [LARGEST_MB]]   (LARGEST_MB: leave out larger files)
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "bench/support/process_stats.h"
+#include "bench/support/pty_program.h"
+
+namespace {
+
+using bench::Clock;
+using bench::Ms;
+using bench::PtyProgram;
+
+constexpr std::size_t kLineBytes = 64;
+constexpr std::size_t kMaxShownLines = 32766;
+
+// Line i, counted from 1: "line 000000001 of the file ..." padded to kLineBytes with its newline.
+std::string Line(std::size_t i) {
+  char text[80];
+  std::snprintf(text, sizeof text, "line %09zu of the file, the quick brown fox jumps over it!!\n",
+                i % 1'000'000'000);
+  return text;
+}
+
+// The visible part of line i, as every viewer draws it.
+std::string Visible(std::size_t i) {
+  const std::string line = Line(i);
+  return line.substr(0, 14);
+}
+
+std::size_t LinesOf(std::size_t bytes) {
+  return bytes / kLineBytes;
+}
+
+bool MakeFile(const std::filesystem::path& path, std::size_t bytes) {
+  const int fd = open(path.c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
+  if (fd < 0) return false;
+  std::string chunk;
+  bool ok = true;
+  for (std::size_t i = 1, lines = LinesOf(bytes); i <= lines && ok; ++i) {
+    chunk += Line(i);
+    if (chunk.size() >= (1u << 20) || i == lines) {
+      ok = write(fd, chunk.data(), chunk.size()) == static_cast<ssize_t>(chunk.size());
+      chunk.clear();
+    }
+  }
+  close(fd);
+  return ok;
+}
+
+struct Figures {
+  double firstFrameMs = -1;
+  long peakKiB = -1;
+  double endMs = -1;
+};
+
+struct Viewer {
+  const char* name;
+  std::vector<std::string> argv;   // the file's path comes after these
+  std::vector<std::string> after;  // and these after it
+  std::string end;                 // what the End key sends
+  bool measureEnd;
+};
+
+// One run: the first frame (line 2 shown); the End key until the frame it gives has been
+// written (the last byte before 300 ms of quiet), which must hold the last line's number; the
+// peak memory once both are done.
+Figures RunOnce(const Viewer& viewer, const std::string& path, const std::string& lastNumber,
+                Clock::duration patience) {
+  std::vector<std::string> argv = viewer.argv;
+  argv.push_back(path);
+  argv.insert(argv.end(), viewer.after.begin(), viewer.after.end());
+  PtyProgram program(argv, {{{"TXW_SOUND", "off"}}, {}, false});
+  Figures figures;
+  if (!program.ReadUntil(Visible(2), 0, patience)) return figures;
+  figures.firstFrameMs = Ms(program.lastRead() - program.started());
+  program.ReadUntilQuiet(300);
+  if (viewer.measureEnd) {
+    const std::size_t from = program.output().size();
+    const auto sent = Clock::now();
+    if (program.Type(viewer.end) && program.ReadUntil(lastNumber, from, patience)) {
+      program.ReadUntilQuiet(300);
+      figures.endMs = Ms(program.lastRead() - sent);
+    }
+  }
+  figures.peakKiB = bench::StatusField(program.pid(), "VmHWM");
+  return figures;
+}
+
+template <typename T>
+T Median(std::vector<T> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+void Measure(const Viewer& viewer, const std::string& path, std::size_t bytes, int runs) {
+  const std::size_t lines = LinesOf(bytes);
+  const bool txw = std::string_view(viewer.name) == "txw view";
+  // The digits that differ from the line above: what any drawing by difference must write.
+  const std::string lastNumber = txw && lines > kMaxShownLines + 1
+                                     ? std::to_string(lines - kMaxShownLines)
+                                     : std::to_string(lines % 1000);
+  std::vector<double> first, end;
+  std::vector<long> peak;
+  for (int i = 0; i < runs; ++i) {
+    const Figures f = RunOnce(viewer, path, lastNumber, std::chrono::seconds(120));
+    if (f.firstFrameMs < 0) {
+      std::printf("    %-20s did not show the file\n", viewer.name);
+      return;
+    }
+    first.push_back(f.firstFrameMs);
+    peak.push_back(f.peakKiB);
+    end.push_back(f.endMs);
+  }
+  std::printf("    %-20s first frame %8.1f ms   peak memory %8.1f MB", viewer.name, Median(first),
+              static_cast<double>(Median(peak)) / 1024);
+  if (viewer.measureEnd) std::printf("   End %7.1f ms", Median(end));
+  std::printf("   (%d run%s)\n", runs, runs == 1 ? "" : "s");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  const std::string binary = argc > 1 ? argv[1] : TXW_BINARY;
+  const std::size_t largestMb = argc > 2 ? std::stoul(argv[2]) : 1000;
+  std::string pattern = (std::filesystem::temp_directory_path() / "txw-view-bench-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) return 1;
+  const std::filesystem::path folder = pattern;
+
+  const Viewer viewers[] = {
+      {"txw view", {binary, "view", "--no-mouse"}, {}, "\x1b[F", true},
+      {"dialog --textbox", {"dialog", "--textbox"}, {"25", "80"}, "\x1bOF", true},
+      {"whiptail --textbox", {"whiptail", "--textbox"}, {"25", "80"}, "", false},
+  };
+  struct Size {
+    const char* name;
+    std::size_t bytes;
+  };
+  const Size sizes[] = {
+      {"100 KB", 100'000}, {"10 MB", 10'000'000}, {"100 MB", 100'000'000}, {"1 GB", 1'000'000'000}};
+  int failures = 0;
+  std::printf("txw view beside dialog and whiptail --textbox, 25 x 80 pseudo-terminal, medians\n");
+  for (const Size& size : sizes) {
+    if (size.bytes > largestMb * 1'000'000) continue;
+    const std::filesystem::path path = folder / "file.txt";
+    if (!MakeFile(path, size.bytes)) {
+      std::printf("  cannot write the %s file\n", size.name);
+      ++failures;
+      break;
+    }
+    std::printf("  %s, %zu lines of %zu bytes\n", size.name, LinesOf(size.bytes), kLineBytes);
+    // The slow peers take tens of seconds and gigabytes on the largest file: one run there.
+    const int runs = size.bytes >= 1'000'000'000 ? 1 : 5;
+    for (const Viewer& viewer : viewers) Measure(viewer, path.string(), size.bytes, runs);
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+  return failures == 0 ? 0 : 1;
+}
