@@ -1,7 +1,8 @@
 // Runs the real dirhunt binary on a pseudo-terminal and prints what a run costs: CPU time over
 // its pauses, bytes written to the terminal in all and per burst (output that comes with no
 // quiet of 20 ms or more within it: a frame, with the entering or leaving of the screen on the
-// first and last), and the time to the end of the first burst. Usage: dirhunt_run_bench
+// first and last) beside the floor under each (bench/support/frame_bound.h), and the time to
+// the end of the first burst. Usage: dirhunt_run_bench
 // [DIRHUNT_BINARY]; it makes its own drive folders.
 #include <poll.h>
 #include <pty.h>
@@ -15,6 +16,8 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "bench/support/frame_bound.h"
 
 namespace {
 
@@ -51,6 +54,7 @@ int main(int argc, char** argv) {
 
   std::size_t total = 0;
   std::vector<std::size_t> bursts;
+  std::vector<std::string> burstBytes;
   double firstByte = -1;
   double firstBurstEnd = -1;
   auto lastRead = start;
@@ -66,8 +70,12 @@ int main(int argc, char** argv) {
     if (n <= 0) break;
     const auto now = std::chrono::steady_clock::now();
     if (firstByte < 0) firstByte = std::chrono::duration<double>(now - start).count();
-    if (bursts.empty() || now - lastRead >= kQuiet) bursts.push_back(0);
+    if (bursts.empty() || now - lastRead >= kQuiet) {
+      bursts.push_back(0);
+      burstBytes.emplace_back();
+    }
     bursts.back() += static_cast<std::size_t>(n);
+    burstBytes.back().append(buffer, static_cast<std::size_t>(n));
     total += static_cast<std::size_t>(n);
     lastRead = now;
   }
@@ -88,6 +96,18 @@ int main(int argc, char** argv) {
   std::printf("  bursts                 %zu:", bursts.size());
   for (const std::size_t bytes : bursts) std::printf(" %zu", bytes);
   std::printf(" bytes\n");
+  // The floor under each burst, from what the bursts before it left on the terminal.
+  std::string shown;
+  std::size_t floor = 0;
+  std::printf("  floor under the bursts:");
+  for (const std::string& burst : burstBytes) {
+    const std::size_t under = bench::FrameFloor(shown, burst);
+    std::printf(" %zu", under);
+    floor += under;
+    shown += burst;
+  }
+  std::printf(" bytes, %zu in all (written / floor %.2f)\n", floor,
+              static_cast<double>(total) / static_cast<double>(floor));
   std::filesystem::remove_all(root);
   return 0;
 }

@@ -88,7 +88,7 @@ void BM_PopupOpenAndClose(benchmark::State& state) {
 }
 BENCHMARK(BM_PopupOpenAndClose)
     ->ArgNames({"depth", "xterm"})
-    ->ArgsProduct({{static_cast<int>(ColourDepth::kAnsi16),
+    ->ArgsProduct({{static_cast<int>(ColourDepth::kAnsi16), static_cast<int>(ColourDepth::kAnsi256),
                     static_cast<int>(ColourDepth::kTrueColour)},
                    {0, 1}});
 

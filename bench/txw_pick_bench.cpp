@@ -2,7 +2,8 @@
 // with 10 and with 32,767 items on standard input; then, over 30,000 lines, what it costs: the
 // time to the first frame, the peak memory, the time from a key reaching the
 // terminal to the updated screen, the bytes written for one Down that scrolls the list (beside
-// the bytes of one row of its text), and CPU time and wake-ups while it waits 10 s. dialog(1)
+// the bytes of one row of its text and the floor under them), and CPU time and wake-ups while it
+// waits 10 s. dialog(1)
 // --menu over the same items is measured beside it where it is installed.
 // Usage: txw_pick_bench [TXW_BINARY]
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/support/frame_bound.h"
 #include "bench/support/process_stats.h"
 #include "bench/support/pty_program.h"
 
@@ -79,13 +81,17 @@ void MeasurePick(const std::string& binary, const std::string& lines) {
   // The default list shows 18 rows: 17 Downs take the bar to the last row, the next scrolls.
   std::vector<double> latencies;
   for (int i = 0; i < 17; ++i) latencies.push_back(Send(pick, kDown).first);
+  const std::string before = pick.output();
   const auto [scrollMs, scrollBytes] = Send(pick, kDown);
+  const std::size_t scrollFloor = bench::FrameFloor(before, pick.output().substr(before.size()));
   latencies.push_back(scrollMs);
   std::sort(latencies.begin(), latencies.end());
   std::printf("  key to updated screen:   median %.2f ms, max %.2f ms over %zu Downs\n",
               latencies[latencies.size() / 2], latencies.back(), latencies.size());
   std::printf("  one Down that scrolls:   %zu bytes written; one row of text is %zu bytes\n",
               scrollBytes, Line(1).size() + 2);
+  std::printf("  floor under that Down:   %zu bytes (written / floor %.2f)\n", scrollFloor,
+              static_cast<double>(scrollBytes) / static_cast<double>(scrollFloor));
 }
 
 void MeasureDialog(const std::string& lines) {

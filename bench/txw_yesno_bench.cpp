@@ -5,7 +5,8 @@
 // bytes, the peak resident set, and what one small change costs: the bytes written for it
 // against the cells it changes, counted by replaying the bytes into tmux and comparing its
 // screen before and after; for txw also the time from a click (press and release in one read)
-// to the end.
+// to the end. The first frame is set beside the floor under its bytes (bench/support/
+// frame_bound.h).
 // Usage: txw_yesno_bench [IDLE_SECONDS [TXW_BINARY]]
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/support/frame_bound.h"
 #include "bench/support/process_stats.h"
 #include "bench/support/pty_program.h"
 
@@ -304,6 +306,7 @@ struct Contender {
   std::string_view setUp, change;  // input before the small change, and the input that makes it
   bool available = true;
   std::vector<double> firstFrameMs, firstFrameBytes;
+  std::size_t firstFrameFloor = 0;  // of the first run's first frame
   Usage idle;
   long peakRssKb = -1, privateKb = -1;
   long changeBytes = -1, changedCells = -1;
@@ -379,6 +382,7 @@ int main(int argc, char** argv) {
       }
       c.firstFrameMs.push_back(program.firstFrameMs());
       c.firstFrameBytes.push_back(static_cast<double>(program.firstFrameBytes()));
+      if (run == 0) c.firstFrameFloor = bench::FrameFloor("", program.output());
     }
   }
   // Idle waits, side by side at the same time.
@@ -419,6 +423,13 @@ int main(int argc, char** argv) {
       [](const Contender& c) { return Number(Median(c.firstFrameMs), 1); });
   Row("bytes of the first frame", contenders,
       [](const Contender& c) { return Number(Median(c.firstFrameBytes)); });
+  Row("floor under the first frame", contenders,
+      [](const Contender& c) { return Number(static_cast<double>(c.firstFrameFloor)); });
+  Row("first frame / floor", contenders, [](const Contender& c) {
+    return c.firstFrameFloor > 0
+               ? Number(Median(c.firstFrameBytes) / static_cast<double>(c.firstFrameFloor), 2)
+               : "?";
+  });
   Row("peak RSS idle, kB", contenders,
       [](const Contender& c) { return std::to_string(c.peakRssKb); });
   Row("private resident idle, kB", contenders,
