@@ -21,22 +21,30 @@ int16_t KeyCode(const KeyStroke& key) {
 }
 
 bool Keyboard::Push(const KeyStroke& key) {
-  if (buffer_.size() >= kCapacity) return false;
-  buffer_.push_back(key);
+  const std::size_t next = (tail_ + 1) % slots_.size();
+  if (next == head_) return false;
+  slots_[tail_] = key;
+  tail_ = next;
   return true;
 }
 
 std::optional<KeyStroke> Keyboard::Pop() {
-  if (buffer_.empty()) return std::nullopt;
-  KeyStroke key = buffer_.front();
-  buffer_.pop_front();
+  if (!Waiting()) return std::nullopt;
+  const KeyStroke key = slots_[head_];
+  slots_[head_] = {};
+  head_ = (head_ + 1) % slots_.size();
   lastTaken_ = key;
   return key;
 }
 
 std::optional<KeyStroke> Keyboard::Peek() const {
-  if (buffer_.empty()) return std::nullopt;
-  return buffer_.front();
+  if (!Waiting()) return std::nullopt;
+  return slots_[head_];
+}
+
+void Keyboard::Flush() {
+  slots_.fill({});
+  head_ = tail_ = 0;
 }
 
 }  // namespace pc

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -60,7 +61,9 @@ std::string KeyText(const KeyStroke& key);
 // The key code of a stroke: the character code, or minus the scan code for an extended key.
 int16_t KeyCode(const KeyStroke& key);
 
-// The BIOS type-ahead buffer: a ring of 16 slots that holds at most 15 strokes.
+// The BIOS type-ahead buffer: a ring of 16 slots that holds at most 15 strokes. A slot is
+// cleared as its stroke is taken or flushed, so that what was typed (a password) stays in the
+// buffer no longer than until the program reads it.
 class Keyboard {
  public:
   static constexpr std::size_t kCapacity = 15;
@@ -69,8 +72,8 @@ class Keyboard {
   bool Push(const KeyStroke& key);
   std::optional<KeyStroke> Pop();
   std::optional<KeyStroke> Peek() const;
-  bool Waiting() const { return !buffer_.empty(); }
-  void Flush() { buffer_.clear(); }
+  bool Waiting() const { return head_ != tail_; }
+  void Flush();
 
   // The stroke the program took last (Pop), until Forget; a program's caller can tell from it
   // which key ended a routine.
@@ -78,7 +81,9 @@ class Keyboard {
   void ForgetLastTaken() { lastTaken_.reset(); }
 
  private:
-  std::deque<KeyStroke> buffer_;
+  std::array<KeyStroke, kCapacity + 1> slots_{};
+  std::size_t head_ = 0;  // the next stroke to take
+  std::size_t tail_ = 0;  // the next free slot
   std::optional<KeyStroke> lastTaken_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -327,6 +328,8 @@ void TerminalHost::ReadInput(bool hungUp) {
     const ssize_t count = read(inputFd_, buffer, sizeof buffer);
     if (count > 0) {
       decoder_.Feed(std::string_view(buffer, static_cast<std::size_t>(count)), Monotonic());
+      // What was typed (a password) is not left on the stack once it has been decoded.
+      explicit_bzero(buffer, static_cast<std::size_t>(count));
       if (static_cast<std::size_t>(count) < sizeof buffer) return;
       hungUp = false;
     } else if (count < 0 && (errno == EINTR || errno == EAGAIN)) {

@@ -50,6 +50,40 @@ TEST(KeyboardTest, BufferKeepsOrderAndHoldsFifteenStrokes) {
   EXPECT_FALSE(keyboard.Waiting());
 }
 
+TEST(KeyboardTest, TheRingKeepsOrderRoundItsEnd) {
+  // Pushed and taken in turns of seven, the strokes go round the 16 slots several times.
+  Keyboard keyboard;
+  int pushed = 0, taken = 0;
+  for (int turn = 0; turn < 6; ++turn) {
+    for (int i = 0; i < 7; ++i) EXPECT_TRUE(keyboard.Push({static_cast<uint8_t>(pushed++), 0}));
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(keyboard.Pop()->character, taken++);
+  }
+  EXPECT_FALSE(keyboard.Waiting());
+}
+
+TEST(KeyboardTest, AStrokeTakenOrFlushedIsNoLongerInTheBuffer) {
+  // What was typed into a password field must not stay behind in the buffer's memory.
+  const auto holds = [](const Keyboard& keyboard, uint8_t character, uint8_t scan) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&keyboard);
+    for (std::size_t i = 0; i + 1 < sizeof keyboard; ++i)
+      if (bytes[i] == character && bytes[i + 1] == scan) return true;
+    return false;
+  };
+  Keyboard keyboard;
+  keyboard.Push({'#', 0x5A});
+  keyboard.Push({'%', 0x5B});
+  EXPECT_TRUE(holds(keyboard, '#', 0x5A)) << "the search finds a stroke that is there";
+  keyboard.Pop();
+  keyboard.Push({13, scan::kEnter});
+  keyboard.Pop();
+  keyboard.Pop();  // the last taken is Enter, which the caller may look at
+  EXPECT_FALSE(holds(keyboard, '#', 0x5A));
+  EXPECT_FALSE(holds(keyboard, '%', 0x5B));
+  keyboard.Push({'&', 0x5C});
+  keyboard.Flush();
+  EXPECT_FALSE(holds(keyboard, '&', 0x5C));
+}
+
 TEST(KeyboardTest, LastTakenIsTheStrokePoppedLastUntilForgotten) {
   Keyboard keyboard;
   keyboard.Push({'a', 30});
