@@ -1,0 +1,415 @@
+#include "app/txw/compat/peer_command_line.h"
+
+#include <charconv>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace txwcmd {
+
+namespace {
+
+using Values = std::vector<std::string_view>;
+
+struct Mistake {
+  std::string message;
+  int status;
+};
+
+constexpr int kErrorStatus = 255;
+constexpr int kWhiptailUnknownOption = 1;
+
+// Which of the two programs knows an option or a box.
+enum Known : unsigned { kDialogOnly = 1, kWhiptailOnly = 2, kBoth = 3 };
+
+bool KnownTo(unsigned known, Personality personality) {
+  return (known & (personality == Personality::kDialog ? kDialogOnly : kWhiptailOnly)) != 0;
+}
+
+std::optional<int> WholeNumber(std::string_view text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
+
+int NumberAtLeast(std::string_view option, std::string_view value, int least) {
+  const std::optional<int> number = WholeNumber(value);
+  if (!number || *number < least) {
+    throw Mistake{std::string(option) + ": expected a whole number of at least " +
+                      std::to_string(least) + ", got \"" + std::string(value) + "\"",
+                  kErrorStatus};
+  }
+  return *number;
+}
+
+struct OptionSpec {
+  std::string_view name;
+  std::size_t values;
+  unsigned known;
+  void (*apply)(PeerOptions&, const Values&);
+};
+
+// clang-format off
+const OptionSpec kOptions[] = {
+    {"--title", 1, kBoth, [](PeerOptions& o, const Values& v) { o.title = v[0]; }},
+    {"--backtitle", 1, kBoth, [](PeerOptions& o, const Values& v) { o.backtitle = v[0]; }},
+    {"--clear", 0, kBoth, [](PeerOptions& o, const Values&) { o.clear = true; }},
+    {"--defaultno", 0, kBoth, [](PeerOptions& o, const Values&) { o.defaultNo = true; }},
+    {"--default-item", 1, kBoth, [](PeerOptions& o, const Values& v) { o.defaultItem = v[0]; }},
+    {"--fb", 0, kWhiptailOnly, [](PeerOptions& o, const Values&) { o.fullButtons = true; }},
+    {"--fullbuttons", 0, kWhiptailOnly, [](PeerOptions& o, const Values&) { o.fullButtons = true; }},
+    {"--nocancel", 0, kBoth, [](PeerOptions& o, const Values&) { o.noCancel = true; }},
+    {"--no-cancel", 0, kDialogOnly, [](PeerOptions& o, const Values&) { o.noCancel = true; }},
+    {"--yes-button", 1, kWhiptailOnly, [](PeerOptions& o, const Values& v) { o.yesLabel = v[0]; }},
+    {"--no-button", 1, kWhiptailOnly, [](PeerOptions& o, const Values& v) { o.noLabel = v[0]; }},
+    {"--ok-button", 1, kWhiptailOnly, [](PeerOptions& o, const Values& v) { o.okLabel = v[0]; }},
+    {"--cancel-button", 1, kWhiptailOnly,
+     [](PeerOptions& o, const Values& v) { o.cancelLabel = v[0]; }},
+    {"--yes-label", 1, kDialogOnly, [](PeerOptions& o, const Values& v) { o.yesLabel = v[0]; }},
+    {"--no-label", 1, kDialogOnly, [](PeerOptions& o, const Values& v) { o.noLabel = v[0]; }},
+    {"--ok-label", 1, kDialogOnly, [](PeerOptions& o, const Values& v) { o.okLabel = v[0]; }},
+    {"--cancel-label", 1, kDialogOnly,
+     [](PeerOptions& o, const Values& v) { o.cancelLabel = v[0]; }},
+    {"--extra-button", 0, kDialogOnly, [](PeerOptions& o, const Values&) { o.extraButton = true; }},
+    {"--extra-label", 1, kDialogOnly, [](PeerOptions& o, const Values& v) { o.extraLabel = v[0]; }},
+    {"--help-button", 0, kDialogOnly, [](PeerOptions& o, const Values&) { o.helpButton = true; }},
+    {"--help-label", 1, kDialogOnly, [](PeerOptions& o, const Values& v) { o.helpLabel = v[0]; }},
+    {"--default-button", 1, kDialogOnly,
+     [](PeerOptions& o, const Values& v) {
+       for (std::string_view button : {"ok", "yes", "cancel", "no", "extra", "help"}) {
+         if (v[0] == button) {
+           o.defaultButton = std::string(button);
+           return;
+         }
+       }
+       throw Mistake{"--default-button: expected ok, yes, cancel, no, extra or help, got \"" +
+                         std::string(v[0]) + "\"",
+                     kErrorStatus};
+     }},
+    {"--noitem", 0, kBoth, [](PeerOptions& o, const Values&) { o.noItems = true; }},
+    {"--no-items", 0, kDialogOnly, [](PeerOptions& o, const Values&) { o.noItems = true; }},
+    {"--notags", 0, kBoth, [](PeerOptions& o, const Values&) { o.noTags = true; }},
+    {"--no-tags", 0, kDialogOnly, [](PeerOptions& o, const Values&) { o.noTags = true; }},
+    {"--separate-output", 0, kBoth, [](PeerOptions& o, const Values&) { o.separateOutput = true; }},
+    {"--output-fd", 1, kBoth,
+     [](PeerOptions& o, const Values& v) { o.outputFd = NumberAtLeast("--output-fd", v[0], 0); }},
+    {"--stdout", 0, kDialogOnly, [](PeerOptions& o, const Values&) { o.outputFd = 1; }},
+    {"--stderr", 0, kDialogOnly, [](PeerOptions& o, const Values&) { o.outputFd = 2; }},
+    {"--scrolltext", 0, kWhiptailOnly, [](PeerOptions& o, const Values&) { o.scrollText = true; }},
+    {"--topleft", 0, kWhiptailOnly, [](PeerOptions& o, const Values&) { o.topLeft = true; }},
+    {"--begin", 2, kDialogOnly,
+     [](PeerOptions& o, const Values& v) {
+       o.begin = {NumberAtLeast("--begin", v[0], 0), NumberAtLeast("--begin", v[1], 0)};
+     }},
+    {"--no-shadow", 0, kDialogOnly, [](PeerOptions& o, const Values&) { o.shadow = false; }},
+    {"--shadow", 0, kDialogOnly, [](PeerOptions& o, const Values&) { o.shadow = true; }},
+    {"--cr-wrap", 0, kDialogOnly, [](PeerOptions& o, const Values&) { o.crWrap = true; }},
+    {"--no-collapse", 0, kDialogOnly, [](PeerOptions& o, const Values&) { o.noCollapse = true; }},
+    {"--trim", 0, kDialogOnly, [](PeerOptions& o, const Values&) { o.trim = true; }},
+    {"--colors", 0, kDialogOnly, [](PeerOptions& o, const Values&) { o.colors = true; }},
+    {"--timeout", 1, kDialogOnly,
+     [](PeerOptions& o, const Values& v) { o.timeout = NumberAtLeast("--timeout", v[0], 0); }},
+    {"--sleep", 1, kDialogOnly,
+     [](PeerOptions& o, const Values& v) { o.sleep = NumberAtLeast("--sleep", v[0], 0); }},
+    {"--single-quoted", 0, kDialogOnly, [](PeerOptions& o, const Values&) { o.singleQuoted = true; }},
+    {"--ascii-lines", 0, kDialogOnly, [](PeerOptions& o, const Values&) { o.asciiLines = true; }},
+    {"--keep-tite", 0, kDialogOnly, [](PeerOptions& o, const Values&) { o.keepTite = true; }},
+    {"--insecure", 0, kDialogOnly, [](PeerOptions& o, const Values&) { o.insecure = true; }},
+};
+// clang-format on
+
+struct BoxSpec {
+  std::string_view name;
+  BoxKind kind;
+  std::string_view arguments;  // as --help shows them
+  unsigned known;
+};
+
+const BoxSpec kBoxes[] = {
+    {"--msgbox", BoxKind::kMsgBox, "TEXT HEIGHT WIDTH", kBoth},
+    {"--yesno", BoxKind::kYesNo, "TEXT HEIGHT WIDTH", kBoth},
+    {"--infobox", BoxKind::kInfoBox, "TEXT HEIGHT WIDTH", kBoth},
+    {"--inputbox", BoxKind::kInputBox, "TEXT HEIGHT WIDTH [INIT]", kBoth},
+    {"--passwordbox", BoxKind::kPasswordBox, "TEXT HEIGHT WIDTH [INIT]", kBoth},
+    {"--textbox", BoxKind::kTextBox, "FILE HEIGHT WIDTH", kBoth},
+    {"--menu", BoxKind::kMenu, "TEXT HEIGHT WIDTH MENU-HEIGHT [TAG ITEM]...", kBoth},
+    {"--checklist", BoxKind::kCheckList, "TEXT HEIGHT WIDTH LIST-HEIGHT [TAG ITEM STATUS]...",
+     kBoth},
+    {"--radiolist", BoxKind::kRadioList, "TEXT HEIGHT WIDTH LIST-HEIGHT [TAG ITEM STATUS]...",
+     kBoth},
+    {"--gauge", BoxKind::kGauge, "TEXT HEIGHT WIDTH PERCENT", kBoth},
+};
+
+const OptionSpec* FindOption(std::string_view name, Personality personality) {
+  for (const OptionSpec& spec : kOptions) {
+    if (spec.name == name && KnownTo(spec.known, personality)) return &spec;
+  }
+  return nullptr;
+}
+
+const BoxSpec* FindBox(std::string_view name, Personality personality) {
+  for (const BoxSpec& spec : kBoxes) {
+    if (spec.name == name && KnownTo(spec.known, personality)) return &spec;
+  }
+  return nullptr;
+}
+
+// The options that end a program's run at once, with a text and status 0.
+bool IsHelp(std::string_view arg, Personality personality) {
+  return arg == "--help" || (personality == Personality::kWhiptail && arg == "-h");
+}
+bool IsVersion(std::string_view arg, Personality personality) {
+  return arg == "--version" || (personality == Personality::kWhiptail && arg == "-v");
+}
+
+std::string VersionText(Personality personality) {
+  if (personality == Personality::kDialog) {
+    return std::string("Version: 1.3-20230209 (txw ") + TXW_VERSION + ")\n";
+  }
+  return std::string("whiptail (txw): ") + TXW_VERSION + "\n";
+}
+
+// The box from the arguments that follow its option.
+BoxRequest MakeBox(Personality personality, const BoxSpec& spec, const Values& tokens,
+                   const PeerOptions& options) {
+  const bool list = spec.kind == BoxKind::kMenu || spec.kind == BoxKind::kCheckList ||
+                    spec.kind == BoxKind::kRadioList;
+  const bool gauge = spec.kind == BoxKind::kGauge;
+  const std::size_t needed = list ? 4 : gauge && personality == Personality::kWhiptail ? 4 : 3;
+  const std::string usage = std::string(spec.name) + " " + std::string(spec.arguments);
+  if (tokens.size() < needed) {
+    throw Mistake{"expected " + usage + ", got " + std::to_string(tokens.size()) + " argument" +
+                      (tokens.size() == 1 ? "" : "s"),
+                  kErrorStatus};
+  }
+  const int least = personality == Personality::kDialog ? -1 : 0;
+  auto size = [&](std::size_t index, std::string_view what) {
+    const std::optional<int> number = WholeNumber(tokens[index]);
+    if (!number || *number < least) {
+      throw Mistake{std::string(spec.name) + ": the " + std::string(what) +
+                        " must be a whole number" + (least < 0 ? " (-1 for the screen's)" : "") +
+                        ", got \"" + std::string(tokens[index]) + "\"",
+                    kErrorStatus};
+    }
+    return *number;
+  };
+  BoxRequest box;
+  box.kind = spec.kind;
+  box.options = options;
+  box.text = tokens[0];
+  box.height = size(1, "height");
+  box.width = size(2, "width");
+  std::size_t next = 3;
+  if (list) {
+    box.listHeight = std::max(size(3, "list height"), 0);
+    next = 4;
+    const std::size_t arity = (spec.kind == BoxKind::kMenu ? 2U : 3U) - (options.noItems ? 1U : 0U);
+    if ((tokens.size() - next) % arity != 0) {
+      throw Mistake{std::string(spec.name) + ": the items must come in " +
+                        (arity == 1   ? "ones"
+                         : arity == 2 ? "pairs"
+                                      : "threes") +
+                        " (" + std::string(spec.arguments.substr(spec.arguments.find('['))) + ")",
+                    kErrorStatus};
+    }
+    for (; next < tokens.size(); next += arity) {
+      ListEntry entry;
+      entry.tag = tokens[next];
+      if (!options.noItems) entry.item = tokens[next + 1];
+      if (spec.kind != BoxKind::kMenu) {
+        std::string status(tokens[next + arity - 1]);
+        for (char& c : status) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        entry.on = status == "on";
+      }
+      box.entries.push_back(std::move(entry));
+    }
+  } else if (gauge && next < tokens.size()) {
+    const std::optional<int> percent = WholeNumber(tokens[next]);
+    if (!percent || *percent < 0 || *percent > 100) {
+      throw Mistake{"--gauge: the percentage must be a whole number from 0 to 100, got \"" +
+                        std::string(tokens[next]) + "\"",
+                    kErrorStatus};
+    }
+    box.percent = *percent;
+    ++next;
+  } else if ((spec.kind == BoxKind::kInputBox || spec.kind == BoxKind::kPasswordBox) &&
+             next < tokens.size()) {
+    box.init = tokens[next++];
+  }
+  if (next < tokens.size()) {
+    throw Mistake{std::string(spec.name) + ": unexpected argument \"" + std::string(tokens[next]) +
+                      "\" after " + std::string(spec.arguments),
+                  kErrorStatus};
+  }
+  return box;
+}
+
+Mistake UnknownOption(std::string_view arg, Personality personality) {
+  return Mistake{"unknown option " + std::string(arg) + " (see --help)",
+                 personality == Personality::kWhiptail ? kWhiptailUnknownOption : kErrorStatus};
+}
+
+// What --print-maxsize and --print-version add to the output.
+bool TakePrintOption(std::string_view arg, PeerCommandLine& line, const PeerOptions& options) {
+  if (arg == "--print-maxsize") {
+    line.printed +=
+        "MaxSize: " + std::to_string(kScreenRows) + ", " + std::to_string(kScreenColumns) + "\n";
+  } else if (arg == "--print-version") {
+    line.printed += VersionText(Personality::kDialog);
+  } else {
+    return false;
+  }
+  line.printedFd = options.outputFd;
+  return true;
+}
+
+// An option's values: the next `count` arguments, or for whiptail also --name=VALUE.
+Values TakeValues(const OptionSpec& spec, std::string_view inlineValue, bool hasInline,
+                  const std::vector<std::string>& args, std::size_t& i) {
+  Values values;
+  if (hasInline) {
+    if (spec.values != 1) throw Mistake{std::string(spec.name) + " takes no value", kErrorStatus};
+    values.push_back(inlineValue);
+    return values;
+  }
+  if (i + spec.values > args.size()) {
+    throw Mistake{std::string(spec.name) + " needs " +
+                      (spec.values == 1 ? "a value" : std::to_string(spec.values) + " values"),
+                  kErrorStatus};
+  }
+  for (std::size_t v = 0; v < spec.values; ++v) values.push_back(args[i++]);
+  return values;
+}
+
+void ParseDialog(const std::vector<std::string>& args, PeerCommandLine& line) {
+  constexpr Personality kSelf = Personality::kDialog;
+  auto isOption = [](std::string_view arg) {
+    return arg == "--and-widget" || FindOption(arg, kSelf) || FindBox(arg, kSelf) ||
+           arg == "--print-maxsize" || arg == "--print-version";
+  };
+  PeerOptions options;
+  for (std::size_t i = 0; i < args.size();) {
+    const std::string_view arg = args[i++];
+    if (arg == "--and-widget" || TakePrintOption(arg, line, options)) continue;
+    if (const OptionSpec* spec = FindOption(arg, kSelf)) {
+      spec->apply(options, TakeValues(*spec, {}, false, args, i));
+      continue;
+    }
+    const BoxSpec* box = FindBox(arg, kSelf);
+    if (!box) throw UnknownOption(arg, kSelf);
+    Values tokens;
+    while (i < args.size() && !isOption(args[i])) tokens.push_back(args[i++]);
+    line.boxes.push_back(MakeBox(kSelf, *box, tokens, options));
+  }
+}
+
+void ParseWhiptail(const std::vector<std::string>& args, PeerCommandLine& line) {
+  constexpr Personality kSelf = Personality::kWhiptail;
+  PeerOptions options;
+  const BoxSpec* box = nullptr;
+  Values tokens;
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < args.size();) {
+    const std::string_view arg = args[i++];
+    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+      tokens.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    const std::size_t equals = arg.find('=');
+    const std::string_view name = arg.substr(0, equals);
+    if (const OptionSpec* spec = FindOption(name, kSelf)) {
+      const bool hasInline = equals != std::string_view::npos;
+      spec->apply(options,
+                  TakeValues(*spec, hasInline ? arg.substr(equals + 1) : std::string_view(),
+                             hasInline, args, i));
+      continue;
+    }
+    const BoxSpec* named = FindBox(arg, kSelf);
+    if (!named) throw UnknownOption(arg, kSelf);
+    if (box)
+      throw Mistake{"one box at a time: " + std::string(box->name) + " and " + std::string(arg),
+                    kErrorStatus};
+    box = named;
+  }
+  if (!box) throw Mistake{"expected a box option such as --msgbox (see --help)", kErrorStatus};
+  line.boxes.push_back(MakeBox(kSelf, *box, tokens, options));
+}
+
+}  // namespace
+
+PeerCommandLine ParsePeerCommandLine(Personality personality,
+                                     const std::vector<std::string>& args) {
+  PeerCommandLine line;
+  for (const std::string& arg : args) {
+    if (personality == Personality::kWhiptail && arg == "--") break;
+    if (IsHelp(arg, personality) || IsVersion(arg, personality)) {
+      line.outcome = PeerCommandLine::Outcome::kPrint;
+      line.text = IsHelp(arg, personality) ? PeerHelpText(personality) : VersionText(personality);
+      line.status = 0;
+      return line;
+    }
+  }
+  try {
+    if (personality == Personality::kDialog) {
+      ParseDialog(args, line);
+      if (line.boxes.empty() && line.printed.empty()) {
+        // dialog without a box shows its help, and counts that as done.
+        line.outcome = PeerCommandLine::Outcome::kPrint;
+        line.text = PeerHelpText(personality);
+        line.status = 0;
+        return line;
+      }
+    } else {
+      ParseWhiptail(args, line);
+    }
+    line.outcome = PeerCommandLine::Outcome::kRun;
+  } catch (const Mistake& mistake) {
+    line = PeerCommandLine{};
+    line.outcome = PeerCommandLine::Outcome::kError;
+    line.text = mistake.message;
+    line.status = mistake.status;
+  }
+  return line;
+}
+
+std::string PeerHelpText(Personality personality) {
+  const std::string name(ProgramName(personality));
+  std::string text =
+      "Usage: " + name + " [OPTION]... BOX-OPTION" +
+      (personality == Personality::kDialog ? " [--and-widget [OPTION]... BOX-OPTION]...\n" : "\n") +
+      "txw's windows in " + name + "'s command line.\n\nBoxes:\n";
+  for (const BoxSpec& box : kBoxes) {
+    if (KnownTo(box.known, personality)) {
+      text += "  " + std::string(box.name) + " " + std::string(box.arguments) + "\n";
+    }
+  }
+  text += "\nOptions:\n";
+  std::string row = " ";
+  for (const OptionSpec& option : kOptions) {
+    if (!KnownTo(option.known, personality)) continue;
+    std::string entry = " " + std::string(option.name);
+    for (std::size_t v = 0; v < option.values; ++v) entry += v == 0 ? " VALUE" : " VALUE";
+    if (row.size() + entry.size() > 78) {
+      text += row + "\n";
+      row = " ";
+    }
+    row += entry;
+  }
+  text += row + "\n";
+  if (personality == Personality::kDialog) text += "  --print-maxsize --print-version";
+  text +=
+      personality == Personality::kDialog ? " --help --version\n" : "  -h, --help  -v, --version\n";
+  text += "\nHEIGHT and WIDTH count the frame; 0 fits the box to its contents" +
+          std::string(personality == Personality::kDialog ? ", -1 takes the whole screen" : "") +
+          ". The screen is 80x25; a larger box is made to fit it.\n"
+          "Exit status: 0 OK or Yes, 1 Cancel or No, 255 Esc or a mistake.\n";
+  return text;
+}
+
+}  // namespace txwcmd

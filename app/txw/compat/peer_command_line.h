@@ -1,0 +1,97 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/txw/compat/personality.h"
+
+namespace txwcmd {
+
+// The boxes that both dialog programs have.
+enum class BoxKind {
+  kMsgBox,
+  kYesNo,
+  kInfoBox,
+  kInputBox,
+  kPasswordBox,
+  kTextBox,
+  kMenu,
+  kCheckList,
+  kRadioList,
+  kGauge,
+};
+
+// One entry of a menu, check list or radio list.
+struct ListEntry {
+  std::string tag, item;  // UTF-8 as given; item empty with --noitem / --no-items
+  bool on = false;        // check and radio lists: the status was "on", in any case
+  friend bool operator==(const ListEntry&, const ListEntry&) = default;
+};
+
+// The options a box shares with the others; texts are UTF-8 as given.
+struct PeerOptions {
+  std::string title, backtitle;
+  std::string defaultItem;
+  std::optional<std::string> okLabel, cancelLabel, yesLabel, noLabel, extraLabel, helpLabel;
+  std::optional<std::string> defaultButton;
+  // dialog's --begin Y X: the top-left corner, counted from 0 as dialog counts it.
+  std::optional<std::pair<int, int>> begin;
+  int outputFd = 2;  // where the answer goes: standard error unless --stdout or --output-fd
+  int timeout = 0, sleep = 0;  // seconds; 0 means none
+  bool clear = false, defaultNo = false, noCancel = false, separateOutput = false;
+  bool scrollText = false, topLeft = false, noTags = false, noItems = false;
+  bool singleQuoted = false, fullButtons = false, shadow = true, crWrap = false;
+  bool noCollapse = false, trim = false, colors = false, asciiLines = false, keepTite = false;
+  bool extraButton = false, helpButton = false, insecure = false;
+  friend bool operator==(const PeerOptions&, const PeerOptions&) = default;
+};
+
+// One box to show, with the options in force for it.
+struct BoxRequest {
+  BoxKind kind = BoxKind::kMsgBox;
+  PeerOptions options;
+  std::string text;  // the message; for a text box, the file's name
+  // The size asked for, frame included: 0 means "fit the contents", -1 (dialog only) "as large
+  // as the screen".
+  int height = 0, width = 0, listHeight = 0;
+  std::string init;  // the input box's first text
+  int percent = 0;   // the gauge's first percentage
+  std::vector<ListEntry> entries;
+  friend bool operator==(const BoxRequest&, const BoxRequest&) = default;
+};
+
+// What a dialog or whiptail command line asks for.
+struct PeerCommandLine {
+  enum class Outcome { kRun, kPrint, kError };
+  Outcome outcome = Outcome::kError;
+  // kRun: the boxes in order (dialog's --and-widget chains several), after `printed` has gone
+  // to the first box's output (--print-maxsize, --print-version). With no boxes, only that.
+  std::vector<BoxRequest> boxes;
+  std::string printed;
+  int printedFd = 2;
+  // kPrint (--version, --help): the text for standard output and the exit status.
+  // kError: the one-line message, without the program's name, and the exit status the
+  // program gives for that mistake.
+  std::string text;
+  int status = 0;
+};
+
+// The screen every box is fitted to, as --print-maxsize reports it.
+inline constexpr int kScreenRows = 25, kScreenColumns = 80;
+
+// Reads the arguments after the program's name as the personality's program reads them
+// (dialog or whiptail; never kTxw). A pure function: nothing is opened or shown.
+//
+// dialog: common options, then a box option with its fixed arguments (lists take every
+// argument up to the next option), --and-widget before each further box; the options in force
+// carry over to the next box. whiptail: the options anywhere, exactly one box, whose arguments
+// are the other arguments in order; "--" makes every later argument one of them.
+// An unknown option or a box's arguments missing or not numbers is kError, with 255 (dialog;
+// whiptail gives 1 for an unknown option).
+PeerCommandLine ParsePeerCommandLine(Personality personality, const std::vector<std::string>& args);
+
+// The text of --help for the personality: the boxes and options it takes.
+std::string PeerHelpText(Personality personality);
+
+}  // namespace txwcmd

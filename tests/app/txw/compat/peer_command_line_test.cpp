@@ -1,0 +1,394 @@
+#include "app/txw/compat/peer_command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace txwcmd {
+namespace {
+
+using Args = std::vector<std::string>;
+using Outcome = PeerCommandLine::Outcome;
+constexpr Personality kDialog = Personality::kDialog;
+constexpr Personality kWhiptail = Personality::kWhiptail;
+
+const char* NameOf(Personality p) {
+  return p == kDialog ? "dialog" : "whiptail";
+}
+
+TEST(PersonalityTest, TheProgramsNameChoosesTheCommandLine) {
+  const struct {
+    const char* path;
+    Personality personality;
+  } cases[] = {
+      {"dialog", kDialog},
+      {"/usr/share/txw/compat/dialog", kDialog},
+      {"txw-dialog", kDialog},
+      {"whiptail", kWhiptail},
+      {"/usr/bin/txw-whiptail", kWhiptail},
+      {"txw", Personality::kTxw},
+      {"/opt/dialog/bin/txw", Personality::kTxw},
+      {"xdialog", Personality::kTxw},
+      {"dialog-old", Personality::kTxw},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PersonalityOf(c.path), c.personality) << c.path;
+}
+
+// The one box of a command line that must parse.
+BoxRequest OneBox(Personality p, const Args& args) {
+  const PeerCommandLine line = ParsePeerCommandLine(p, args);
+  EXPECT_EQ(line.outcome, Outcome::kRun) << line.text;
+  EXPECT_EQ(line.boxes.size(), 1U);
+  return line.boxes.empty() ? BoxRequest{} : line.boxes[0];
+}
+
+TEST(PeerCommandLineTest, EachCommonOptionInEachSpelling) {
+  const struct {
+    Personality personality;
+    Args options;
+    std::function<bool(const PeerOptions&)> holds;
+  } cases[] = {
+      {kDialog, {"--title", "T"}, [](auto& o) { return o.title == "T"; }},
+      {kWhiptail, {"--title", "T"}, [](auto& o) { return o.title == "T"; }},
+      {kWhiptail, {"--title=T=U"}, [](auto& o) { return o.title == "T=U"; }},
+      {kDialog, {"--backtitle", "B"}, [](auto& o) { return o.backtitle == "B"; }},
+      {kWhiptail, {"--backtitle", "B"}, [](auto& o) { return o.backtitle == "B"; }},
+      {kDialog, {"--clear"}, [](auto& o) { return o.clear; }},
+      {kWhiptail, {"--defaultno"}, [](auto& o) { return o.defaultNo; }},
+      {kDialog, {"--defaultno"}, [](auto& o) { return o.defaultNo; }},
+      {kWhiptail, {"--default-item", "b"}, [](auto& o) { return o.defaultItem == "b"; }},
+      {kWhiptail, {"--fb"}, [](auto& o) { return o.fullButtons; }},
+      {kWhiptail, {"--fullbuttons"}, [](auto& o) { return o.fullButtons; }},
+      {kWhiptail, {"--nocancel"}, [](auto& o) { return o.noCancel; }},
+      {kDialog, {"--nocancel"}, [](auto& o) { return o.noCancel; }},
+      {kDialog, {"--no-cancel"}, [](auto& o) { return o.noCancel; }},
+      {kWhiptail, {"--yes-button", "Y"}, [](auto& o) { return o.yesLabel == "Y"; }},
+      {kDialog, {"--yes-label", "Y"}, [](auto& o) { return o.yesLabel == "Y"; }},
+      {kWhiptail, {"--no-button", "N"}, [](auto& o) { return o.noLabel == "N"; }},
+      {kDialog, {"--no-label", "N"}, [](auto& o) { return o.noLabel == "N"; }},
+      {kWhiptail, {"--ok-button", "K"}, [](auto& o) { return o.okLabel == "K"; }},
+      {kDialog, {"--ok-label", "K"}, [](auto& o) { return o.okLabel == "K"; }},
+      {kWhiptail, {"--cancel-button", "C"}, [](auto& o) { return o.cancelLabel == "C"; }},
+      {kDialog, {"--cancel-label", "C"}, [](auto& o) { return o.cancelLabel == "C"; }},
+      {kDialog,
+       {"--extra-button", "--extra-label", "E"},
+       [](auto& o) { return o.extraButton && o.extraLabel == "E"; }},
+      {kDialog,
+       {"--help-button", "--help-label", "H"},
+       [](auto& o) { return o.helpButton && o.helpLabel == "H"; }},
+      {kDialog, {"--default-button", "no"}, [](auto& o) { return o.defaultButton == "no"; }},
+      {kWhiptail, {"--noitem"}, [](auto& o) { return o.noItems; }},
+      {kDialog, {"--no-items"}, [](auto& o) { return o.noItems; }},
+      {kWhiptail, {"--notags"}, [](auto& o) { return o.noTags; }},
+      {kDialog, {"--no-tags"}, [](auto& o) { return o.noTags; }},
+      {kWhiptail, {"--separate-output"}, [](auto& o) { return o.separateOutput; }},
+      {kDialog, {"--separate-output"}, [](auto& o) { return o.separateOutput; }},
+      {kWhiptail, {"--output-fd", "5"}, [](auto& o) { return o.outputFd == 5; }},
+      {kDialog, {"--output-fd", "7"}, [](auto& o) { return o.outputFd == 7; }},
+      {kDialog, {}, [](auto& o) { return o.outputFd == 2; }},
+      {kDialog, {"--stdout"}, [](auto& o) { return o.outputFd == 1; }},
+      {kDialog, {"--stdout", "--stderr"}, [](auto& o) { return o.outputFd == 2; }},
+      {kWhiptail, {"--scrolltext"}, [](auto& o) { return o.scrollText; }},
+      {kWhiptail, {"--topleft"}, [](auto& o) { return o.topLeft; }},
+      {kDialog,
+       {"--begin", "2", "10"},
+       [](auto& o) {
+         return o.begin == std::pair<int, int>{2, 10};
+       }},
+      {kDialog, {"--no-shadow"}, [](auto& o) { return !o.shadow; }},
+      {kDialog, {"--no-shadow", "--shadow"}, [](auto& o) { return o.shadow; }},
+      {kDialog,
+       {"--cr-wrap", "--no-collapse", "--trim"},
+       [](auto& o) { return o.crWrap && o.noCollapse && o.trim; }},
+      {kDialog,
+       {"--colors", "--ascii-lines", "--keep-tite"},
+       [](auto& o) { return o.colors && o.asciiLines && o.keepTite; }},
+      {kDialog,
+       {"--timeout", "30", "--sleep", "2"},
+       [](auto& o) { return o.timeout == 30 && o.sleep == 2; }},
+      {kDialog, {"--single-quoted"}, [](auto& o) { return o.singleQuoted; }},
+  };
+  for (const auto& c : cases) {
+    Args args = c.options;
+    for (const char* a : {"--msgbox", "Hello", "8", "40"}) args.emplace_back(a);
+    const BoxRequest box = OneBox(c.personality, args);
+    EXPECT_TRUE(c.holds(box.options)) << NameOf(c.personality) << " " << c.options[0];
+  }
+}
+
+TEST(PeerCommandLineTest, EachBoxWithItsArguments) {
+  const struct {
+    Personality personality;
+    Args args;
+    BoxKind kind;
+    int height, width, listHeight;
+    std::string init;
+    int percent;
+    std::vector<ListEntry> entries;
+  } cases[] = {
+      {kDialog, {"--msgbox", "Hi", "8", "40"}, BoxKind::kMsgBox, 8, 40, 0, "", 0, {}},
+      {kWhiptail, {"--yesno", "--", "-Sure?", "0", "0"}, BoxKind::kYesNo, 0, 0, 0, "", 0, {}},
+      {kDialog, {"--infobox", "Wait", "-1", "-1"}, BoxKind::kInfoBox, -1, -1, 0, "", 0, {}},
+      {kWhiptail,
+       {"--inputbox", "Name", "8", "40", "Ann"},
+       BoxKind::kInputBox,
+       8,
+       40,
+       0,
+       "Ann",
+       0,
+       {}},
+      {kDialog, {"--passwordbox", "PIN", "8", "40"}, BoxKind::kPasswordBox, 8, 40, 0, "", 0, {}},
+      {kWhiptail, {"--textbox", "/etc/motd", "20", "60"}, BoxKind::kTextBox, 20, 60, 0, "", 0, {}},
+      {kDialog,
+       {"--menu", "Pick", "15", "50", "4", "a", "Apple", "b", "Bean"},
+       BoxKind::kMenu,
+       15,
+       50,
+       4,
+       "",
+       0,
+       {{"a", "Apple", false}, {"b", "Bean", false}}},
+      {kWhiptail,
+       {"--checklist", "Pick", "15", "50", "4", "a", "Apple", "ON", "b", "Bean", "off"},
+       BoxKind::kCheckList,
+       15,
+       50,
+       4,
+       "",
+       0,
+       {{"a", "Apple", true}, {"b", "Bean", false}}},
+      {kDialog,
+       {"--no-items", "--radiolist", "Pick", "15", "50", "4", "a", "off", "b", "on"},
+       BoxKind::kRadioList,
+       15,
+       50,
+       4,
+       "",
+       0,
+       {{"a", "", false}, {"b", "", true}}},
+      {kWhiptail,
+       {"--noitem", "--menu", "Pick", "15", "50", "4", "a", "b"},
+       BoxKind::kMenu,
+       15,
+       50,
+       4,
+       "",
+       0,
+       {{"a", "", false}, {"b", "", false}}},
+      {kWhiptail, {"--gauge", "Copying", "6", "50", "40"}, BoxKind::kGauge, 6, 50, 0, "", 40, {}},
+      {kDialog, {"--gauge", "Copying", "6", "50"}, BoxKind::kGauge, 6, 50, 0, "", 0, {}},
+      // whiptail takes the options anywhere, the box's arguments in order around them.
+      {kWhiptail,
+       {"Hi", "--msgbox", "8", "--title", "T", "40"},
+       BoxKind::kMsgBox,
+       8,
+       40,
+       0,
+       "",
+       0,
+       {}},
+  };
+  for (const auto& c : cases) {
+    const BoxRequest box = OneBox(c.personality, c.args);
+    const std::string name = std::string(NameOf(c.personality)) + " " + c.args[0];
+    EXPECT_EQ(box.kind, c.kind) << name;
+    EXPECT_EQ(box.height, c.height) << name;
+    EXPECT_EQ(box.width, c.width) << name;
+    EXPECT_EQ(box.listHeight, c.listHeight) << name;
+    EXPECT_EQ(box.init, c.init) << name;
+    EXPECT_EQ(box.percent, c.percent) << name;
+    EXPECT_EQ(box.entries, c.entries) << name;
+  }
+  EXPECT_EQ(OneBox(kWhiptail, {"--yesno", "--", "-Sure?", "0", "0"}).text, "-Sure?");
+}
+
+TEST(PeerCommandLineTest, MistakesAreOneLineWithTheProgramsStatus) {
+  const struct {
+    Personality personality;
+    Args args;
+    int status;
+    std::string message;
+  } cases[] = {
+      {kDialog,
+       {"--frobnicate", "--msgbox", "Hi", "8", "40"},
+       255,
+       "unknown option --frobnicate (see --help)"},
+      {kWhiptail,
+       {"--frobnicate", "--msgbox", "Hi", "8", "40"},
+       1,
+       "unknown option --frobnicate (see --help)"},
+      // Each program's own spelling only.
+      {kDialog,
+       {"--yes-button", "Y", "--yesno", "Hi", "8", "40"},
+       255,
+       "unknown option --yes-button (see --help)"},
+      {kWhiptail,
+       {"--no-cancel", "--msgbox", "Hi", "8", "40"},
+       1,
+       "unknown option --no-cancel (see --help)"},
+      {kWhiptail,
+       {"--stdout", "--msgbox", "Hi", "8", "40"},
+       1,
+       "unknown option --stdout (see --help)"},
+      {kDialog, {"--msgbox", "Hi"}, 255, "expected --msgbox TEXT HEIGHT WIDTH, got 1 argument"},
+      {kWhiptail,
+       {"--gauge", "Hi", "6", "40"},
+       255,
+       "expected --gauge TEXT HEIGHT WIDTH PERCENT, got 3 arguments"},
+      {kDialog,
+       {"--msgbox", "Hi", "5", "x"},
+       255,
+       "--msgbox: the width must be a whole number (-1 for the screen's), got \"x\""},
+      {kWhiptail,
+       {"--msgbox", "Hi", "tall", "40"},
+       255,
+       "--msgbox: the height must be a whole number, got \"tall\""},
+      // whiptail reads a negative size as an option, as the program itself does.
+      {kWhiptail, {"--msgbox", "Hi", "-1", "40"}, 1, "unknown option -1 (see --help)"},
+      {kDialog,
+       {"--msgbox", "Hi", "-2", "40"},
+       255,
+       "--msgbox: the height must be a whole number (-1 for the screen's), got \"-2\""},
+      {kDialog,
+       {"--msgbox", "Hi", "8", "40", "extra"},
+       255,
+       "--msgbox: unexpected argument \"extra\" after TEXT HEIGHT WIDTH"},
+      {kDialog,
+       {"--menu", "Pick", "10", "40", "3", "a", "A", "b"},
+       255,
+       "--menu: the items must come in pairs ([TAG ITEM]...)"},
+      {kWhiptail,
+       {"--checklist", "Pick", "10", "40", "3", "a", "A"},
+       255,
+       "--checklist: the items must come in threes ([TAG ITEM STATUS]...)"},
+      {kDialog,
+       {"--gauge", "Hi", "6", "40", "101"},
+       255,
+       "--gauge: the percentage must be a whole number from 0 to 100, got \"101\""},
+      {kDialog,
+       {"--output-fd", "-3", "--msgbox", "Hi", "8", "40"},
+       255,
+       "--output-fd: expected a whole number of at least 0, got \"-3\""},
+      {kWhiptail,
+       {"--output-fd=x", "--msgbox", "Hi", "8", "40"},
+       255,
+       "--output-fd: expected a whole number of at least 0, got \"x\""},
+      {kDialog,
+       {"--timeout", "soon", "--msgbox", "Hi", "8", "40"},
+       255,
+       "--timeout: expected a whole number of at least 0, got \"soon\""},
+      {kDialog,
+       {"--default-button", "maybe", "--msgbox", "Hi", "8", "40"},
+       255,
+       "--default-button: expected ok, yes, cancel, no, extra or help, got \"maybe\""},
+      {kDialog, {"--title"}, 255, "--title needs a value"},
+      {kDialog,
+       {"--begin", "1", "--msgbox", "Hi", "8", "40"},
+       255,
+       "--begin: expected a whole number of at least 0, got \"--msgbox\""},
+      {kWhiptail, {"--clear=yes", "--msgbox", "Hi", "8", "40"}, 255, "--clear takes no value"},
+      {kWhiptail, {"--title", "T"}, 255, "expected a box option such as --msgbox (see --help)"},
+      {kWhiptail,
+       {"--msgbox", "Hi", "8", "40", "--infobox"},
+       255,
+       "one box at a time: --msgbox and --infobox"},
+  };
+  for (const auto& c : cases) {
+    const PeerCommandLine line = ParsePeerCommandLine(c.personality, c.args);
+    const std::string name = std::string(NameOf(c.personality)) + " " + c.args[0];
+    EXPECT_EQ(line.outcome, Outcome::kError) << name;
+    EXPECT_EQ(line.status, c.status) << name;
+    EXPECT_EQ(line.text, c.message) << name;
+    EXPECT_EQ(line.text.find('\n'), std::string::npos) << name;
+    EXPECT_TRUE(line.boxes.empty()) << name;
+  }
+}
+
+TEST(PeerCommandLineTest, AndWidgetChainsBoxesAndTheOptionsCarryOver) {
+  const PeerCommandLine line = ParsePeerCommandLine(kDialog, {"--title",
+                                                              "One",
+                                                              "--yesno",
+                                                              "First?",
+                                                              "0",
+                                                              "0",
+                                                              "--and-widget",
+                                                              "--stdout",
+                                                              "--checklist",
+                                                              "Pick",
+                                                              "0",
+                                                              "0",
+                                                              "0",
+                                                              "a",
+                                                              "A",
+                                                              "on",
+                                                              "--and-widget",
+                                                              "--title",
+                                                              "Two",
+                                                              "--msgbox",
+                                                              "Done",
+                                                              "0",
+                                                              "0"});
+  ASSERT_EQ(line.outcome, Outcome::kRun) << line.text;
+  ASSERT_EQ(line.boxes.size(), 3U);
+  EXPECT_EQ(line.boxes[0].kind, BoxKind::kYesNo);
+  EXPECT_EQ(line.boxes[0].options.outputFd, 2);
+  EXPECT_EQ(line.boxes[1].kind, BoxKind::kCheckList);
+  EXPECT_EQ(line.boxes[1].options.title, "One");
+  EXPECT_EQ(line.boxes[1].options.outputFd, 1);
+  ASSERT_EQ(line.boxes[1].entries.size(), 1U);
+  EXPECT_EQ(line.boxes[2].options.title, "Two");
+  EXPECT_EQ(line.boxes[2].options.outputFd, 1);
+}
+
+TEST(PeerCommandLineTest, VersionHelpAndTheSizeAreAnsweredWithoutABox) {
+  const struct {
+    Personality personality;
+    Args args;
+    Outcome outcome;
+    std::string starts;  // of text for kPrint, of printed for kRun
+    int fd;
+  } cases[] = {
+      {kDialog, {"--version"}, Outcome::kPrint, "Version: 1.3-", 1},
+      {kWhiptail, {"--version"}, Outcome::kPrint, "whiptail (txw): ", 1},
+      {kWhiptail, {"-v"}, Outcome::kPrint, "whiptail (txw): ", 1},
+      {kDialog,
+       {"--help"},
+       Outcome::kPrint,
+       "Usage: dialog [OPTION]... BOX-OPTION [--and-widget",
+       1},
+      {kWhiptail,
+       {"--title", "T", "-h"},
+       Outcome::kPrint,
+       "Usage: whiptail [OPTION]... BOX-OPTION\n",
+       1},
+      {kDialog, {}, Outcome::kPrint, "Usage: dialog ", 1},
+      {kDialog, {"--print-maxsize"}, Outcome::kRun, "MaxSize: 25, 80\n", 2},
+      {kDialog, {"--stdout", "--print-maxsize"}, Outcome::kRun, "MaxSize: 25, 80\n", 1},
+      {kDialog, {"--print-version"}, Outcome::kRun, "Version: 1.3-", 2},
+  };
+  for (const auto& c : cases) {
+    const PeerCommandLine line = ParsePeerCommandLine(c.personality, c.args);
+    const std::string name =
+        std::string(NameOf(c.personality)) + " " + (c.args.empty() ? "" : c.args.back());
+    EXPECT_EQ(line.outcome, c.outcome) << name;
+    EXPECT_EQ(line.status, 0) << name;
+    const std::string& text = c.outcome == Outcome::kPrint ? line.text : line.printed;
+    EXPECT_EQ(text.substr(0, c.starts.size()), c.starts) << name;
+    if (c.outcome == Outcome::kRun) {
+      EXPECT_EQ(line.printedFd, c.fd) << name;
+    }
+    EXPECT_TRUE(line.boxes.empty()) << name;
+  }
+  // The help names every box the program has.
+  const std::string help = ParsePeerCommandLine(kWhiptail, {"--help"}).text;
+  for (const char* box : {"--msgbox", "--yesno", "--infobox", "--inputbox", "--passwordbox",
+                          "--textbox", "--menu", "--checklist", "--radiolist", "--gauge"}) {
+    EXPECT_NE(help.find(box), std::string::npos) << box;
+  }
+}
+
+}  // namespace
+}  // namespace txwcmd
