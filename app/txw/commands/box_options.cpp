@@ -27,7 +27,8 @@ void AddBoxOptions(OptionTable& table, BoxOptions& box) {
   table.AddValue("--justify", [&box](auto n, auto v) { box.justify = Number(n, v, 0, 2); });
 }
 
-void TakeMessageLines(const std::vector<std::string>& lineArgs, BoxOptions& box) {
+void TakeMessageLines(const std::vector<std::string>& lineArgs, BoxOptions& box,
+                      int rowsBesideLines) {
   if (lineArgs.empty()) throw UsageError{"expected at least one LINE of message"};
   box.lines = MessageLines(lineArgs, box.box ? 0 : kMaxLineLength);
   if (box.lines.size() > kMostLines) {
@@ -35,10 +36,12 @@ void TakeMessageLines(const std::vector<std::string>& lineArgs, BoxOptions& box)
                      std::to_string(kMostLines) + ")"};
   }
   if (box.box) return;
-  if (box.lines.size() > kMaxLines) {
+  const auto most =
+      std::min(kMaxLines, static_cast<std::size_t>(std::max(kScreenRows - 1 - rowsBesideLines, 0)));
+  if (box.lines.size() > most) {
     throw UsageError{std::to_string(box.lines.size()) +
-                     " lines are too many for the default box (at most " +
-                     std::to_string(kMaxLines) + "); give --box"};
+                     " lines are too many for the default box (at most " + std::to_string(most) +
+                     "); give --box"};
   }
   if (box.title.size() > kMaxTitleLength) {
     throw UsageError{"--title: at most " + std::to_string(kMaxTitleLength) +

@@ -25,8 +25,11 @@ void AddBoxOptions(OptionTable& table, BoxOptions& box);
 
 // Takes the LINE arguments that the table left into box.lines: at least one is needed; a
 // newline starts a line, and without --box a line longer than the default box holds is
-// wrapped. Without --box the lines and the title must fit the default box. Throws UsageError.
-void TakeMessageLines(const std::vector<std::string>& lineArgs, BoxOptions& box);
+// wrapped. Without --box the lines and the title must fit the default box, whose frame and
+// other contents take rowsBesideLines rows of the screen's 25 besides the lines (bottom - top
+// is the lines' count plus rowsBesideLines). Throws UsageError.
+void TakeMessageLines(const std::vector<std::string>& lineArgs, BoxOptions& box,
+                      int rowsBesideLines);
 
 // The most columns a message line takes inside a box of that width (right - left) as `justify`
 // places it.

@@ -34,7 +34,7 @@ GaugeOptions ParseGauge(const std::vector<std::string>& args) {
   table.AddValue("--percent", [&o](auto n, auto v) { o.percent = Number(n, v, 0, 100); });
   table.AddValue("--highlight",
                  [&o](auto n, auto v) { std::tie(o.hiFore, o.hiBack) = ColourPair(n, v); });
-  TakeMessageLines(table.Parse(args), o);
+  TakeMessageLines(table.Parse(args), o, kRowsBesideLines);
   if (o.box) {
     const int width = o.box->right - o.box->left, height = o.box->bottom - o.box->top;
     if (width < 6 || height < 4) {

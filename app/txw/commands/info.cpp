@@ -16,7 +16,7 @@ BoxOptions ParseInfo(const std::vector<std::string>& args) {
   BoxOptions o;
   OptionTable table;
   AddBoxOptions(table, o);
-  TakeMessageLines(table.Parse(args), o);
+  TakeMessageLines(table.Parse(args), o, kRowsBesideLines);
   if (o.box) CheckLinesFitTheBox(o, o.box->bottom - o.box->top - 2);
   return o;
 }

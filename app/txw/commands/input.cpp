@@ -70,7 +70,7 @@ InputOptions ParseInput(const std::vector<std::string>& args) {
   table.AddValue("--max", [&](auto n, auto v) { o.maxLength = Number(n, v, 1, 32767); });
   table.AddValue("--button-style", [&](auto n, auto v) { o.buttonStyle = Number(n, v, 0, 1); });
   table.AddValue("--button-look", [&](auto n, auto v) { o.buttonLook = Number(n, v, 0, 1); });
-  TakeMessageLines(table.Parse(args), o);
+  TakeMessageLines(table.Parse(args), o, kRowsBesideLines);
 
   if (hidden && !password) throw UsageError{"--hidden: only with --password"};
   o.password = !password ? txw::kFieldPlain : hidden ? txw::kFieldHidden : txw::kFieldStars;

@@ -69,6 +69,8 @@ TEST(BoxCommandLineTest, BadInputIsOneLineBeforeTheTerminal) {
   const Case cases[] = {
       {{"input"}, "expected at least one LINE of message"},
       {{"input", "--hidden", "Name?"}, "--hidden: only with --password"},
+      {{"input", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14\n15\n16\n17"},
+       "17 lines are too many for the default box (at most 16); give --box"},
       {{"input", "--max", "3", "--initial", "abcd", "Name?"},
        "--initial: 4 characters are more than --max 3"},
       {{"input", "--max", "0", "Name?"},

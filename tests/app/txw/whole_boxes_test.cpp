@@ -28,6 +28,13 @@ struct Row {
 
 const std::string kLongItem(100, 'L');
 
+// One LINE argument of that many lines.
+std::string Lines(int count) {
+  std::string text = "line 1";
+  for (int i = 2; i <= count; ++i) text += "\nline " + std::to_string(i);
+  return text;
+}
+
 // Every subcommand that draws, with option sets near the limits of what it takes. A new
 // subcommand adds its rows here, and its keys to Script() when Esc alone does not show it.
 std::vector<Row> Rows(const std::string& textFile, const std::string& longLines) {
@@ -64,6 +71,9 @@ std::vector<Row> Rows(const std::string& textFile, const std::string& longLines)
       {{"gauge", "--box", "1,18,40,25", "--shadow", "0", "x"}},
       {{"info", "--box", "1,1,30,5", "--title", "Status", "--frame", "6", "x"}},
       {{"input", "--max", "3", "--no-mouse", "--frame", "1", "x"}},
+      {{"input", Lines(16)}},
+      {{"input", Lines(17)}, Expect::kRefused},
+      {{"gauge", Lines(18)}},
       {{"input", "--initial", std::string(74, 'i'), kLongItem}},
       {{"input", "--box", "10,5,33,13", "--shadow", "17", "x"}},
       {{"input", "--box", "10,5,32,13", "x"}, Expect::kRefused},
