@@ -7,6 +7,9 @@
 
 namespace txw {
 
+// The library's own addition: a line field on the screen, the part that LineInput and InputBox
+// share.
+
 // Where a line field stands on the screen and how it takes and shows its text.
 struct FieldPlace {
   int16_t row = 1, column = 1, width = 1;
