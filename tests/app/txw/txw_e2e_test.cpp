@@ -398,6 +398,51 @@ TEST(TxwSmallTerminalTest, TheWholeDialogIsInViewOn40x10And80x24) {
   }
 }
 
+// The rows of a tmux capture with colours that show some cell in reverse video: an SGR
+// sequence with the parameter 7.
+std::vector<std::string> ReverseRows(const std::string& capture) {
+  std::vector<std::string> rows;
+  std::size_t from = 0;
+  while (from < capture.size()) {
+    const std::size_t end = std::min(capture.find('\n', from), capture.size());
+    const std::string row = capture.substr(from, end - from);
+    for (std::size_t at = row.find("\x1b["); at != std::string::npos;
+         at = row.find("\x1b[", at + 1)) {
+      const std::size_t final = row.find('m', at);
+      if (final == std::string::npos) break;
+      const std::string parameters = ";" + row.substr(at + 2, final - at - 2) + ";";
+      if (parameters.find(";7;") != std::string::npos) {
+        rows.push_back(row);
+        break;
+      }
+    }
+    from = end + 1;
+  }
+  return rows;
+}
+
+TEST(TxwNoColourTest, ADialogIsTextOnPaperAndAListReversesOnlyItsBar) {
+  {
+    txwtest::TmuxSession session(txwtest::ShellQuote(TXW_BINARY) + " yesno --title Delete x",
+                                 {{"NO_COLOR", "1"}});
+    ASSERT_TRUE(session.WaitFor("Cancel", kPatience)) << session.Capture();
+    // The raised frame, its text and the buttons' frames: nothing in reverse.
+    const std::string screen = session.Capture(true);
+    EXPECT_EQ(ReverseRows(screen), std::vector<std::string>()) << screen;
+    session.SendKeys("Enter");
+    EXPECT_EQ(session.WaitForExit(kPatience), 0);
+  }
+  txwtest::TmuxSession session(txwtest::ShellQuote(TXW_BINARY) + " pick general sysop files",
+                               {{"NO_COLOR", "1"}});
+  ASSERT_TRUE(session.WaitFor("sysop", kPatience)) << session.Capture();
+  const std::string screen = session.Capture(true);
+  const std::vector<std::string> reversed = ReverseRows(screen);
+  ASSERT_EQ(reversed.size(), 1u) << screen;
+  EXPECT_NE(reversed[0].find("general"), std::string::npos) << screen;
+  session.SendKeys("Enter");
+  EXPECT_EQ(session.WaitForExit(kPatience), 0);
+}
+
 // File's box covers columns 1 to 8, its items on rows 3 and 4; Help's title is at column 13,
 // its box from column 12 with "About" on row 4.
 const std::vector<std::string> kMenuBar{"menubar", "--menu", "~File=~Open,~Save", "--menu",
