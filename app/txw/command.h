@@ -18,6 +18,8 @@ struct Program {
   std::shared_ptr<std::vector<std::string>> problems = std::make_shared<std::vector<std::string>>();
   // The screen stays on the terminal's normal screen when the run ends.
   bool keepScreen = false;
+  // The run reads standard input, which therefore cannot be the terminal it draws on.
+  bool readsInput = false;
 };
 
 // One subcommand of txw.

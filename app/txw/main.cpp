@@ -54,6 +54,13 @@ int main(int argc, char** argv) {
       break;
   }
 
+  // In raw mode the terminal gives no lines to read, only keys.
+  if (line.program.readsInput && isatty(STDIN_FILENO) == 1) {
+    host::PrintError("txw",
+                     "standard input is the terminal: give the input through a pipe or a file");
+    return kUsageError;
+  }
+
   const pc::Environment environment = pc::Environment::FromBlock(environ);
   std::optional<pc::MachineConfig> config = app::ConfigFromEnvironment("txw", environment);
   std::optional<host::TerminalOptions> options =

@@ -147,6 +147,7 @@ Command GaugeCommand() {
         const GaugeOptions options = ParseGauge(args);
         Program program;
         program.mouse = false;
+        program.readsInput = true;
         program.run = [options, problems = program.problems] {
           return RunGauge(options, std::cin, *problems);
         };

@@ -680,6 +680,14 @@ TEST_F(TxwEndToEndTest, GaugeShowsEachLineOfStandardInputAndNamesTheBadOnes) {
   EXPECT_EQ(txw.Stdout(), "");
 }
 
+TEST_F(TxwEndToEndTest, AGaugeWithTheTerminalForItsInputIsRefusedUpFront) {
+  TxwOnPty txw({"gauge", "Copying"}, tree_, {}, "/dev/tty");
+  EXPECT_EQ(txw.ExitStatus(), 2);
+  EXPECT_EQ(txw.Stderr(),
+            "txw: standard input is the terminal: give the input through a pipe or a file\n");
+  EXPECT_EQ(txw.terminalOutput(), "") << "the terminal was not touched";
+}
+
 TEST_F(TxwEndToEndTest, InfoLeavesItsBoxOnTheNormalScreen) {
   TxwOnPty txw({"info", "--title", "Mail", "Sorting the mail..."}, tree_);
   EXPECT_EQ(txw.ExitStatus(), 0);
