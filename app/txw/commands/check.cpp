@@ -1,4 +1,4 @@
-#include <iostream>
+#include <unistd.h>
 
 #include "app/txw/command.h"
 #include "app/txw/commands/mark_items.h"
@@ -19,7 +19,7 @@ Command CheckCommand() {
 )",
       kMarkOptionsHelp,
       [](const std::vector<std::string>& args) {
-        const MarkRequest request = ParseMarkItems("check", args, std::cin);
+        const MarkRequest request = ParseMarkItems("check", args, STDIN_FILENO);
         Program program;
         program.run = [request, output = program.output] {
           return RunMarkItems(request, txw::MarkRule::kCheck, *output);

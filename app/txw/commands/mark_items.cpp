@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/txw/commands/esc_status.h"
+#include "app/txw/commands/input_lines.h"
 #include "lib/txwinlib/check_list.h"
 #include "lib/txwinlib/mouse_layer.h"
 #include "platform/services/key.h"
@@ -49,21 +50,23 @@ std::vector<Item> ArgumentItems(std::string_view command, const std::vector<std:
   return items;
 }
 
-std::vector<Item> LineItems(std::string_view command, std::istream& in) {
+std::vector<Item> LineItems(std::string_view command, int standardInput) {
+  std::string text;
+  const std::vector<Span> lines =
+      ReadLines(InputOf(standardInput), text, true, kMaxMarkItems, kMaxMarkLineBytes);
   std::vector<Item> items;
-  std::size_t number = 0;
-  // One item past the limit is read, so that too many items are refused rather than cut.
-  for (std::string line; items.size() <= kMaxMarkItems && std::getline(in, line);) {
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  for (std::size_t number = 1; number <= lines.size(); ++number) {
+    const std::string_view line =
+        std::string_view(text).substr(lines[number - 1].start, lines[number - 1].length);
     const std::size_t first = line.find('\t');
-    const std::size_t second = first == std::string::npos ? first : line.find('\t', first + 1);
-    if (second == std::string::npos) {
+    const std::size_t second = first == std::string_view::npos ? first : line.find('\t', first + 1);
+    if (second == std::string_view::npos) {
       throw UsageError{std::string(command) + ": line " + std::to_string(number) +
                        ": expected TAG<TAB>TEXT<TAB>on|off, got " + Quoted(line)};
     }
-    items.push_back(MakeItem(command, line.substr(0, first),
-                             line.substr(first + 1, second - first - 1), line.substr(second + 1)));
+    items.push_back(MakeItem(command, std::string(line.substr(0, first)),
+                             std::string(line.substr(first + 1, second - first - 1)),
+                             line.substr(second + 1)));
   }
   return items;
 }
@@ -103,14 +106,14 @@ ListPlace PlaceMarkList(const ListOptions& o, std::size_t count, std::size_t lon
 }  // namespace
 
 MarkRequest ParseMarkItems(std::string_view command, const std::vector<std::string>& args,
-                           std::istream& in) {
+                           int standardInput) {
   MarkRequest request;
   request.options.frame = 0;
   OptionTable table;
   AddListOptions(table, request.options, true);
   const std::vector<std::string> given = table.Parse(args);
   const std::vector<Item> items =
-      given.empty() ? LineItems(command, in) : ArgumentItems(command, given);
+      given.empty() ? LineItems(command, standardInput) : ArgumentItems(command, given);
   if (items.empty()) throw UsageError{std::string(command) + ": no items to choose from"};
   if (items.size() > kMaxMarkItems) {
     throw UsageError{std::string(command) + ": more than " + std::to_string(kMaxMarkItems) +

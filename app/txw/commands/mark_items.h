@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <istream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +13,9 @@ namespace txwcmd {
 // The most items the lists with marks count in 16 bits.
 inline constexpr std::size_t kMaxMarkItems = 32767;
 
+// The longest line of standard input they read.
+inline constexpr std::size_t kMaxMarkLineBytes = 65536;
+
 // What a txw check or txw radio command line asks for.
 struct MarkRequest {
   ListOptions options;
@@ -24,11 +26,13 @@ struct MarkRequest {
 };
 
 // Reads the options and the items: TAG TEXT on|off triples of arguments or, when none is given,
-// lines TAG<TAB>TEXT<TAB>on|off of standardInput. `command` names the subcommand in messages.
-// Throws UsageError: no items, an empty tag, a state other than on or off (in any case), a
-// triple or a line that is not whole, more than kMaxMarkItems items, or a box that does not fit.
+// lines TAG<TAB>TEXT<TAB>on|off of the file descriptor standardInput, read to its end or to one
+// item more than kMaxMarkItems. `command` names the subcommand in messages. Throws UsageError:
+// no items, an empty tag, a state other than on or off (in any case), a triple or a line that
+// is not whole, more than kMaxMarkItems items, a line longer than kMaxMarkLineBytes, a read
+// error, standard input that is a terminal, or a box that does not fit.
 MarkRequest ParseMarkItems(std::string_view command, const std::vector<std::string>& args,
-                           std::istream& standardInput);
+                           int standardInput);
 
 // Runs the list on the installed machine and leaves in `output` the tags of the marked items, a
 // line each: exit status 0 for OK, 1 for Cancel or a right click, 255 for Esc.

@@ -1,15 +1,13 @@
 #include "app/txw/commands/pick.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <memory>
 
 #include "app/txw/command.h"
 #include "app/txw/commands/esc_status.h"
+#include "app/txw/commands/input_lines.h"
 #include "lib/txwinlib/mouse_layer.h"
 #include "lib/txwinlib/pick_list.h"
 #include "lib/txwinlib/tag_menu.h"
@@ -19,65 +17,6 @@ namespace txwcmd {
 namespace {
 
 constexpr int16_t kMaxRows = 18;
-constexpr std::size_t kChunkBytes = 1 << 16;
-
-// Where an item or a line lies in the text read.
-struct Span {
-  std::size_t start = 0, length = 0;
-};
-
-// The lines of standard input, a carriage return before the newline dropped (the empty ones
-// only when keepEmpty), read into `text` to the end or until one line more than kMaxPickItems
-// has been kept.
-std::vector<Span> ReadLines(int fd, std::string& text, bool keepEmpty) {
-  std::vector<Span> lines;
-  std::size_t lineStart = 0, scanned = 0, lineNumber = 0;
-  const auto endLine = [&](std::size_t end) {
-    ++lineNumber;
-    std::size_t length = end - lineStart;
-    if (length > 0 && text[end - 1] == '\r') --length;
-    if (length > kMaxPickItemBytes) {
-      throw UsageError{"line " + std::to_string(lineNumber) + " of standard input is longer than " +
-                       std::to_string(kMaxPickItemBytes) + " bytes"};
-    }
-    if (length > 0 || keepEmpty) lines.push_back({lineStart, length});
-  };
-  struct stat status {};
-  if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode))
-    text.reserve(static_cast<std::size_t>(std::min<off_t>(status.st_size, 1 << 24)) + 1);
-  for (;;) {
-    const std::size_t old = text.size();
-    text.resize(old + kChunkBytes);
-    ssize_t n = 0;
-    do {
-      n = read(fd, text.data() + old, kChunkBytes);
-    } while (n < 0 && errno == EINTR);
-    if (n < 0) throw UsageError{std::string("cannot read standard input: ") + std::strerror(errno)};
-    text.resize(old + static_cast<std::size_t>(n));
-    if (n == 0) break;
-    while (const void* found = std::memchr(text.data() + scanned, '\n', text.size() - scanned)) {
-      const auto end = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
-      endLine(end);
-      lineStart = scanned = end + 1;
-      if (lines.size() > kMaxPickItems) return lines;
-    }
-    scanned = text.size();
-    // One byte more for the carriage return that may stand before the newline.
-    if (text.size() - lineStart > kMaxPickItemBytes + 1) endLine(text.size());
-  }
-  if (lineStart < text.size()) endLine(text.size());
-  return lines;
-}
-
-// Standard input when no item is given; a terminal is refused rather than waited on.
-int InputOf(int standardInput) {
-  if (isatty(standardInput) == 1) {
-    throw UsageError{
-        "no ITEM given and standard input is a terminal: give the items as "
-        "arguments or as lines on standard input"};
-  }
-  return standardInput;
-}
 
 // The tags and the items of --tags: TAG ITEM pairs of arguments, or lines TAG<TAB>ITEM of
 // standard input when there are none, kept in *given. A tag must not be empty; the items may be.
@@ -94,7 +33,8 @@ void ReadTagged(const std::vector<std::string>& arguments, int standardInput, st
     given += arguments[i + 1];
   }
   if (arguments.empty()) {
-    const std::vector<Span> lines = ReadLines(InputOf(standardInput), given, true);
+    const std::vector<Span> lines =
+        ReadLines(InputOf(standardInput), given, true, kMaxPickItems, kMaxPickItemBytes);
     for (std::size_t number = 1; number <= lines.size(); ++number) {
       const std::string_view line =
           std::string_view(given).substr(lines[number - 1].start, lines[number - 1].length);
@@ -153,7 +93,7 @@ PickRequest ParsePick(const std::vector<std::string>& args, int standardInput) {
   }
   std::vector<Span> spans;
   if (arguments.empty()) {
-    spans = ReadLines(InputOf(standardInput), *given, false);
+    spans = ReadLines(InputOf(standardInput), *given, false, kMaxPickItems, kMaxPickItemBytes);
   } else {
     // An empty item could not be told from giving up: empty ones are left out.
     for (const std::string& argument : arguments) {

@@ -1,4 +1,4 @@
-#include <iostream>
+#include <unistd.h>
 
 #include "app/txw/command.h"
 #include "app/txw/commands/mark_items.h"
@@ -18,7 +18,7 @@ Command RadioCommand() {
 )",
       kMarkOptionsHelp,
       [](const std::vector<std::string>& args) {
-        const MarkRequest request = ParseMarkItems("radio", args, std::cin);
+        const MarkRequest request = ParseMarkItems("radio", args, STDIN_FILENO);
         Program program;
         program.run = [request, output = program.output] {
           return RunMarkItems(request, txw::MarkRule::kRadio, *output);

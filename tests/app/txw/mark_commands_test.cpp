@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,23 +26,22 @@ std::string UsageErrorOf(const std::function<void()>& parse) {
 }
 
 TEST(ParseMarkItemsTest, TriplesOrLinesInTwoColumns) {
-  std::istringstream none;
   MarkRequest r =
-      ParseMarkItems("check", {"a", "Apples", "on", "caf\xc3\xa9", "Coffee", "OFF"}, none);
+      ParseMarkItems("check", {"a", "Apples", "on", "caf\xc3\xa9", "Coffee", "OFF"}, -1);
   EXPECT_EQ(r.tags, (Args{"a", "caf\xc3\xa9"}));
   EXPECT_EQ(r.screen, (Args{"a     Apples", "caf\x82  Coffee"}));
   EXPECT_EQ(r.marks, (std::vector<int16_t>{-1, 0}));
   EXPECT_EQ(r.place.width, 15) << "wide enough for the buttons";
   EXPECT_EQ(r.place, (ListPlace{10, 11, 30, 15})) << "centred: a box of 8 rows, 23 columns";
 
-  std::istringstream lines("1\tOne\ton\r\n2\t\toff\n");
-  r = ParseMarkItems("radio", {"--rows", "1"}, lines);
+  const txwtest::FileWith lines("1\tOne\ton\r\n2\t\toff\n");
+  r = ParseMarkItems("radio", {"--rows", "1"}, lines.fd());
   EXPECT_EQ(r.tags, (Args{"1", "2"}));
   EXPECT_EQ(r.screen, (Args{"1  One", "2  "})) << "an empty text is allowed";
   EXPECT_EQ(r.marks, (std::vector<int16_t>{-1, 0}));
   EXPECT_EQ(r.place.bottom - r.place.top + 1, 1);
 
-  r = ParseMarkItems("check", {"--title", "A title longer than the items", "a", "b", "on"}, none);
+  r = ParseMarkItems("check", {"--title", "A title longer than the items", "a", "b", "on"}, -1);
   EXPECT_EQ(r.place.width, 26) << "widened for its title";
 }
 
@@ -76,13 +74,17 @@ TEST(ParseMarkItemsTest, BadInputIsOneLineError) {
        "--box: give --at, --rows and --width for a list"},
   };
   for (const Case& c : cases) {
-    std::istringstream in(c.stdinText);
-    EXPECT_EQ(UsageErrorOf([&] { ParseMarkItems("check", c.args, in); }), c.error);
+    const txwtest::FileWith in(c.stdinText);
+    EXPECT_EQ(UsageErrorOf([&] { ParseMarkItems("check", c.args, in.fd()); }), c.error);
   }
   std::string many;
   for (int i = 0; i < 32768; ++i) many += "x\ty\toff\n";
-  std::istringstream in(many);
-  EXPECT_EQ(UsageErrorOf([&] { ParseMarkItems("check", {}, in); }), "check: more than 32767 items");
+  const txwtest::PipeWith endless(many + "x\ty\toff\n");
+  EXPECT_EQ(UsageErrorOf([&] { ParseMarkItems("check", {}, endless.fd()); }),
+            "check: more than 32767 items");
+  const txwtest::FileWith longLine("x\t" + std::string(70000, 'y') + "\toff\n");
+  EXPECT_EQ(UsageErrorOf([&] { ParseMarkItems("check", {}, longLine.fd()); }),
+            "line 1 of standard input is longer than 65536 bytes");
 }
 
 TEST(ParsePickTest, TagsComeInPairsOrTabbedLines) {
@@ -150,9 +152,8 @@ TEST_F(MarkCommandsRunTest, CheckAndRadioPrintTheMarkedTagsAndTheirStatus) {
        "b\n"},
       {"radio: Esc", txw::MarkRule::kRadio, typed(" \x1B"), 255, ""},
   };
-  std::istringstream none;
   const MarkRequest request =
-      ParseMarkItems("check", {"a", "A", "on", "b", "B", "off", "c\xc3\xa9", "C", "on"}, none);
+      ParseMarkItems("check", {"a", "A", "on", "b", "B", "off", "c\xc3\xa9", "C", "on"}, -1);
   for (const Case& c : cases) {
     std::string output;
     c.script(host_);

@@ -1,0 +1,68 @@
+#include "app/txw/commands/input_lines.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "app/txw/option_parsing.h"
+
+namespace txwcmd {
+
+namespace {
+constexpr std::size_t kChunkBytes = 1 << 16;
+}
+
+std::vector<Span> ReadLines(int fd, std::string& text, bool keepEmpty, std::size_t maxLines,
+                            std::size_t maxLineBytes) {
+  std::vector<Span> lines;
+  std::size_t lineStart = 0, scanned = 0, lineNumber = 0;
+  const auto endLine = [&](std::size_t end) {
+    ++lineNumber;
+    std::size_t length = end - lineStart;
+    if (length > 0 && text[end - 1] == '\r') --length;
+    if (length > maxLineBytes) {
+      throw UsageError{"line " + std::to_string(lineNumber) + " of standard input is longer than " +
+                       std::to_string(maxLineBytes) + " bytes"};
+    }
+    if (length > 0 || keepEmpty) lines.push_back({lineStart, length});
+  };
+  struct stat status {};
+  if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode))
+    text.reserve(static_cast<std::size_t>(std::min<off_t>(status.st_size, 1 << 24)) + 1);
+  for (;;) {
+    const std::size_t old = text.size();
+    text.resize(old + kChunkBytes);
+    ssize_t n = 0;
+    do {
+      n = read(fd, text.data() + old, kChunkBytes);
+    } while (n < 0 && errno == EINTR);
+    if (n < 0) throw UsageError{std::string("cannot read standard input: ") + std::strerror(errno)};
+    text.resize(old + static_cast<std::size_t>(n));
+    if (n == 0) break;
+    while (const void* found = std::memchr(text.data() + scanned, '\n', text.size() - scanned)) {
+      const auto end = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+      endLine(end);
+      lineStart = scanned = end + 1;
+      if (lines.size() > maxLines) return lines;
+    }
+    scanned = text.size();
+    // One byte more for the carriage return that may stand before the newline.
+    if (text.size() - lineStart > maxLineBytes + 1) endLine(text.size());
+  }
+  if (lineStart < text.size()) endLine(text.size());
+  return lines;
+}
+
+int InputOf(int standardInput) {
+  if (isatty(standardInput) == 1) {
+    throw UsageError{
+        "no ITEM given and standard input is a terminal: give the items as "
+        "arguments or as lines on standard input"};
+  }
+  return standardInput;
+}
+
+}  // namespace txwcmd
