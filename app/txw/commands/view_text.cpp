@@ -1,11 +1,14 @@
 #include "app/txw/commands/view_text.h"
 
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 #include <thread>
 
 #include "app/txw/commands/list_window.h"
@@ -20,7 +23,7 @@ constexpr std::size_t kWidest = 76;
 // The bytes of a line that can give its first kWidest characters and a few more: a character
 // takes at most 4 bytes of UTF-8.
 constexpr std::size_t kHeadBytes = 4 * 80;
-constexpr std::size_t kChunkBytes = 1 << 18;
+constexpr std::size_t kChunkBytes = 1 << 16;
 
 // Reads into the buffer, again after a signal; the bytes read, 0 at the end, -1 on an error.
 ssize_t ReadSome(int fd, char* buffer, std::size_t size, std::optional<std::uint64_t> at) {
@@ -35,9 +38,10 @@ ssize_t ReadSome(int fd, char* buffer, std::size_t size, std::optional<std::uint
 // a byte; anything else is measured by converting it.
 std::size_t ScreenLength(std::string_view head) {
   if (!head.empty() && head.back() == '\r') head.remove_suffix(1);
-  const bool plain =
-      std::all_of(head.begin(), head.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
-  return std::min(plain ? head.size() : ScreenLine(head).size(), kWidest);
+  // Without an early exit, so that the compiler can look at many bytes at once.
+  unsigned outside = 0;
+  for (const char c : head) outside |= static_cast<unsigned char>(c - 0x20) >= 0x5F ? 1u : 0u;
+  return std::min(outside == 0 ? head.size() : ScreenLine(head).size(), kWidest);
 }
 
 // The lines from `at` to the end of the file, with the same rule as the reading: a line ends at
@@ -81,11 +85,17 @@ ViewText::ViewText(int fd, const std::string& name) : fd_(fd) {
     throw;
   }
   if (more_ && regular_) {
-    counting_ = std::async(std::launch::async, [this] {
-      Tally tally;
-      tally.lines = CountLines(fd_, restStart_, stop_, tally.error);
-      return tally;
-    });
+    // The counting thread starts with every signal blocked, so that signals reach the thread
+    // that waits for them (the terminal's resize, Ctrl-C) as the terminal host expects.
+    sigset_t all, previous;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, &previous);
+    try {
+      counting_ = std::async(std::launch::async, [this] { return CountRest(); });
+    } catch (const std::system_error&) {
+      // No thread to spare: the lines are counted when the count is first needed.
+    }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
   }
 }
 
@@ -106,21 +116,26 @@ void ViewText::Read(const std::string& name) {
   regular_ = S_ISREG(status.st_mode) && from >= 0;
   std::uint64_t at = regular_ ? static_cast<std::uint64_t>(from) : 0;
   if (regular_) end_ = static_cast<std::uint64_t>(status.st_size);
+  starts_.reserve(kMaxViewLines + 1);
 
   std::vector<char> buffer(kChunkBytes);
   std::uint64_t lineStart = at;
   std::size_t length = 0;  // of the line being read
+  // The first bytes of a line that began in an earlier chunk; one that began in this chunk is
+  // measured where it lies.
   std::string head;
-  for (;;) {
+  bool done = false;
+  while (!done) {
     const ssize_t n = ReadSome(fd_, buffer.data(), buffer.size(), std::nullopt);
     if (n < 0) fail(errno);
     if (n == 0) break;
-    const char* p = buffer.data();
-    const char* const end = p + n;
     if (starts_.size() == kMaxViewLines) {
       more_ = true;
-      return;
+      break;
     }
+    const char* p = buffer.data();
+    const char* const end = p + n;
+    const char* lineBegin = length == 0 ? p : nullptr;
     while (p < end) {
       // A line takes bytes up to its newline, or up to kMaxViewLineBytes when the byte after
       // them is no newline.
@@ -130,66 +145,77 @@ void ViewText::Read(const std::string& name) {
           static_cast<const char*>(std::memchr(p, '\n', std::min(span, room + 1)));
       const std::size_t taken =
           newline != nullptr ? static_cast<std::size_t>(newline - p) : std::min(span, room);
-      if (head.size() < kHeadBytes) head.append(p, std::min(taken, kHeadBytes - head.size()));
+      if (lineBegin == nullptr && head.size() < kHeadBytes)
+        head.append(p, std::min(taken, kHeadBytes - head.size()));
       length += taken;
       at += taken;
       p += taken;
-      if (newline == nullptr && span <= room) break;
+      if (newline == nullptr && span <= room) {
+        // The line goes on in the next chunk.
+        if (lineBegin != nullptr) head.assign(lineBegin, std::min(length, kHeadBytes));
+        break;
+      }
+      KeepLine(lineStart, lineBegin != nullptr
+                              ? std::string_view(lineBegin, std::min(length, kHeadBytes))
+                              : std::string_view(head));
       if (newline != nullptr) {
         ++p;
         ++at;
       }
-      KeepLine(lineStart, length, head);
       lineStart = at;
       length = 0;
       head.clear();
+      lineBegin = p;
       if (starts_.size() == kMaxViewLines) {
-        if (p < end) {
-          more_ = true;
-          restStart_ = lineStart;
-          return;
-        }
-        restStart_ = lineStart;
+        // Whether more lines follow is known from the next byte.
+        more_ = p < end;
+        done = more_;
         break;
       }
     }
   }
-  if (length > 0) KeepLine(lineStart, length, head);
+  if (length > 0) KeepLine(lineStart, head);
   if (!more_) longest_ = std::max(longest_, lastLongest_);
+  restStart_ = at;
+  starts_.push_back(regular_ ? at : heads_.size());
 }
 
-void ViewText::KeepLine(std::uint64_t start, std::size_t length, const std::string& head) {
+void ViewText::KeepLine(std::uint64_t start, std::string_view head) {
   // The last line the list can hold gives way to the count when more follow: it is measured
   // apart until that is known.
   std::size_t& longest = starts_.size() + 1 < kMaxViewLines ? longest_ : lastLongest_;
   if (longest < kWidest) longest = std::max(longest, ScreenLength(head));
   if (regular_) {
     starts_.push_back(start);
-    lengths_.push_back(static_cast<std::uint32_t>(length));
     return;
   }
   starts_.push_back(heads_.size());
-  lengths_.push_back(static_cast<std::uint32_t>(head.size()));
   heads_ += head;
 }
 
+std::size_t ViewText::Kept() const {
+  return starts_.size() - 1;
+}
+
 std::size_t ViewText::Count() const {
-  return std::max<std::size_t>(starts_.size(), 1);
+  return std::max<std::size_t>(Kept(), 1);
 }
 
 std::string ViewText::Line(std::size_t index, std::size_t width) const {
   std::string line;
   if (more_ && index == kMaxViewLines) {
     line = LeftOutLine();
-  } else if (index >= 1 && index <= starts_.size()) {
-    const std::size_t i = index - 1;
+  } else if (index >= 1 && index <= Kept()) {
+    const std::uint64_t from = starts_[index - 1], to = starts_[index];
     std::string raw;
     if (regular_) {
-      raw.resize(std::min<std::size_t>(lengths_[i], kHeadBytes));
-      const ssize_t n = ReadSome(fd_, raw.data(), raw.size(), starts_[i]);
+      // The line's first bytes, and its newline when they are all of it.
+      raw.resize(static_cast<std::size_t>(std::min<std::uint64_t>(to - from, kHeadBytes)));
+      const ssize_t n = ReadSome(fd_, raw.data(), raw.size(), from);
       raw.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+      if (raw.size() == to - from && !raw.empty() && raw.back() == '\n') raw.pop_back();
     } else {
-      raw = heads_.substr(starts_[i], lengths_[i]);
+      raw = heads_.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
     }
     line = ScreenLine(raw);
   }
@@ -210,8 +236,14 @@ std::size_t ViewText::Longest(std::size_t cap) const {
   return std::min(std::max(longest, LeftOutLine().size()), cap);
 }
 
+ViewText::Tally ViewText::CountRest() const {
+  Tally tally;
+  tally.lines = CountLines(fd_, restStart_, stop_, tally.error);
+  return tally;
+}
+
 const ViewText::Tally& ViewText::Counted() const {
-  if (!counted_) counted_ = counting_.get();
+  if (!counted_) counted_ = counting_.valid() ? counting_.get() : CountRest();
   return *counted_;
 }
 

@@ -6,6 +6,7 @@
 #include <future>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace txwcmd {
@@ -21,7 +22,8 @@ inline constexpr std::size_t kMaxViewLineBytes = 65536;
 // Only where each line lies is kept (in a regular file), or its first bytes, as many as the
 // widest window can show (from a pipe or a device); a line is converted when it is drawn. The
 // lines left out of a regular file are counted on a thread of their own from the time the
-// text has been read; those of a pipe or a device are neither read nor counted.
+// text has been read (when no thread can be started, when the count is first needed); those of
+// a pipe or a device are neither read nor counted.
 class ViewText {
  public:
   // Reads fd, which it takes over, up to the last line it keeps; `name` says what fd is in the
@@ -47,20 +49,22 @@ class ViewText {
   };
 
   void Read(const std::string& name);
-  void KeepLine(std::uint64_t start, std::size_t length, const std::string& head);
+  void KeepLine(std::uint64_t start, std::string_view head);
+  std::size_t Kept() const;
+  Tally CountRest() const;
   const Tally& Counted() const;
   std::string LeftOutLine() const;
 
   int fd_ = -1;
-  bool regular_ = false;                // a regular file: lines are read again by their place
-  std::uint64_t end_ = 0;               // where a regular file ended when it was opened
-  std::vector<std::uint64_t> starts_;   // where each kept line begins: in the file, or in heads_
-  std::vector<std::uint32_t> lengths_;  // its bytes without the newline (heads_: those kept)
-  std::string heads_;                   // from a pipe or a device: the first bytes of each line
-  std::size_t longest_ = 0;             // screen length of the longest kept line, at most kWidest
-  std::size_t lastLongest_ = 0;         // that of the last line the list holds, kept apart
-  bool more_ = false;                   // lines follow the kept ones
-  std::uint64_t restStart_ = 0;         // a regular file: where the lines after the kept ones begin
+  bool regular_ = false;   // a regular file: lines are read again by their place
+  std::uint64_t end_ = 0;  // where a regular file ended when it was opened
+  // Where each kept line begins, in the file or in heads_, and where the next one would.
+  std::vector<std::uint64_t> starts_;
+  std::string heads_;            // from a pipe or a device: the first bytes of each line
+  std::size_t longest_ = 0;      // screen length of the longest kept line, at most kWidest
+  std::size_t lastLongest_ = 0;  // that of the last line the list holds, kept apart
+  bool more_ = false;            // lines follow the kept ones
+  std::uint64_t restStart_ = 0;  // a regular file: where the lines after the kept ones begin
   std::atomic<bool> stop_{false};
   mutable std::future<Tally> counting_;
   mutable std::optional<Tally> counted_;
