@@ -1,15 +1,23 @@
-// txw: the library's windows from the shell (see txw --help).
+// txw: the library's windows from the shell (see txw --help). Started as dialog or whiptail
+// (or txw-dialog, txw-whiptail), it reads that program's command line instead.
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/common/standard_output.h"
 #include "app/common/terminal_run.h"
 #include "app/txw/command_line.h"
+#include "app/txw/compat/peer_boxes.h"
+#include "app/txw/compat/peer_command_line.h"
+#include "app/txw/compat/peer_status.h"
+#include "app/txw/compat/personality.h"
+#include "app/txw/option_parsing.h"
 #include "lib/txwinlib/line_field.h"
 #include "platform/host/terminal/visible_text.h"
 
@@ -17,6 +25,8 @@ namespace {
 
 constexpr int kUsageError = 2;
 constexpr int kNoTerminal = 3;
+// dialog and whiptail give 255 for every failure.
+constexpr int kPeerError = 255;
 
 // The window needs a terminal to be seen and answered on: the controlling one, or standard
 // input and output when both are terminals.
@@ -29,67 +39,143 @@ bool TerminalAvailable() {
   return isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;
 }
 
-// Prints what txw answers; an output that refuses it is said on standard error.
-int Print(const std::string& text, int status) {
-  const std::string failure = app::WriteOutput(STDOUT_FILENO, text);
+// Writes what the program answers to fd; an output that refuses it is said on standard error.
+int Print(std::string_view name, int fd, const std::string& text, int status, int failed) {
+  const std::string failure = app::WriteOutput(fd, text);
   if (failure.empty()) return status;
-  host::PrintError("txw", failure);
-  return app::kOutputFailed;
+  host::PrintError(name, fd == STDOUT_FILENO ? failure
+                                             : "output " + std::to_string(fd) + ": " +
+                                                   failure.substr(failure.find(':') + 2));
+  return failed;
 }
 
-}  // namespace
+// How a run ends when it cannot start or its answer cannot be written.
+struct Failures {
+  int usage, noTerminal, output;
+};
 
-int main(int argc, char** argv) {
-  const txwcmd::CommandLine line =
-      txwcmd::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+// Runs the program on the terminal and writes its answer to answerFd; gives its exit status.
+int RunProgram(std::string_view name, const txwcmd::Program& program, int answerFd,
+               const pc::Environment& environment, const Failures& failures, bool sayProblems) {
+  // In raw mode the terminal gives no lines to read, only keys.
+  if (program.readsInput && isatty(STDIN_FILENO) == 1) {
+    host::PrintError(name,
+                     "standard input is the terminal: give the input through a pipe or a file");
+    return failures.usage;
+  }
+  std::optional<pc::MachineConfig> config = app::ConfigFromEnvironment(name, environment);
+  std::optional<host::TerminalOptions> options =
+      app::TerminalOptionsFromEnvironment(name, environment);
+  if (!config || !options) return failures.usage;
+  if (options->dumbTerminal) {
+    const std::string term = environment.Get("TERM");
+    std::fprintf(stderr, "%.*s: %s: the terminal takes no escape sequences to show the dialog\n",
+                 static_cast<int>(name.size()), name.data(),
+                 term.empty() ? "TERM is unset or empty" : "TERM=dumb");
+    return failures.noTerminal;
+  }
+  if (!TerminalAvailable()) {
+    host::PrintError(name, "no terminal to show the dialog on");
+    return failures.noTerminal;
+  }
+
+  options->controllingTerminal = true;
+  options->mouse = config->mouseDriver && program.mouse;
+  options->keepScreen = program.keepScreen;
+  try {
+    const int code = app::RunOnTerminal(*options, std::move(*config), program.run).code;
+    if (sayProblems) {
+      for (const std::string& problem : *program.problems) host::PrintError(name, problem);
+    }
+    const int status = Print(name, answerFd, *program.output, code, failures.output);
+    // What was typed into a password field is let go only once overwritten.
+    txw::WipeText(*program.output);
+    return status;
+  } catch (const std::exception& error) {
+    // The terminal has been given back by now.
+    host::PrintError(name, error.what());
+    return failures.noTerminal;
+  }
+}
+
+int RunTxw(const std::vector<std::string>& args, const pc::Environment& environment) {
+  const txwcmd::CommandLine line = txwcmd::ParseCommandLine(args);
   switch (line.outcome) {
     case txwcmd::CommandLine::Outcome::kHelp:
-      return Print(line.helped ? txwcmd::HelpText(*line.helped) : txwcmd::HelpText(), 0);
+      return Print("txw", STDOUT_FILENO,
+                   line.helped ? txwcmd::HelpText(*line.helped) : txwcmd::HelpText(), 0,
+                   app::kOutputFailed);
     case txwcmd::CommandLine::Outcome::kVersion:
-      return Print(std::string("txw ") + TXW_VERSION + "\n", 0);
+      return Print("txw", STDOUT_FILENO, std::string("txw ") + TXW_VERSION + "\n", 0,
+                   app::kOutputFailed);
     case txwcmd::CommandLine::Outcome::kError:
       host::PrintError("txw", line.error);
       return kUsageError;
     case txwcmd::CommandLine::Outcome::kRun:
       break;
   }
+  return RunProgram("txw", line.program, STDOUT_FILENO, environment,
+                    {kUsageError, kNoTerminal, app::kOutputFailed}, true);
+}
 
-  // In raw mode the terminal gives no lines to read, only keys.
-  if (line.program.readsInput && isatty(STDIN_FILENO) == 1) {
-    host::PrintError("txw",
-                     "standard input is the terminal: give the input through a pipe or a file");
-    return kUsageError;
+// A dialog or whiptail command line, answered as that program answers it.
+int RunPeer(txwcmd::Personality personality, const std::vector<std::string>& args,
+            const pc::Environment& environment) {
+  const std::string_view name = txwcmd::ProgramName(personality);
+  const auto status = [&](int answer, bool error) {
+    return txwcmd::PeerExitStatus(personality, answer, error, [&](std::string_view setting) {
+      return environment.Get(setting);
+    });
+  };
+  const txwcmd::PeerCommandLine line = txwcmd::ParsePeerCommandLine(personality, args);
+  switch (line.outcome) {
+    case txwcmd::PeerCommandLine::Outcome::kPrint:
+      return Print(name, STDOUT_FILENO, line.text, line.status, status(kPeerError, true));
+    case txwcmd::PeerCommandLine::Outcome::kError:
+      host::PrintError(name, line.text);
+      return line.status == kPeerError ? status(kPeerError, true) : line.status;
+    case txwcmd::PeerCommandLine::Outcome::kRun:
+      break;
   }
-
-  const pc::Environment environment = pc::Environment::FromBlock(environ);
-  std::optional<pc::MachineConfig> config = app::ConfigFromEnvironment("txw", environment);
-  std::optional<host::TerminalOptions> options =
-      app::TerminalOptionsFromEnvironment("txw", environment);
-  if (!config || !options) return kUsageError;
-  if (options->dumbTerminal) {
-    const std::string term = environment.Get("TERM");
-    std::fprintf(stderr, "txw: %s: the terminal takes no escape sequences to show the dialog\n",
-                 term.empty() ? "TERM is unset or empty" : "TERM=dumb");
-    return kNoTerminal;
+  if (!line.printed.empty()) {
+    const int printed = Print(name, line.printedFd, line.printed, 0, status(kPeerError, true));
+    if (printed != 0 || line.boxes.empty()) return printed;
   }
-  if (!TerminalAvailable()) {
-    host::PrintError("txw", "no terminal to show the dialog on");
-    return kNoTerminal;
-  }
-
-  options->controllingTerminal = true;
-  options->mouse = config->mouseDriver && line.program.mouse;
-  options->keepScreen = line.program.keepScreen;
+  std::vector<txwcmd::PeerBox> boxes;
   try {
-    const int code = app::RunOnTerminal(*options, std::move(*config), line.program.run).code;
-    for (const std::string& problem : *line.program.problems) host::PrintError("txw", problem);
-    const int status = Print(*line.program.output, code);
-    // What was typed into a password field is let go only once overwritten.
-    txw::WipeText(*line.program.output);
-    return status;
-  } catch (const std::exception& error) {
-    // The terminal has been given back by now.
-    host::PrintError("txw", error.what());
-    return kNoTerminal;
+    boxes = txwcmd::PreparePeerBoxes(line.boxes);
+  } catch (const txwcmd::UsageError& error) {
+    host::PrintError(name, error.message);
+    return status(kPeerError, true);
   }
+  txwcmd::Program program;
+  // An info box stays on the screen for the script to go on under it.
+  program.keepScreen = boxes.back().request.kind == txwcmd::BoxKind::kInfoBox;
+  for (const txwcmd::PeerBox& box : boxes) {
+    program.readsInput = program.readsInput || box.request.kind == txwcmd::BoxKind::kGauge;
+  }
+  program.run = [personality, boxes, output = program.output, problems = program.problems] {
+    int answer = 0;
+    for (const txwcmd::PeerBox& box : boxes) {
+      answer = txwcmd::RunPeerBox(personality, box, *output, std::cin, *problems);
+      if (answer != 0) break;
+    }
+    return answer;
+  };
+  const int failed = status(kPeerError, true);
+  // The programs say nothing of a gauge's bad lines.
+  const int answer = RunProgram(name, program, boxes.back().request.options.outputFd, environment,
+                                {failed, failed, failed}, false);
+  return answer == failed ? answer : status(answer, false);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const pc::Environment environment = pc::Environment::FromBlock(environ);
+  const txwcmd::Personality personality =
+      txwcmd::PersonalityOf(argc > 0 ? std::string_view(argv[0]) : "txw");
+  if (personality != txwcmd::Personality::kTxw) return RunPeer(personality, args, environment);
+  return RunTxw(args, environment);
 }

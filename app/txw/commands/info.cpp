@@ -1,8 +1,9 @@
+#include "app/txw/commands/info.h"
+
 #include <string>
 #include <vector>
 
 #include "app/txw/command.h"
-#include "app/txw/commands/box_options.h"
 #include "lib/txwinlib/info_box.h"
 
 namespace txwcmd {
@@ -11,6 +12,8 @@ namespace {
 
 // Rows besides the lines: the frame and a blank row above and below them.
 constexpr int kRowsBesideLines = 3;
+
+}  // namespace
 
 BoxOptions ParseInfo(const std::vector<std::string>& args) {
   BoxOptions o;
@@ -31,8 +34,6 @@ int RunInfo(const BoxOptions& o) {
                o.justify, fore, back, frame, shadow, effect, title);
   return 0;
 }
-
-}  // namespace
 
 Command InfoCommand() {
   return {

@@ -1,0 +1,272 @@
+#include "app/txw/compat/peer_boxes.h"
+
+#include <fcntl.h>
+
+#include <algorithm>
+
+#include "app/txw/commands/dialog.h"
+#include "app/txw/commands/gauge.h"
+#include "app/txw/commands/info.h"
+#include "app/txw/commands/input.h"
+#include "app/txw/commands/list_window.h"
+#include "app/txw/commands/mark_items.h"
+#include "app/txw/commands/pick.h"
+#include "app/txw/commands/view.h"
+#include "app/txw/compat/peer_layout.h"
+#include "app/txw/compat/peer_text.h"
+#include "lib/txwinlib/line_field.h"
+#include "lib/txwinlib/mark_list.h"
+#include "lib/txwinlib/mouse_layer.h"
+#include "lib/txwinlib/poke_text.h"
+
+namespace txwcmd {
+
+namespace {
+
+// Rows each box takes besides its message lines, frame included.
+constexpr int kInfoRows = 4;       // a blank row above and below the lines
+constexpr int kButtonRows = 7;     // a blank row above and below, the buttons' three
+constexpr int kHintRows = 5;       // the same with the one-row key hint instead of buttons
+constexpr int kInputRows = 9;      // the field and the buttons
+constexpr int kGaugeRows = 6;      // the bar and the blank rows round it
+constexpr int kMenuRows = 7;       // the list's frame and blank rows round it
+constexpr int kMarkListRows = 11;  // the list's frame, its buttons and blank rows
+// Columns a list window takes besides its entries: the pick list's and the mark list's.
+constexpr int kMenuColumns = 4, kMarkListColumns = 8;
+// The fewest entry columns of a mark list, for its buttons.
+constexpr int kLeastMarkWidth = 15;
+// Columns inside the outer box besides a list window.
+constexpr int kColumnsBesideList = 4;
+constexpr int kLeastListRows = 3;
+
+void DrawBacktitle(const PeerOptions& options) {
+  if (options.backtitle.empty()) return;
+  std::string row = " " + ScreenText(options.backtitle);
+  row.resize(kScreenColumns, ' ');
+  txw::PokeText(row, 1, 1, 15, 1);
+}
+
+// The rows a list shows: as asked (0: all its entries), as many as the screen leaves beside the
+// message, and no more than its entries.
+int ListRows(const BoxRequest& r, std::size_t lineCount, int besideRows) {
+  const int count = static_cast<int>(std::max<std::size_t>(r.entries.size(), 1));
+  const int asked = r.listHeight > 0 ? r.listHeight : count;
+  const int room = RoomRows(r.options) - besideRows - static_cast<int>(lineCount);
+  return std::clamp(std::min(asked, room), std::min(count, kLeastListRows), count);
+}
+
+// The message box of a list: its lines above the list's rows, laid out for those rows.
+MessageLayout ListLayout(Personality p, const BoxRequest& r, int besideRows, int listColumns,
+                         int& listRows) {
+  const std::vector<std::string> lines = PeerTextLines(p, r.options, r.text, 74);
+  listRows = ListRows(r, lines.size(), besideRows);
+  return LayOutMessage(p, r, besideRows + listRows, listColumns + kColumnsBesideList,
+                       listColumns + kColumnsBesideList);
+}
+
+// The outer box of a list, with its message, drawn and left for the list's window.
+void DrawListFrame(const MessageLayout& layout) {
+  BoxOptions o;
+  o.box = layout.box;
+  o.lines = layout.lines;
+  o.title = layout.title;
+  RunInfo(o);
+}
+
+// The place of a list window of `columns` columns below the lines, centred in the box.
+ListPlace PlaceBelow(const MessageLayout& layout, int listRows, int windowColumns, int entries) {
+  const Box& box = layout.box;
+  ListPlace place;
+  place.top = static_cast<int16_t>(box.top + static_cast<int>(layout.lines.size()) + 4);
+  place.bottom = static_cast<int16_t>(place.top + listRows - 1);
+  const int boxColumns = box.right - box.left + 1;
+  place.left = static_cast<int16_t>(box.left + (boxColumns - windowColumns) / 2 + 1);
+  place.width = static_cast<int16_t>(
+      std::min(entries, boxColumns - kColumnsBesideList - (windowColumns - entries)));
+  return place;
+}
+
+int RunMessage(Personality p, const BoxRequest& r) {
+  const bool mouse = txw::MouseReset() != 0;
+  TxwOptions o;
+  o.dialog = r.kind == BoxKind::kYesNo ? Dialog::kYesNo : Dialog::kNotice;
+  o.mouse = mouse;
+  const int least = !mouse ? 15 : o.dialog == Dialog::kYesNo ? 24 : 13;
+  const MessageLayout layout = LayOutMessage(p, r, mouse ? kButtonRows : kHintRows, least, least);
+  o.lines = layout.lines;
+  o.title = layout.title;
+  o.box = layout.box;
+  return RunTxw(o);
+}
+
+int RunInfoBox(Personality p, const BoxRequest& r) {
+  const MessageLayout layout = LayOutMessage(p, r, kInfoRows, 0, 8);
+  DrawListFrame(layout);
+  return 0;
+}
+
+int RunInputBox(Personality p, const BoxRequest& r, std::string& answer) {
+  InputOptions o;
+  o.initial = ScreenText(r.init);
+  o.maxLength = static_cast<int16_t>(std::clamp<std::size_t>(o.initial.size(), 255, 32767));
+  o.password = r.kind == BoxKind::kInputBox                       ? txw::kFieldPlain
+               : p == Personality::kDialog && !r.options.insecure ? txw::kFieldHidden
+                                                                  : txw::kFieldStars;
+  const MessageLayout layout = LayOutMessage(p, r, kInputRows, 36, 24);
+  o.lines = layout.lines;
+  o.title = layout.title;
+  o.box = layout.box;
+  std::string typed;
+  const int status = RunInput(o, typed);
+  // The programs write the text without a newline.
+  if (!typed.empty() && typed.back() == '\n') typed.pop_back();
+  answer += typed;
+  txw::WipeText(typed);
+  return status;
+}
+
+int RunGaugeBox(Personality p, const BoxRequest& r, std::istream& input,
+                std::vector<std::string>& problems) {
+  GaugeOptions o;
+  o.percent = static_cast<int16_t>(r.percent);
+  const MessageLayout layout = LayOutMessage(p, r, kGaugeRows, 41, 8);
+  o.lines = layout.lines;
+  o.title = layout.title;
+  o.box = layout.box;
+  return RunGauge(o, input, problems);
+}
+
+int RunTextBox(const PeerBox& b) {
+  const BoxRequest& r = b.request;
+  ViewRequest v;
+  v.options.title = ScreenText(r.options.title);
+  v.text = b.file;
+  const int lines = static_cast<int>(v.text->Count());
+  const std::size_t longest = std::max(v.text->Longest(kScreenColumns), v.options.title.size() + 1);
+  BoxSize size;
+  size.rows = std::min(SideSize(r.height, lines + 2, 3, RoomRows(r.options)), lines + 2);
+  size.columns = SideSize(r.width, static_cast<int>(longest) + kMenuColumns, 6, kScreenColumns);
+  const Box box = PeerBoxPlace(r.options, size);
+  v.place = ListPlace{static_cast<int16_t>(box.top + 1), static_cast<int16_t>(box.bottom - 1),
+                      static_cast<int16_t>(box.left + 1),
+                      static_cast<int16_t>(size.columns - kMenuColumns)};
+  if (static_cast<int>(v.options.title.size()) >= v.place.width) {
+    v.options.title.resize(static_cast<std::size_t>(std::max(v.place.width - 1, 0)));
+  }
+  return RunView(v);
+}
+
+int RunMenu(Personality p, const BoxRequest& r, std::string& answer) {
+  PickRequest pick;
+  pick.options.frame = 0;
+  std::size_t tagWidth = 0, longest = 0;
+  for (const ListEntry& entry : r.entries) {
+    pick.tags.push_back(entry.tag);
+    pick.screenTags.push_back(ScreenLine(entry.tag));
+    pick.screen.push_back(ScreenLine(entry.item));
+    tagWidth = std::max(tagWidth, pick.screenTags.back().size());
+  }
+  for (const std::string& item : pick.screen)
+    longest = std::max(longest, tagWidth + 2 + item.size());
+  const int entries = static_cast<int>(std::min<std::size_t>(longest, kScreenColumns - 12));
+  int listRows = 0;
+  const MessageLayout layout = ListLayout(p, r, kMenuRows, entries + kMenuColumns, listRows);
+  pick.place = PlaceBelow(layout, listRows, entries + kMenuColumns, entries);
+  pick.screen = FitTo(std::move(pick.screen), pick.place.width);
+  pick.tagWidth = static_cast<int16_t>(
+      std::min<std::size_t>(tagWidth, static_cast<std::size_t>(pick.place.width)));
+  DrawListFrame(layout);
+  return RunPick(pick, answer);
+}
+
+int RunMarkedList(Personality p, const BoxRequest& r, std::string& answer) {
+  const bool radio = r.kind == BoxKind::kRadioList;
+  MarkRequest mark;
+  mark.options.frame = 0;
+  std::size_t tagWidth = 0, longest = 0;
+  for (const ListEntry& entry : r.entries)
+    tagWidth = std::max(tagWidth, ScreenLine(entry.tag).size());
+  bool marked = false;
+  for (const ListEntry& entry : r.entries) {
+    std::string tag = ScreenLine(entry.tag);
+    tag.resize(tagWidth, ' ');
+    mark.screen.push_back(tag + "  " + ScreenLine(entry.item));
+    longest = std::max(longest, mark.screen.back().size());
+    mark.tags.push_back(entry.tag);
+    // A radio list starts with its first "on" entry marked.
+    const bool on = entry.on && !(radio && marked);
+    marked = marked || on;
+    mark.marks.push_back(on ? -1 : 0);
+  }
+  const int entries = std::clamp(static_cast<int>(longest), kLeastMarkWidth,
+                                 kScreenColumns - kMarkListColumns - kColumnsBesideList);
+  int listRows = 0;
+  const MessageLayout layout =
+      ListLayout(p, r, kMarkListRows, entries + kMarkListColumns, listRows);
+  mark.place = PlaceBelow(layout, listRows, entries + kMarkListColumns, entries);
+  mark.screen = CutTo(std::move(mark.screen), mark.place.width);
+  DrawListFrame(layout);
+  std::string lines;
+  const int status =
+      RunMarkItems(mark, radio ? txw::MarkRule::kRadio : txw::MarkRule::kCheck, lines);
+  if (status != 0) return status;
+  std::vector<std::string> tags;
+  for (std::size_t start = 0; start < lines.size();) {
+    const std::size_t end = lines.find('\n', start);
+    tags.push_back(lines.substr(start, end - start));
+    start = end + 1;
+  }
+  if (radio) {
+    answer += tags.empty() ? "" : tags.front();
+  } else {
+    answer += PeerCheckListAnswer(p, r.options, tags);
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::vector<PeerBox> PreparePeerBoxes(const std::vector<BoxRequest>& requests) {
+  std::vector<PeerBox> boxes;
+  for (const BoxRequest& request : requests) {
+    PeerBox box{request, {}};
+    const bool list = request.kind == BoxKind::kMenu || request.kind == BoxKind::kCheckList ||
+                      request.kind == BoxKind::kRadioList;
+    if (list && request.entries.empty()) throw UsageError{"a list box needs at least one item"};
+    if (request.kind == BoxKind::kTextBox) {
+      const int fd = open(request.text.c_str(), O_RDONLY | O_CLOEXEC);
+      if (fd < 0) throw UsageError{"--textbox: cannot read " + Quoted(request.text)};
+      box.file = std::make_shared<const ViewText>(fd, Quoted(request.text));
+    }
+    boxes.push_back(std::move(box));
+  }
+  return boxes;
+}
+
+int RunPeerBox(Personality p, const PeerBox& box, std::string& answer, std::istream& input,
+               std::vector<std::string>& problems) {
+  const BoxRequest& r = box.request;
+  DrawBacktitle(r.options);
+  switch (r.kind) {
+    case BoxKind::kMsgBox:
+    case BoxKind::kYesNo:
+      return RunMessage(p, r);
+    case BoxKind::kInfoBox:
+      return RunInfoBox(p, r);
+    case BoxKind::kInputBox:
+    case BoxKind::kPasswordBox:
+      return RunInputBox(p, r, answer);
+    case BoxKind::kTextBox:
+      return RunTextBox(box);
+    case BoxKind::kMenu:
+      return RunMenu(p, r, answer);
+    case BoxKind::kCheckList:
+    case BoxKind::kRadioList:
+      return RunMarkedList(p, r, answer);
+    case BoxKind::kGauge:
+      return RunGaugeBox(p, r, input, problems);
+  }
+  return 0;
+}
+
+}  // namespace txwcmd

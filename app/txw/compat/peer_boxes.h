@@ -1,0 +1,30 @@
+#pragma once
+
+#include <istream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/txw/commands/view_text.h"
+#include "app/txw/compat/peer_command_line.h"
+
+namespace txwcmd {
+
+// A box to show and what it needs read before the terminal is taken: a text box's lines.
+struct PeerBox {
+  BoxRequest request;
+  std::shared_ptr<const ViewText> file;  // --textbox: the file's lines
+};
+
+// The boxes of a command line with their files read. Throws UsageError for a text box whose
+// file cannot be read.
+std::vector<PeerBox> PreparePeerBoxes(const std::vector<BoxRequest>& requests);
+
+// Shows the box on the installed machine, as the personality's program would, with the
+// library's windows; appends its answer (the text typed, the tag chosen, the tags marked) to
+// `answer` and returns the program's status for it: 0 OK or Yes, 1 Cancel or No, 255 Esc.
+// A gauge reads its updates from `input` until its end; its bad lines go into `problems`.
+int RunPeerBox(Personality personality, const PeerBox& box, std::string& answer,
+               std::istream& input, std::vector<std::string>& problems);
+
+}  // namespace txwcmd

@@ -1,0 +1,211 @@
+#include "app/txw/compat/peer_boxes.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/txw/compat/peer_command_line.h"
+#include "platform/services/console.h"
+#include "platform/services/key.h"
+#include "tests/lib/txwinlib/dialog_fixture.h"
+#include "tests/support/box_check.h"
+
+namespace txwcmd {
+namespace {
+
+using Args = std::vector<std::string>;
+using Keys = std::function<void(host::HeadlessHost&)>;
+constexpr Personality kDialog = Personality::kDialog;
+constexpr Personality kWhiptail = Personality::kWhiptail;
+
+class PeerBoxTest : public txwtest::DialogTest {
+ protected:
+  // Runs the command line's boxes in order as the program does, up to the first that is not
+  // answered with OK; gives the last status and leaves the answers in `answer`.
+  int Run(Personality p, const Args& args, std::string& answer, const std::string& input = "") {
+    const PeerCommandLine line = ParsePeerCommandLine(p, args);
+    EXPECT_EQ(line.outcome, PeerCommandLine::Outcome::kRun) << line.text;
+    // Each run starts on a blank screen, as the program does.
+    svc::Console().SetColours(7, 0);
+    svc::Console().Clear();
+    std::istringstream in(input);
+    std::vector<std::string> problems;
+    int status = 0;
+    for (const PeerBox& box : PreparePeerBoxes(line.boxes)) {
+      status = RunPeerBox(p, box, answer, in, problems);
+      if (status != 0) break;
+    }
+    return status;
+  }
+};
+
+const Keys kEnter = [](auto& h) { h.UntilWaiting().Key(13); };
+const Keys kEscape = [](auto& h) { h.UntilWaiting().Key(27, pc::scan::kEsc); };
+
+TEST_F(PeerBoxTest, EachBoxAnswersAsTheProgramDoes) {
+  const Args menu{"--menu", "Pick", "0", "0", "0", "apple", "Red", "bean", "Green"};
+  const Args check{"--checklist", "Pick", "0", "0",   "0",   "a", "A",
+                   "on",          "b",    "B", "off", "c c", "C", "on"};
+  const Args radio{"--radiolist", "Pick", "0", "0", "0", "a", "A", "on", "b", "B", "off"};
+  auto with = [](Args front, const Args& back) {
+    front.insert(front.end(), back.begin(), back.end());
+    return front;
+  };
+  const struct {
+    const char* name;
+    Personality personality;
+    Args args;
+    Keys keys;
+    int status;
+    std::string answer;
+  } cases[] = {
+      {"msgbox Enter", kWhiptail, {"--msgbox", "Hi", "8", "40"}, kEnter, 0, ""},
+      {"msgbox Esc", kDialog, {"--msgbox", "Hi", "8", "40"}, kEscape, 255, ""},
+      {"yesno Enter", kWhiptail, {"--yesno", "Sure?", "8", "40"}, kEnter, 0, ""},
+      {"yesno second answer",
+       kDialog,
+       {"--yesno", "Sure?", "8", "40"},
+       [](auto& h) { h.UntilWaiting().Type("c"); },
+       1,
+       ""},
+      {"yesno Esc", kDialog, {"--yesno", "Sure?", "0", "0"}, kEscape, 255, ""},
+      {"inputbox typed after its first text",
+       kWhiptail,
+       {"--inputbox", "Name", "10", "40", "Ann"},
+       [](auto& h) { h.UntilWaiting().Type("e").Key(13); },
+       0,
+       "Anne"},
+      {"inputbox UTF-8",
+       kDialog,
+       {"--inputbox", "Name", "0", "0", "Zo\xC3\xAB"},
+       kEnter,
+       0,
+       "Zo\xC3\xAB"},
+      {"inputbox Cancel",
+       kDialog,
+       {"--inputbox", "Name", "0", "0"},
+       [](auto& h) { h.UntilWaiting().Type("x").Key(9).Key(9).Key(13); },
+       1,
+       ""},
+      {"inputbox Esc", kWhiptail, {"--inputbox", "Name", "0", "0", "Ann"}, kEscape, 255, ""},
+      {"passwordbox",
+       kDialog,
+       {"--passwordbox", "PIN", "0", "0"},
+       [](auto& h) { h.UntilWaiting().Type("1234").Key(13); },
+       0,
+       "1234"},
+      {"menu gives the tag", kWhiptail, menu,
+       [](auto& h) { h.UntilWaiting().ExtendedKey(pc::scan::kDown).Key(13); }, 0, "bean"},
+      {"menu Esc", kDialog, menu, kEscape, 255, ""},
+      {"dialog's check list quotes a tag only where needed", kDialog, check,
+       [](auto& h) { h.UntilWaiting().ExtendedKey(pc::scan::kDown).Type(" ").Key(13); }, 0,
+       "a b \"c c\""},
+      {"whiptail's check list quotes every tag", kWhiptail, check, kEnter, 0, "\"a\" \"c c\""},
+      {"--separate-output", kWhiptail, with({"--separate-output"}, check), kEnter, 0, "a\nc c\n"},
+      {"--single-quoted", kDialog, with({"--single-quoted"}, check), kEnter, 0, "a 'c c'"},
+      {"check list Cancel", kDialog, check, [](auto& h) { h.UntilWaiting().Key(9).Key(9).Key(13); },
+       1, ""},
+      {"check list Esc", kWhiptail, check, kEscape, 255, ""},
+      {"radio list moves the mark", kWhiptail, radio,
+       [](auto& h) { h.UntilWaiting().ExtendedKey(pc::scan::kDown).Type(" ").Key(13); }, 0, "b"},
+      {"radio list as it starts", kDialog, radio, kEnter, 0, "a"},
+      {"infobox returns at once", kDialog, {"--infobox", "Wait", "0", "0"}, [](auto&) {}, 0, ""},
+      {"and-widget stops at the first box not answered OK",
+       kDialog,
+       {"--yesno", "One?", "0", "0", "--and-widget", "--inputbox", "Two", "0", "0", "x",
+        "--and-widget", "--msgbox", "Three", "0", "0"},
+       [](auto& h) { h.UntilWaiting().Key(13).UntilWaiting().Key(27, pc::scan::kEsc); },
+       255,
+       ""},
+  };
+  for (const auto& c : cases) {
+    c.keys(host_);
+    std::string answer;
+    EXPECT_EQ(Run(c.personality, c.args, answer), c.status) << c.name;
+    EXPECT_EQ(answer, c.answer) << c.name;
+    EXPECT_TRUE(host_.ScriptDone()) << c.name;
+  }
+}
+
+TEST_F(PeerBoxTest, TheGaugeFollowsItsInput) {
+  std::string answer;
+  EXPECT_EQ(Run(kWhiptail, {"--gauge", "Copying", "7", "50", "10"}, answer, "40\n75\n"), 0);
+  EXPECT_NE(RowText(14).find("75%"), std::string::npos) << RowText(14);
+}
+
+TEST_F(PeerBoxTest, AMenuShowsItsTextAboveTheListUnderTheBackTitle) {
+  host_.UntilWaiting()
+      .Check([&] {
+        EXPECT_EQ(RowText(1, 1, 12), " Installer  ");
+        EXPECT_EQ(Picture(9, 28, 19, 53),
+                  "╔╡Fruit╞═════════════════╗\n"
+                  "║                        ║\n"
+                  "║  Choose one:           ║\n"
+                  "║                        ║\n"
+                  "║ ┌────────────────────┐ ║\n"
+                  "║ │ apple  A red one   ▲ ║\n"
+                  "║ │ bean   Not a fruit ▼ ║\n"
+                  "║ └────────────────────┘ ║\n"
+                  "║                        ║\n"
+                  "╚════════════════════════╝\n"
+                  "                          ");
+      })
+      .Key(13);
+  std::string answer;
+  EXPECT_EQ(Run(kWhiptail,
+                {"--backtitle", "Installer", "--title", "Fruit", "--menu", "Choose one:", "0", "0",
+                 "0", "apple", "A red one", "bean", "Not a fruit"},
+                answer),
+            0);
+  EXPECT_EQ(answer, "apple");
+}
+
+// Every box stays whole at the sizes scripts ask for: fitted, the whole screen, too small,
+// larger than the screen, and at the screen's corners.
+TEST_F(PeerBoxTest, EveryBoxStaysWholeAtEverySize) {
+  const std::vector<Args> sizes{{"0", "0"}, {"-1", "-1"}, {"3", "5"}, {"60", "300"}, {"9", "40"}};
+  const std::string longText =
+      "A long message that must be wrapped inside the frame of the box, however narrow the box "
+      "was asked to be, and cut where the screen cannot hold all of its lines.\\nSecond.";
+  std::vector<Args> lines;
+  for (const Args& size : sizes) {
+    for (const char* kind :
+         {"--msgbox", "--yesno", "--infobox", "--inputbox", "--passwordbox", "--gauge"}) {
+      lines.push_back({kind, longText, size[0], size[1]});
+    }
+    for (const char* kind : {"--menu", "--checklist", "--radiolist"}) {
+      Args list{kind, longText, size[0], size[1], "0"};
+      for (int i = 1; i <= 30; ++i) {
+        list.insert(list.end(), {"tag" + std::to_string(i), "an item"});
+        if (std::string(kind) != "--menu") list.emplace_back("off");
+      }
+      lines.push_back(list);
+    }
+  }
+  for (Args line : lines) {
+    for (const Args& place : {Args{}, Args{"--begin", "20", "70"}, Args{"--backtitle", "B"}}) {
+      Args args = place;
+      args.insert(args.end(), line.begin(), line.end());
+      txwtest::ScreenRows shown;
+      const bool returnsAtOnce = line[0] == "--infobox" || line[0] == "--gauge";
+      if (!returnsAtOnce) host_.UntilWaiting().Check([&] { shown = TextRows(); }).Key(27);
+      std::string answer;
+      Run(kDialog, args, answer);
+      if (returnsAtOnce) shown = TextRows();
+      const txwtest::BoxReport report = txwtest::CheckBoxes(shown);
+      std::string faults;
+      for (const std::string& fault : report.faults) faults += fault + "\n";
+      EXPECT_TRUE(report.faults.empty()) << line[0] << " " << line[2] << "x" << line[3] << " "
+                                         << (place.empty() ? "" : place[0]) << "\n"
+                                         << faults;
+      EXPECT_FALSE(report.boxes.empty()) << line[0];
+      EXPECT_TRUE(host_.ScriptDone()) << line[0];
+    }
+  }
+}
+
+}  // namespace
+}  // namespace txwcmd

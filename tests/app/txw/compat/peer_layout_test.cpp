@@ -1,0 +1,120 @@
+#include "app/txw/compat/peer_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/txw/compat/peer_status.h"
+#include "app/txw/compat/peer_text.h"
+
+namespace txwcmd {
+namespace {
+
+constexpr Personality kDialog = Personality::kDialog;
+constexpr Personality kWhiptail = Personality::kWhiptail;
+
+TEST(PeerTextTest, EachProgramsRulesForNewlinesAndBlanks) {
+  PeerOptions crWrap, noCollapse, trim;
+  crWrap.crWrap = true;
+  noCollapse.noCollapse = true;
+  trim.trim = true;
+  trim.crWrap = true;
+  const struct {
+    const char* name;
+    Personality personality;
+    PeerOptions options;
+    std::string text;
+    std::size_t width;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"backslash n in both", kWhiptail, {}, "one\\ntwo", 20, {"one", "two"}},
+      {"backslash n in dialog", kDialog, {}, "one\\ntwo", 20, {"one", "two"}},
+      {"whiptail keeps a newline", kWhiptail, {}, "one\ntwo", 20, {"one", "two"}},
+      {"dialog joins lines", kDialog, {}, "one\ntwo", 20, {"one two"}},
+      {"dialog's --cr-wrap keeps them", kDialog, crWrap, "one\ntwo", 20, {"one", "two"}},
+      {"dialog collapses blanks", kDialog, {}, "a  \t b", 20, {"a b"}},
+      {"--no-collapse keeps them", kDialog, noCollapse, "a   b", 20, {"a   b"}},
+      {"whiptail keeps blanks", kWhiptail, {}, "a   b", 20, {"a   b"}},
+      {"--trim drops leading blanks", kDialog, trim, "  a\n   b", 20, {"a", "b"}},
+      {"wrapped at blanks", kWhiptail, {}, "one two three", 8, {"one two", "three"}},
+      {"UTF-8 to the PC's characters", kWhiptail, {}, "caf\xC3\xA9", 20, {"caf\x82"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PeerTextLines(c.personality, c.options, c.text, c.width), c.lines) << c.name;
+  }
+}
+
+TEST(PeerTextTest, CheckListAnswersAsEachProgramWritesThem) {
+  PeerOptions separate, single;
+  separate.separateOutput = true;
+  single.singleQuoted = true;
+  const std::vector<std::string> tags{"a", "b c", "it's", "say \"x\""};
+  EXPECT_EQ(PeerCheckListAnswer(kWhiptail, {}, tags), "\"a\" \"b c\" \"it's\" \"say \"x\"\"");
+  EXPECT_EQ(PeerCheckListAnswer(kDialog, {}, tags), "a \"b c\" \"it's\" \"say \\\"x\\\"\"");
+  EXPECT_EQ(PeerCheckListAnswer(kDialog, single, tags), "a 'b c' 'it'\\''s' 'say \"x\"'");
+  EXPECT_EQ(PeerCheckListAnswer(kDialog, separate, tags), "a\nb c\nit's\nsay \"x\"\n");
+  EXPECT_EQ(PeerCheckListAnswer(kWhiptail, {}, {}), "");
+}
+
+TEST(PeerLayoutTest, SizesAskedForAreFittedToTheScreen) {
+  const struct {
+    int asked, fit, least, room, size;
+  } cases[] = {
+      {0, 30, 10, 80, 30},   {40, 30, 10, 80, 40}, {-1, 30, 10, 80, 80},
+      {200, 30, 10, 80, 80}, {5, 30, 10, 80, 10},  {0, 100, 10, 24, 24},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SideSize(c.asked, c.fit, c.least, c.room), c.size) << c.asked << " fit " << c.fit;
+  }
+}
+
+TEST(PeerLayoutTest, BoxesAreCentredUnlessPlaced) {
+  PeerOptions under, begin, beyond, topLeft;
+  under.backtitle = "B";
+  begin.begin = std::pair<int, int>{2, 10};
+  beyond.begin = std::pair<int, int>{20, 70};
+  topLeft.topLeft = true;
+  topLeft.backtitle = "B";
+  const struct {
+    const char* name;
+    PeerOptions options;
+    Box box;
+  } cases[] = {
+      {"centred", {}, {21, 8, 60, 17}},
+      {"below the back title", under, {21, 9, 60, 18}},
+      {"at --begin, from 0", begin, {11, 3, 50, 12}},
+      {"kept on the screen", beyond, {41, 16, 80, 25}},
+      {"--topleft below the back title", topLeft, {1, 2, 40, 11}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PeerBoxPlace(c.options, {10, 40}), c.box) << c.name;
+  EXPECT_EQ(PeerBoxPlace(under, {24, 80}), (Box{1, 2, 80, 25}));
+}
+
+TEST(PeerStatusTest, DialogsSettingsChangeTheStatuses) {
+  const auto settings = [](std::string_view name) -> std::string {
+    if (name == "DIALOG_CANCEL") return "7";
+    if (name == "DIALOG_ESC") return "9";
+    if (name == "DIALOG_ERROR") return "254";
+    if (name == "DIALOG_OK") return "x";  // not a number: left as it is
+    if (name == "DIALOG_HELP") return "300";
+    return "";
+  };
+  const struct {
+    Personality personality;
+    int answer;
+    bool error;
+    int status;
+  } cases[] = {
+      {kDialog, 0, false, 0},    {kDialog, 1, false, 7},       {kDialog, 255, false, 9},
+      {kDialog, 255, true, 254}, {kDialog, 2, false, 2},       {kDialog, 3, false, 3},
+      {kWhiptail, 1, false, 1},  {kWhiptail, 255, false, 255},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PeerExitStatus(c.personality, c.answer, c.error, settings), c.status)
+        << c.answer << (c.error ? " error" : "");
+  }
+}
+
+}  // namespace
+}  // namespace txwcmd
