@@ -20,12 +20,12 @@ std::string Rgb24(int selector, const Rgb& colour) {
          std::to_string(colour.green) + ';' + std::to_string(colour.blue);
 }
 
-// An attribute without colours, so that a window reads as text on paper with one highlight:
-// black and light grey are paper, on which text shows plain and bright colours (a title, the
-// lit edges of a raised frame) bold; on any other background (the bar of a list, a field) the
-// cells are the highlight, in reverse. Dark grey (shadows, the dark edges of 3-D frames) is
-// plain, so that neither makes a solid block; a colour on itself is concealed, and blue on
-// black underlined, as the monochrome adapter shows them. Bit 7 adds blink.
+// An attribute without colours, as the monochrome adapter reads it but for one thing: every
+// cell on light grey is reverse, whatever its colour, so that a window in black on light grey
+// shows as one reverse box, its lit frame edges and buttons included, rather than in patches of
+// reverse and plain. Any other background is plain: the desktop, shadows, and the cells that
+// stand out of a light grey window (a field, a list's bar, a focused button's label). Bright
+// colours but dark grey are bold; a colour on itself is concealed, blue on black underlined.
 struct MonochromeLook {
   bool bold, concealed, reverse, underline;
 };
@@ -33,8 +33,7 @@ struct MonochromeLook {
 MonochromeLook MonochromeOf(uint8_t attribute) {
   const int foreground = attribute & 0x0F;
   const int background = (attribute >> 4) & 7;
-  const bool paper = background == 0 || background == 7;
-  return {foreground >= 9, foreground == background, !paper,
+  return {foreground >= 9, foreground == background, background == 7,
           background == 0 && (foreground & 7) == 1};
 }
 

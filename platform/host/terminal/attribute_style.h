@@ -8,7 +8,7 @@ namespace host {
 
 // How a terminal shows colours.
 enum class ColourDepth {
-  kMonochrome,  // no colours: text on paper, bold, one highlight in reverse, underline
+  kMonochrome,  // no colours: light grey backgrounds in reverse, bold, underline
   kAnsi16,      // the terminal's 16 colours
   kAnsi256,     // the 256-colour table: its nearest fixed entries to the VGA palette
   kTrueColour,  // 24-bit colour: the exact VGA palette

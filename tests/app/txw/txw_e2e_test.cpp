@@ -356,6 +356,57 @@ TEST_F(TxwEndToEndTest, CodePageGlyphsAndTypographyReachTheScreenAsGlyphs) {
   EXPECT_EQ(txw.ExitStatus(), 0);
 }
 
+TEST_F(TxwEndToEndTest, WithoutColoursAWindowIsOneReverseBoxAndItsBarPlain) {
+  // Each window runs from its first top-left corner to its last bottom-right one; inside, the
+  // rows that hold a cell not in reverse are said by their text, or none.
+  struct Case {
+    std::vector<std::string> args;
+    std::string last;      // a text that shows once the window is whole
+    std::string plainRow;  // empty: every cell is reverse
+  };
+  const Case cases[] = {
+      {{"yesno", "--title", "Delete", "x"}, "Cancel", ""},  // frame edges, text, buttons alike
+      {{"pick", "general", "sysop", "files"}, "files", "general"},
+  };
+  for (const Case& c : cases) {
+    TxwOnPty txw(c.args, tree_, {{"NO_COLOR", "1"}});
+    std::vector<std::string> plainRows;
+    const bool shown = txw.WaitForScreen([&](const txwtest::TerminalModel& model) {
+      int top = 0, left = 0, bottom = 0, right = 0;
+      for (int row = 1; row <= model.rows(); ++row) {
+        for (int column = 1; column <= model.columns(); ++column) {
+          const std::string& glyph = model.At(row, column).glyph;
+          if (top == 0 && (glyph == "\u2554" || glyph == "\u250C")) top = row, left = column;
+          if (glyph == "\u255D" || glyph == "\u2518") bottom = row, right = column;
+        }
+      }
+      if (top == 0 || bottom <= top + 2) return false;
+      plainRows.clear();
+      bool whole = false;
+      for (int row = top; row <= bottom; ++row) {
+        std::string text;
+        bool plain = false;
+        for (int column = left; column <= right; ++column) {
+          text += model.At(row, column).glyph;
+          plain = plain || !model.At(row, column).style.reverse;
+        }
+        if (plain) plainRows.push_back(text);
+        whole = whole || text.find(c.last) != std::string::npos;
+      }
+      return whole;
+    });
+    ASSERT_TRUE(shown) << c.args[0];
+    if (c.plainRow.empty()) {
+      EXPECT_EQ(plainRows, std::vector<std::string>()) << c.args[0];
+    } else {
+      ASSERT_EQ(plainRows.size(), 1u) << c.args[0];
+      EXPECT_NE(plainRows[0].find(c.plainRow), std::string::npos) << plainRows[0];
+    }
+    txw.Type("\x1b");
+    EXPECT_EQ(txw.ExitStatus(), 255) << c.args[0];
+  }
+}
+
 TEST_F(TxwEndToEndTest, ADumbTerminalIsRefusedWithOneLine) {
   for (const char* term : {"dumb", ""}) {
     TxwOnPty txw(kYesNo, tree_, {{"TERM", term}});
@@ -396,51 +447,6 @@ TEST(TxwSmallTerminalTest, TheWholeDialogIsInViewOn40x10And80x24) {
     session.SendKeys("Enter");
     EXPECT_EQ(session.WaitForExit(kPatience), 0) << c.what;
   }
-}
-
-// The rows of a tmux capture with colours that show some cell in reverse video: an SGR
-// sequence with the parameter 7.
-std::vector<std::string> ReverseRows(const std::string& capture) {
-  std::vector<std::string> rows;
-  std::size_t from = 0;
-  while (from < capture.size()) {
-    const std::size_t end = std::min(capture.find('\n', from), capture.size());
-    const std::string row = capture.substr(from, end - from);
-    for (std::size_t at = row.find("\x1b["); at != std::string::npos;
-         at = row.find("\x1b[", at + 1)) {
-      const std::size_t final = row.find('m', at);
-      if (final == std::string::npos) break;
-      const std::string parameters = ";" + row.substr(at + 2, final - at - 2) + ";";
-      if (parameters.find(";7;") != std::string::npos) {
-        rows.push_back(row);
-        break;
-      }
-    }
-    from = end + 1;
-  }
-  return rows;
-}
-
-TEST(TxwNoColourTest, ADialogIsTextOnPaperAndAListReversesOnlyItsBar) {
-  {
-    txwtest::TmuxSession session(txwtest::ShellQuote(TXW_BINARY) + " yesno --title Delete x",
-                                 {{"NO_COLOR", "1"}});
-    ASSERT_TRUE(session.WaitFor("Cancel", kPatience)) << session.Capture();
-    // The raised frame, its text and the buttons' frames: nothing in reverse.
-    const std::string screen = session.Capture(true);
-    EXPECT_EQ(ReverseRows(screen), std::vector<std::string>()) << screen;
-    session.SendKeys("Enter");
-    EXPECT_EQ(session.WaitForExit(kPatience), 0);
-  }
-  txwtest::TmuxSession session(txwtest::ShellQuote(TXW_BINARY) + " pick general sysop files",
-                               {{"NO_COLOR", "1"}});
-  ASSERT_TRUE(session.WaitFor("sysop", kPatience)) << session.Capture();
-  const std::string screen = session.Capture(true);
-  const std::vector<std::string> reversed = ReverseRows(screen);
-  ASSERT_EQ(reversed.size(), 1u) << screen;
-  EXPECT_NE(reversed[0].find("general"), std::string::npos) << screen;
-  session.SendKeys("Enter");
-  EXPECT_EQ(session.WaitForExit(kPatience), 0);
 }
 
 // File's box covers columns 1 to 8, its items on rows 3 and 4; Help's title is at column 13,

@@ -36,23 +36,22 @@ TEST(AttributeStyleTest, SgrOfAttributes) {
       {0x1E, ColourDepth::kTrueColour, "\x1b[0;38;2;255;255;85;48;2;0;0;170m"},
       {0x06, ColourDepth::kTrueColour, "\x1b[0;38;2;170;85;0;48;2;0;0;0m"},  // VGA brown
       {0xF8, ColourDepth::kTrueColour, "\x1b[0;38;2;85;85;85;48;2;170;170;170;5m"},
-      // Without colours a window is text on paper (black or light grey) with one highlight:
-      // plain, bright, underline, the highlight in reverse, invisible, blink.
-      {0x07, ColourDepth::kMonochrome, "\x1b[0m"},
-      {0x70, ColourDepth::kMonochrome, "\x1b[0m"},    // a window's text
-      {0x0F, ColourDepth::kMonochrome, "\x1b[0;1m"},  // a title
-      {0x7F, ColourDepth::kMonochrome, "\x1b[0;1m"},  // the lit edge of a raised frame
+      // Without colours a window on light grey is one reverse box, and what stands out of it
+      // is plain: normal, bright, underline, reverse, invisible, blink.
+      {0x07, ColourDepth::kMonochrome, "\x1b[0m"},      // a focused button's label
+      {0x70, ColourDepth::kMonochrome, "\x1b[0;7m"},    // a window's text, a dark edge
+      {0x7F, ColourDepth::kMonochrome, "\x1b[0;1;7m"},  // the lit edge of a raised frame
+      {0x78, ColourDepth::kMonochrome, "\x1b[0;7m"},
+      {0x77, ColourDepth::kMonochrome, "\x1b[0;8;7m"},
+      {0x0F, ColourDepth::kMonochrome, "\x1b[0;1m"},
       {0x08, ColourDepth::kMonochrome, "\x1b[0m"},    // a shadow
-      {0x78, ColourDepth::kMonochrome, "\x1b[0m"},    // a dark edge
+      {0x1F, ColourDepth::kMonochrome, "\x1b[0;1m"},  // a list's bar
       {0x01, ColourDepth::kMonochrome, "\x1b[0;4m"},
       {0x09, ColourDepth::kMonochrome, "\x1b[0;1;4m"},
-      {0x1F, ColourDepth::kMonochrome, "\x1b[0;1;7m"},  // a list's bar
-      {0x30, ColourDepth::kMonochrome, "\x1b[0;7m"},    // a field
       {0x00, ColourDepth::kMonochrome, "\x1b[0;8m"},
-      {0x77, ColourDepth::kMonochrome, "\x1b[0;8m"},
-      {0x11, ColourDepth::kMonochrome, "\x1b[0;8;7m"},
+      {0x11, ColourDepth::kMonochrome, "\x1b[0;8m"},
       {0x88, ColourDepth::kMonochrome, "\x1b[0;5m"},
-      {0xF0, ColourDepth::kMonochrome, "\x1b[0;5m"},
+      {0xF0, ColourDepth::kMonochrome, "\x1b[0;7;5m"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(AttributeSgr(c.attribute, c.depth), c.sgr)
@@ -78,9 +77,9 @@ TEST(AttributeStyleTest, ChangesSetOnlyWhatDiffers) {
       {0x1E, 0x4E, ColourDepth::kAnsi256, "\x1b[48;5;124m"},
       {0x07, 0x0F, ColourDepth::kMonochrome, "\x1b[1m"},
       {0x0F, 0x07, ColourDepth::kMonochrome, "\x1b[0m"},  // intensity off: a reset
-      {0x07, 0x70, ColourDepth::kMonochrome, ""},         // both plain text
-      {0x70, 0x1F, ColourDepth::kMonochrome, "\x1b[1;7m"},
-      {0x1E, 0x01, ColourDepth::kMonochrome, "\x1b[0;4m"},  // reverse off, underline on
+      {0x07, 0x70, ColourDepth::kMonochrome, "\x1b[7m"},
+      {0x70, 0x7F, ColourDepth::kMonochrome, "\x1b[1m"},
+      {0x70, 0x01, ColourDepth::kMonochrome, "\x1b[0;4m"},  // reverse off, underline on
   };
   for (const Case& c : cases) {
     EXPECT_EQ(AttributeChangeSgr(c.from, c.to, c.depth), c.sgr)

@@ -244,7 +244,7 @@ TEST(FrameRendererTest, MonochromeLooksOfBlanksAreNeverErased) {
                          {TerminalSequences::Repeat::kNone, true});
   TerminalModel model = Terminal(25, 80);
   model.Apply(renderer.Render(screen.View()));
-  screen.Put(4, 5, "ab" + std::string(20, ' ') + "cd", 0x1F);
+  screen.Put(4, 5, "ab" + std::string(20, ' ') + "cd", 0x70);
   const std::string frame = renderer.Render(screen.View());
   EXPECT_EQ(frame.find('X'), std::string::npos) << frame;
   model.Apply(frame);
@@ -321,7 +321,7 @@ TEST(FrameRendererTest, AChangeDearerThanARedrawIsSentAsARedraw) {
 TEST(FrameRendererTest, MonochromeBlanksKeepTheirLook) {
   // Reverse and underline show on a blank, so such blanks are drawn, never erased.
   ScreenFixture screen;
-  screen.Put(3, 1, std::string(80, ' '), 0x10);
+  screen.Put(3, 1, std::string(80, ' '), 0x70);
   screen.Put(4, 75, std::string(6, ' '), 0x01);
   FrameRenderer renderer(GlyphSet::kUtf8, ColourDepth::kMonochrome, {25, 80});
   TerminalModel model = Terminal(25, 80);
