@@ -1,8 +1,10 @@
 // Times CountEntries and ListEntries on a directory of host files with long names (every one
 // of them gets an alias), at 3,000 and at 30,000 files, side by side with `ls -f` on the same
-// directory, and counts the stat calls a search makes per entry. Wall and CPU (user + system,
-// all threads; for `ls -f` the child's) times are medians of a few runs. Prints the process's
-// peak memory too.
+// directory, and counts the stat calls per entry of CountEntries and of ListEntries (which
+// searches twice and should describe each entry once). Wall and CPU (user + system, all
+// threads; for `ls -f` the child's) times are medians of a few runs. Prints the process's peak
+// memory too. Each directory is left alone for a moment first, as a directory someone browses
+// is: the DOS layer reads one whose entries changed in the last 2 seconds afresh each time.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -18,6 +20,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "lib/txwinlib/directory_queries.h"
@@ -152,14 +155,15 @@ int main() {
   pc::Machine machine(host, config);
   pc::MachineScope scope(machine);
 
-  std::printf("%-6s %9s %9s %9s %8s %8s %9s %9s %9s %12s %9s\n", "files", "ls -f ms", "count ms",
-              "list ms", "count/ls", "list/ls", "ls cpu", "count cpu", "list cpu", "stats/entry",
-              "peak KiB");
+  std::printf("%-6s %9s %9s %9s %8s %8s %9s %9s %9s %12s %11s %9s\n", "files", "ls -f ms",
+              "count ms", "list ms", "count/ls", "list/ls", "ls cpu", "count cpu", "list cpu",
+              "count stats", "list stats", "peak KiB");
   int failures = 0;
   for (const int files : {3000, 30000}) {
     std::string directory(1, 'D');
     directory += std::to_string(files);
     MakeFiles(top / directory, files);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
     const std::string dosPattern = "C:\\" + directory + "\\*.*";
 
     bool lsWorked = true;
@@ -171,15 +175,19 @@ int main() {
     std::vector<std::string> names;
     const Timing list = MedianTiming(RUSAGE_SELF, [&] { txw::ListEntries(dosPattern, names, 48); });
 
-    counting = true;
-    txw::CountEntries(dosPattern, 48);
-    counting = false;
-    const double statsPerEntry =
-        static_cast<double>(statCalls.exchange(0)) / static_cast<double>(counted);
+    // Stat calls per entry found.
+    const auto statsPerEntry = [&](auto run) {
+      counting = true;
+      run();
+      counting = false;
+      return static_cast<double>(statCalls.exchange(0)) / static_cast<double>(counted);
+    };
+    const double countStats = statsPerEntry([&] { txw::CountEntries(dosPattern, 48); });
+    const double listStats = statsPerEntry([&] { txw::ListEntries(dosPattern, names, 48); });
 
-    std::printf("%-6d %9.1f %9.1f %9.1f %7.2fx %7.2fx %9.1f %9.1f %9.1f %12.3f %9ld\n", files,
-                ls.wallMs, count.wallMs, list.wallMs, count.wallMs / ls.wallMs,
-                list.wallMs / ls.wallMs, ls.cpuMs, count.cpuMs, list.cpuMs, statsPerEntry,
+    std::printf("%-6d %9.1f %9.1f %9.1f %7.2fx %7.2fx %9.1f %9.1f %9.1f %12.3f %11.3f %9ld\n",
+                files, ls.wallMs, count.wallMs, list.wallMs, count.wallMs / ls.wallMs,
+                list.wallMs / ls.wallMs, ls.cpuMs, count.cpuMs, list.cpuMs, countStats, listStats,
                 PeakKilobytes());
     if (!lsWorked) {
       std::fprintf(stderr, "ls -f failed on %s\n", (top / directory).c_str());

@@ -11,6 +11,7 @@
 #include "lib/screen/display_info.h"
 #include "lib/screen/draw_box.h"
 #include "lib/text/text_case.h"
+#include "platform/services/dos.h"
 #include "platform/services/key.h"
 #include "platform/toolkit/block_ops.h"
 #include "platform/toolkit/drives.h"
@@ -331,6 +332,8 @@ std::string FindFile(std::string& spec, int16_t& attr, int16_t& mouse) {
   // relative to the home directory is searched once made current. Should the change fail (a
   // disk taken out since the check), nothing is searched rather than another directory.
   const bool inTarget = TryChangeToDir(target);
+  // The count and the list are one search made twice: the second is served from the first.
+  const svc::RepeatedSearches repeated;
   const std::string pattern = parts.pattern + '\0';
   std::string name(kNameWidth, ' ');
   if (inTarget) tk::FindFirst(0, pattern, name);

@@ -56,6 +56,8 @@ int16_t CountEntries(const std::string& pattern, int16_t entryAttr) {
 
 void ListEntries(const std::string& pattern, std::vector<std::string>& names, int16_t entryAttr) {
   const std::string terminated = pattern + '\0';
+  // The counting pass and the listing pass are one search made twice.
+  const svc::RepeatedSearches repeated;
   const int16_t count = CountEntries(terminated, entryAttr);
   if (count <= 0) return;
   names.assign(static_cast<std::size_t>(count), std::string());

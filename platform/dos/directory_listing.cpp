@@ -25,6 +25,9 @@ namespace {
 // thread costs more to start than it saves.
 constexpr std::size_t kEntriesPerThread = 1024;
 constexpr std::size_t kMostThreads = 4;
+// The coarsest times a file system keeps (FAT's): a directory whose entries last changed this
+// long ago shows any later change in its times.
+constexpr int64_t kSettledNs = 2'000'000'000;
 
 // DOS dates and times of modification times. The C library converts one time at a time for
 // the whole process; the entries of a directory were often written in the same second, so the
@@ -95,6 +98,14 @@ bool DescribeIn(int directoryFd, DirectoryEntry& entry, DosTimestamps& timestamp
   return FromStat(info, entry.hostName.front() == '.', entry, timestamps);
 }
 
+DirectoryStamp StampFrom(const struct stat& info) {
+  const auto ns = [](const timespec& time) {
+    return int64_t{time.tv_sec} * 1000000000 + int64_t{time.tv_nsec};
+  };
+  return {static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino), ns(info.st_ctim),
+          ns(info.st_mtim)};
+}
+
 HostKind KindOf(unsigned char type) {
   switch (type) {
     case DT_REG:
@@ -116,6 +127,13 @@ std::optional<DirectoryListing> DirectoryListing::Read(const std::filesystem::pa
   DIR* dir = opendir(directory.c_str());
   if (dir == nullptr) return std::nullopt;
   DirectoryListing listing(dir);
+  struct stat info {};
+  if (fstat(dirfd(dir), &info) != 0) return std::nullopt;
+  const DirectoryStamp stamp = StampFrom(info);
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  const int64_t nowNs = int64_t{now.tv_sec} * 1000000000 + int64_t{now.tv_nsec};
+  if (nowNs - stamp.modifiedNs >= kSettledNs) listing.stamp_ = stamp;
 
   std::vector<DirectoryEntry>& entries = listing.entries_;
   for (;;) {
@@ -147,12 +165,15 @@ void DirectoryListing::AssignNames() {
 }
 
 DirectoryListing::DirectoryListing(DirectoryListing&& other) noexcept
-    : dir_(std::exchange(other.dir_, nullptr)), entries_(std::move(other.entries_)) {}
+    : dir_(std::exchange(other.dir_, nullptr)),
+      stamp_(other.stamp_),
+      entries_(std::move(other.entries_)) {}
 
 DirectoryListing& DirectoryListing::operator=(DirectoryListing&& other) noexcept {
   if (this != &other) {
     if (dir_ != nullptr) closedir(dir_);
     dir_ = std::exchange(other.dir_, nullptr);
+    stamp_ = other.stamp_;
     entries_ = std::move(other.entries_);
   }
   return *this;
@@ -215,6 +236,12 @@ bool DescribeDirectory(const std::filesystem::path& directory, DirectoryEntry& e
   struct stat info {};
   if (stat(directory.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
   return FromStat(info, false, entry);
+}
+
+std::optional<DirectoryStamp> StampOf(const std::filesystem::path& directory) {
+  struct stat info {};
+  if (stat(directory.c_str(), &info) != 0) return std::nullopt;
+  return StampFrom(info);
 }
 
 bool IsHostDirectory(const std::filesystem::path& path) {

@@ -27,6 +27,18 @@ struct DirectoryEntry {
   uint32_t size = 0;
 };
 
+// What tells whether a directory may hold other entries than before: which directory it is and
+// when its entries last changed. Creating, removing or renaming an entry sets both times.
+struct DirectoryStamp {
+  uint64_t device = 0, inode = 0;
+  int64_t changedNs = 0, modifiedNs = 0;
+
+  bool operator==(const DirectoryStamp&) const = default;
+};
+
+// The stamp of a host directory now; nothing when it cannot be looked at.
+std::optional<DirectoryStamp> StampOf(const std::filesystem::path& directory);
+
 // A host directory read once for one DOS call. It stays open while the listing lives, so that
 // its entries are described relative to it instead of by their full paths.
 class DirectoryListing {
@@ -47,6 +59,12 @@ class DirectoryListing {
   DirectoryListing(const DirectoryListing&) = delete;
   DirectoryListing& operator=(const DirectoryListing&) = delete;
   ~DirectoryListing();
+
+  // The directory's stamp taken before its entries were read, when a later stamp equal to it
+  // means that the entries read are still the directory's: not when the directory changed
+  // shortly before, since a file system keeps times as coarsely as 2 seconds (FAT) and a change
+  // made soon after would leave the same times.
+  const std::optional<DirectoryStamp>& Stamp() const { return stamp_; }
 
   std::vector<DirectoryEntry>& Entries() { return entries_; }
   const std::vector<DirectoryEntry>& Entries() const { return entries_; }
@@ -70,6 +88,7 @@ class DirectoryListing {
   explicit DirectoryListing(DIR* dir) : dir_(dir) {}
 
   DIR* dir_ = nullptr;
+  std::optional<DirectoryStamp> stamp_;
   std::vector<DirectoryEntry> entries_;
 };
 

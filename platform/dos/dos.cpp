@@ -95,6 +95,8 @@ DosError Dos::Walk(const DosPath& path, std::size_t count, Place& place) const {
       if (!place.steps.empty()) place.steps.pop_back();
       continue;
     }
+    // No directory's name holds a wildcard: there is no need to read the entries to know.
+    if (name.find_first_of("*?") != std::string::npos) return DosError::kPathNotFound;
     const std::optional<DirectoryListing> listing = DirectoryListing::Read(HostPath(place));
     if (!listing) return DosError::kPathNotFound;
     const std::vector<DirectoryEntry>& entries = listing->Entries();

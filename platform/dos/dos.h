@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -16,6 +17,7 @@
 #include "dos_path.h"
 #include "media_id_store.h"
 #include "program_memory.h"
+#include "wildcard.h"
 
 namespace pc {
 
@@ -87,6 +89,15 @@ class Dos {
   // name at 30); the search state lives in its first 21 bytes.
   DosError FindFirst(std::string_view pattern, uint16_t searchAttributes);
   DosError FindNext();
+  // While searches are held (HoldSearches, undone by as many ReleaseSearches), a FindFirst that
+  // repeats one made since the hold began (the same directory, name and search attributes) is
+  // answered from what that one found when the directory's stamp is unchanged, without reading
+  // or describing the directory again; a routine that counts matches and then lists them reads
+  // the directory once. Changes to the entries themselves made in between (a size, a time)
+  // are not seen. A directory whose entries changed less than 2 seconds before it was read is
+  // read again, as its times might not show a change made meanwhile.
+  void HoldSearches();
+  void ReleaseSearches();
 
   // The host directory that a drive's current directory stands for (drive 0 = current).
   std::filesystem::path HostDirectory(uint8_t drive = 0) const;
@@ -116,11 +127,20 @@ class Dos {
     int drive = 0;
     std::vector<Step> steps;
   };
+  using Found = std::shared_ptr<const std::vector<DirectoryEntry>>;
   // A search in progress, kept for the transfer area it writes into.
   struct Search {
     uint32_t serial = 0;
-    std::vector<DirectoryEntry> found;
+    Found found;
     std::size_t next = 0;
+  };
+  // What a search found while searches are held, for a search that repeats it.
+  struct HeldSearch {
+    std::filesystem::path directory;
+    SearchTemplate wanted;
+    uint16_t searchAttributes = 0;
+    DirectoryStamp stamp;
+    Found found;
   };
 
   // The drive a function's drive number names (0 = current, 1 = A), 0 = A; kInvalidDrive
@@ -136,6 +156,13 @@ class Dos {
   std::filesystem::path HostPath(const Place& place) const;
   // The directory as DOS writes it: "\" and the names between backslashes.
   static std::string DosText(const Place& place);
+  // What a search of the directory finds, read afresh: nothing when it cannot be read. `stamp`
+  // receives the directory's stamp when a later one can tell whether the finds still hold.
+  std::optional<std::vector<DirectoryEntry>> Find(const Place& place,
+                                                  const std::filesystem::path& host,
+                                                  const SearchTemplate& wanted,
+                                                  uint16_t searchAttributes,
+                                                  std::optional<DirectoryStamp>& stamp) const;
   // Writes the search's next entry into the transfer area and moves on.
   void WriteFound(Search& search);
 
@@ -147,6 +174,8 @@ class Dos {
   uint32_t transferArea_ = kDefaultTransferArea;
   std::map<uint32_t, Search> searches_;  // by the address of their transfer area
   uint32_t nextSerial_ = 1;
+  int searchHolds_ = 0;
+  std::vector<HeldSearch> heldSearches_;
   MediaIdStore mediaIds_;
 };
 

@@ -68,17 +68,64 @@ DosError Dos::FindFirst(std::string_view pattern, uint16_t searchAttributes) {
     return error;
   }
   const SearchTemplate wanted = MakeSearchTemplate(parsed.names.back());
-  // A search that every name matches can describe the entries while they are being named.
-  const bool everyName = std::all_of(wanted.begin(), wanted.end(), [](char c) { return c == '?'; });
   const std::filesystem::path host = HostPath(place);
-  std::optional<DirectoryListing> listing = DirectoryListing::Read(
-      host, everyName ? DirectoryListing::Naming::kLater : DirectoryListing::Naming::kNow);
-  if (!listing) return DosError::kPathNotFound;
 
   Search search;
+  const auto held =
+      searchHolds_ == 0
+          ? heldSearches_.end()
+          : std::find_if(heldSearches_.begin(), heldSearches_.end(), [&](const HeldSearch& h) {
+              return h.directory == host && h.wanted == wanted &&
+                     h.searchAttributes == searchAttributes;
+            });
+  if (held != heldSearches_.end() && StampOf(host) == held->stamp) {
+    search.found = held->found;
+  } else {
+    std::optional<DirectoryStamp> stamp;
+    std::optional<std::vector<DirectoryEntry>> found =
+        Find(place, host, wanted, searchAttributes, stamp);
+    if (!found) return DosError::kPathNotFound;
+    search.found = std::make_shared<const std::vector<DirectoryEntry>>(std::move(*found));
+    if (held != heldSearches_.end()) heldSearches_.erase(held);
+    if (searchHolds_ > 0 && stamp) {
+      heldSearches_.push_back({host, wanted, searchAttributes, *stamp, search.found});
+    }
+  }
+  if (search.found->empty()) return DosError::kNoMoreFiles;
+
+  if (searches_.size() >= kMostSearches) {
+    searches_.erase(std::min_element(
+        searches_.begin(), searches_.end(),
+        [](const auto& a, const auto& b) { return a.second.serial < b.second.serial; }));
+  }
+  search.serial = nextSerial_++;
+  uint8_t* area = memory_.At(transferArea_);
+  std::memset(area, 0, dta::kAttribute);
+  area[dta::kDrive] = static_cast<uint8_t>(place.drive + 1);
+  std::memcpy(area + dta::kTemplate, wanted.data(), wanted.size());
+  area[dta::kSearchAttribute] = static_cast<uint8_t>(searchAttributes);
+  PutLong(area + dta::kSerial, search.serial);
+  Search& kept = searches_[transferArea_] = std::move(search);
+  WriteFound(kept);
+  return DosError::kNone;
+}
+
+std::optional<std::vector<DirectoryEntry>> Dos::Find(const Place& place,
+                                                     const std::filesystem::path& host,
+                                                     const SearchTemplate& wanted,
+                                                     uint16_t searchAttributes,
+                                                     std::optional<DirectoryStamp>& stamp) const {
+  // A search that every name matches can describe the entries while they are being named.
+  const bool everyName = std::all_of(wanted.begin(), wanted.end(), [](char c) { return c == '?'; });
+  std::optional<DirectoryListing> listing = DirectoryListing::Read(
+      host, everyName ? DirectoryListing::Naming::kLater : DirectoryListing::Naming::kNow);
+  if (!listing) return std::nullopt;
+  stamp = listing->Stamp();
+
+  std::vector<DirectoryEntry> found;
   const auto take = [&](DirectoryEntry entry, bool described) {
     if (described && Admitted(entry.attributes, searchAttributes)) {
-      search.found.push_back(std::move(entry));
+      found.push_back(std::move(entry));
     }
   };
   if (!place.steps.empty()) {
@@ -112,28 +159,20 @@ DosError Dos::FindFirst(std::string_view pattern, uint16_t searchAttributes) {
     }
     described = listing->DescribeEach(candidates);
   }
-  search.found.reserve(search.found.size() + candidates.size());
+  found.reserve(found.size() + candidates.size());
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     // A name left without an alias is not found.
     if (!candidates[i]->dosName.empty()) take(std::move(*candidates[i]), described[i] != 0);
   }
-  if (search.found.empty()) return DosError::kNoMoreFiles;
+  return found;
+}
 
-  if (searches_.size() >= kMostSearches) {
-    searches_.erase(std::min_element(
-        searches_.begin(), searches_.end(),
-        [](const auto& a, const auto& b) { return a.second.serial < b.second.serial; }));
-  }
-  search.serial = nextSerial_++;
-  uint8_t* area = memory_.At(transferArea_);
-  std::memset(area, 0, dta::kAttribute);
-  area[dta::kDrive] = static_cast<uint8_t>(place.drive + 1);
-  std::memcpy(area + dta::kTemplate, wanted.data(), wanted.size());
-  area[dta::kSearchAttribute] = static_cast<uint8_t>(searchAttributes);
-  PutLong(area + dta::kSerial, search.serial);
-  Search& kept = searches_[transferArea_] = std::move(search);
-  WriteFound(kept);
-  return DosError::kNone;
+void Dos::HoldSearches() {
+  ++searchHolds_;
+}
+
+void Dos::ReleaseSearches() {
+  if (searchHolds_ > 0 && --searchHolds_ == 0) heldSearches_.clear();
 }
 
 DosError Dos::FindNext() {
@@ -142,7 +181,7 @@ DosError Dos::FindNext() {
   Search& search = found->second;
   // A transfer area that no longer holds this search's serial was overwritten or is a copy.
   if (GetLong(memory_.At(transferArea_) + dta::kSerial) != search.serial ||
-      search.next >= search.found.size()) {
+      search.next >= search.found->size()) {
     searches_.erase(found);
     return DosError::kNoMoreFiles;
   }
@@ -151,7 +190,7 @@ DosError Dos::FindNext() {
 }
 
 void Dos::WriteFound(Search& search) {
-  const DirectoryEntry& entry = search.found[search.next++];
+  const DirectoryEntry& entry = (*search.found)[search.next++];
   uint8_t* area = memory_.At(transferArea_);
   area[dta::kAttribute] = entry.attributes;
   PutWord(area + dta::kTime, entry.time);

@@ -28,6 +28,14 @@ void SetTransferArea(uint32_t linear) {
   pc().dos().SetTransferArea(linear);
 }
 
+RepeatedSearches::RepeatedSearches() {
+  pc().dos().HoldSearches();
+}
+
+RepeatedSearches::~RepeatedSearches() {
+  pc().dos().ReleaseSearches();
+}
+
 std::string GetEnv(std::string_view name) {
   return pc().environment().Get(name);
 }

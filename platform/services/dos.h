@@ -22,6 +22,18 @@ pc::DosError FindNext();
 uint32_t TransferArea();
 void SetTransferArea(uint32_t linear);
 
+// While one lives, a find-first that repeats one made since it began, in a directory that has
+// not changed since, is answered from what that one found instead of reading the directory
+// again; changes to the entries themselves (a size, a time) made meanwhile are not seen. For a
+// routine that counts the matches of a pattern and then lists them: the library's own addition.
+class RepeatedSearches {
+ public:
+  RepeatedSearches();
+  ~RepeatedSearches();
+  RepeatedSearches(const RepeatedSearches&) = delete;
+  RepeatedSearches& operator=(const RepeatedSearches&) = delete;
+};
+
 // The value of an environment variable; empty when it is not set.
 std::string GetEnv(std::string_view name);
 

@@ -214,6 +214,48 @@ TEST_F(DosFindTest, ChangesOnTheHostAreSeenByTheNextSearch) {
                                 {"READONLY.TXT", kFile | attr::kReadOnly}}));
 }
 
+TEST_F(DosFindTest, HeldSearchesRepeatWhatTheyFoundWhileTheDirectoryStaysTheSame) {
+  const std::filesystem::path data = tree.Root() / "c/DATA";
+  // The directory's entries last changed an hour ago, as on a settled disk.
+  const auto settle = [&] {
+    std::filesystem::last_write_time(
+        data, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  };
+  // The size of B.TXT as a search of the pattern reports it.
+  const auto sizeOfB = [&](std::string_view pattern) {
+    for (DosError error = dos->FindFirst(pattern, 0); error == DosError::kNone;
+         error = dos->FindNext()) {
+      if (FoundName() == "B.TXT") return Area()[26] | Area()[27] << 8;
+    }
+    return -1;
+  };
+  settle();
+  dos->HoldSearches();
+  EXPECT_EQ(sizeOfB("C:\\DATA\\*.TXT"), 2);
+  tree.File("c/DATA/b.txt", "bbbbb");  // the file changes, its directory does not
+  EXPECT_EQ(sizeOfB("C:\\DATA\\*.TXT"), 2) << "the repeated search, answered from the first";
+  EXPECT_EQ(sizeOfB("\\DATA\\*.TXT"), 2) << "the same directory, named another way";
+  EXPECT_EQ(sizeOfB("C:\\DATA\\B*.TXT"), 5) << "another name: read afresh";
+  EXPECT_EQ(sizeOfB("C:\\DATA\\*.TXT"), 2) << "the first one still held";
+  tree.File("c/DATA/new.txt");
+  EXPECT_EQ(FindAll("C:\\DATA\\*.TXT", 0).size(), 5u) << "an entry more: read afresh";
+  EXPECT_EQ(sizeOfB("C:\\DATA\\*.TXT"), 5);
+  dos->ReleaseSearches();
+
+  settle();
+  EXPECT_EQ(sizeOfB("C:\\DATA\\*.TXT"), 5);
+  tree.File("c/DATA/b.txt", "bbbbbbb");
+  EXPECT_EQ(sizeOfB("C:\\DATA\\*.TXT"), 7) << "nothing is held outside a hold";
+
+  // A directory that changed a moment before it was read is read again.
+  tree.File("c/DATA/newer.txt");
+  dos->HoldSearches();
+  EXPECT_EQ(sizeOfB("C:\\DATA\\*.TXT"), 7);
+  tree.File("c/DATA/b.txt", "b");
+  EXPECT_EQ(sizeOfB("C:\\DATA\\*.TXT"), 1);
+  dos->ReleaseSearches();
+}
+
 TEST_F(DosFindTest, AliasesLeadBackToTheirHostEntries) {
   tree.File("c/Long Directory Name/inside.txt");
   tree.File(std::string("c/odd\xFF\x01 bytes.txt"));
