@@ -14,7 +14,9 @@ namespace tk {
 
 namespace {
 
-constexpr int kOpeningSteps = 6;
+// Three steps, each shown for one frame of a 60 Hz screen by the default speed: finer steps
+// would only wait for frames the terminal cannot show any sooner.
+constexpr int kOpeningSteps = 3;
 constexpr uint8_t kShadowAttr = 8;
 
 struct FrameChars {

@@ -15,7 +15,7 @@ namespace tk {
 // Speed: milliseconds per step of the opening, which grows the box from its centre and shows
 // every step as a frame; 0 opens at once and a negative speed takes the default.
 inline constexpr int16_t kMostWindows = 16;
-inline constexpr int16_t kDefaultWindowSpeed = 8;
+inline constexpr int16_t kDefaultWindowSpeed = 16;
 
 // Saves the screen beneath the window (height rows by width columns from top, left) and its
 // shadow, then opens it: filled with blanks in attr, framed and shadowed. The mouse pointer is

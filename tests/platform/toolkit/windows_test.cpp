@@ -89,11 +89,13 @@ TEST_F(WindowsTest, OpensGrowingFromTheCentreOneFrameAStep) {
   FillScreen();
   ASSERT_EQ(OpenWindow(6, 23, 15, 36, 0x1F, 1, 4, -1), 0);
   const auto& frames = host_.Frames();
-  ASSERT_GE(frames.size(), 3u);
-  // The first step is a small box round the centre, the window's corner not drawn yet.
+  ASSERT_EQ(frames.size(), 2u) << "the two steps before the whole window";
+  // The first step is a box of a third of the window round the centre, the window's corner
+  // not drawn yet.
   EXPECT_EQ(RowText(frames.front(), 6, 23, 23), "D");
-  EXPECT_EQ(RowText(frames.front(), 12, 38, 43), "┌────┐");
-  EXPECT_EQ(Attr(frames.front(), 12, 38), 0x1F);
+  EXPECT_EQ(RowText(frames.front(), 11, 35, 46), "┌──────────┐");
+  EXPECT_EQ(RowText(frames.front(), 15, 35, 46), "└──────────┘");
+  EXPECT_EQ(Attr(frames.front(), 11, 35), 0x1F);
   EXPECT_EQ(RowText(6, 23, 23), "┌");
   EXPECT_EQ(host_.Sleeps().size(), frames.size());
   EXPECT_EQ(host_.Sleeps().front(), std::chrono::milliseconds(kDefaultWindowSpeed));
