@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "lib/findfile/change_to_dir.h"
@@ -20,18 +21,61 @@
 #include "platform/toolkit/keys.h"
 #include "platform/toolkit/pointer_ops.h"
 #include "platform/toolkit/screen_ops.h"
+#include "platform/toolkit/scroll_bar.h"
 #include "platform/toolkit/windows.h"
 
 namespace txw {
 
 namespace {
 
-constexpr int16_t kFirstRow = 10, kLastRow = 18, kRows = 9;
-constexpr int16_t kNameColumn = 28, kBarColumn = 27, kBarWidth = 14;
-constexpr int16_t kArrowColumn = 41;
 constexpr int16_t kErrorRow = 9;
 constexpr int kMostNames = 32767;
 constexpr std::size_t kNameWidth = 12;
+
+// A block of cells.
+struct Cells {
+  int16_t top, left, height, width;
+
+  constexpr int16_t Bottom() const { return static_cast<int16_t>(top + height - 1); }
+  constexpr int16_t Right() const { return static_cast<int16_t>(left + width - 1); }
+};
+
+// The dialog's layout. Every place it draws, highlights or takes a press is worked out from
+// these boxes.
+constexpr Cells kWindow{6, 23, 15, 36};
+constexpr Cells kListBox{9, 26, 11, 16};
+constexpr Cells kOkBox{10, 45, 3, 10};
+constexpr Cells kCancelBox{16, 45, 3, 10};
+constexpr int16_t kTitleColumn = 35;
+// "Path:" and the path text, over the list box.
+constexpr std::string_view kPathLabel = "Path:";
+constexpr int16_t kPathRow = 8;
+constexpr auto kPathColumn = static_cast<int16_t>(kListBox.left + kPathLabel.size() + 1);
+
+// Inside the list box: the rows of names, the bar across them and the scroll bar on its right
+// edge.
+constexpr int16_t kFirstRow = kListBox.top + 1, kLastRow = kListBox.Bottom() - 1;
+constexpr int16_t kRows = kLastRow - kFirstRow + 1;
+constexpr int16_t kBarColumn = kListBox.left + 1, kBarWidth = kListBox.width - 2;
+constexpr int16_t kBarRight = kBarColumn + kBarWidth - 1;
+constexpr int16_t kNameColumn = kBarColumn + 1;
+constexpr tk::ScrollBar kScrollBar{kFirstRow, kLastRow, kListBox.Right()};
+// Arrows in white on black, then the thumb and a light-shade track in black on grey: ↑ ↓ ░ █.
+constexpr tk::ScrollGlyphs kFinderBar{24, 25, static_cast<char>(176), static_cast<char>(219)};
+constexpr int16_t kArrowAttr = 15, kTrackAttr = 112;
+
+// A button's label is on its box's middle row, in the six columns of its highlight.
+constexpr int16_t kButtonWidth = 6;
+constexpr int16_t LabelRow(const Cells& box) {
+  return static_cast<int16_t>(box.top + 1);
+}
+constexpr int16_t HighlightColumn(const Cells& box) {
+  return static_cast<int16_t>(box.left + (box.width - kButtonWidth) / 2);
+}
+constexpr int16_t LabelColumn(const Cells& box, std::string_view label) {
+  return static_cast<int16_t>(HighlightColumn(box) +
+                              (kButtonWidth - static_cast<int>(label.size())) / 2);
+}
 
 enum Focus : int16_t { kList = 1, kOk = 2, kCancel = 3 };
 
@@ -40,14 +84,29 @@ struct Zone {
   int16_t yLow, yHigh, xLow, xHigh;
   bool Hit(int16_t x, int16_t y) const { return y > yLow && y < yHigh && x > xLow && x < xHigh; }
 };
+// The zone a press on one of the cells from (top, left) to (bottom, right) hits: the mouse
+// driver gives a cell's pixel corner, so the bounds are the corners of the cells just outside.
+constexpr Zone ZoneOver(int top, int left, int bottom, int right) {
+  return {static_cast<int16_t>(8 * (top - 2)), static_cast<int16_t>(8 * bottom),
+          static_cast<int16_t>(8 * (left - 2)), static_cast<int16_t>(8 * right)};
+}
+// A button takes presses on its label row, in its highlight's columns but the last.
+constexpr Zone ButtonZone(const Cells& box) {
+  return ZoneOver(LabelRow(box), HighlightColumn(box), LabelRow(box),
+                  HighlightColumn(box) + kButtonWidth - 2);
+}
 enum ZoneName { kListZone, kOkZone, kCancelZone, kUpZone, kDownZone, kNoZone };
 constexpr std::array<Zone, 5> kZones = {{
-    {64, 144, 208, 304},
-    {72, 88, 360, 408},
-    {120, 136, 360, 408},
-    {64, 80, 312, 328},
-    {128, 144, 312, 328},
+    // The list takes presses on its rows, in the names' columns but the last.
+    ZoneOver(kFirstRow, kNameColumn, kLastRow, kNameColumn + static_cast<int>(kNameWidth) - 2),
+    ButtonZone(kOkBox),
+    ButtonZone(kCancelBox),
+    ZoneOver(kScrollBar.top, kScrollBar.column, kScrollBar.top, kScrollBar.column),
+    ZoneOver(kScrollBar.bottom, kScrollBar.column, kScrollBar.bottom, kScrollBar.column),
 }};
+static_assert(kZones[0].yLow == 64 && kZones[0].yHigh == 144 && kZones[0].xLow == 208 &&
+              kZones[0].xHigh == 304);
+static_assert(kZones[2].yLow == 120 && kZones[2].xHigh == 408 && kZones[4].xLow == 312);
 
 ZoneName HitZone(int16_t x, int16_t y) {
   for (std::size_t i = 0; i < kZones.size(); ++i) {
@@ -65,6 +124,12 @@ std::string RowText(const std::string& name) {
 
 bool IsMatch(const std::string& name) {
   return name.size() == kNameWidth && name.find_first_not_of(' ') != std::string::npos;
+}
+
+// Writes a cell of the scroll bar in its attribute.
+void PutFinderBarCell(tk::ScrollPart part, int16_t row, int16_t column, char glyph) {
+  tk::WriteAt(row, column, std::string(1, glyph),
+              part == tk::ScrollPart::kArrow ? kArrowAttr : kTrackAttr);
 }
 
 std::string WithBackslash(std::string path) {
@@ -108,12 +173,17 @@ class Finder {
   int16_t Press(ZoneName zone, int16_t y);
   void Dispatch(int16_t key);
   void Scroll(bool down);
+  // Moves the focus round the list, OK and Cancel: one step on (Tab) or one back (Shift+Tab).
+  void CycleFocus(bool forward);
   void DrawBar(int16_t attr) const {
     tk::SetAttrBlock(static_cast<int16_t>(kFirstRow + barRow_), kBarColumn, 1, kBarWidth, attr);
   }
   void DrawButtons(bool okHigh, bool cancelHigh) const {
-    tk::SetAttrBlock(17, 47, 1, 6, cancelHigh ? hi_ : attr_);
-    tk::SetAttrBlock(11, 47, 1, 6, okHigh ? hi_ : attr_);
+    DrawButton(kCancelBox, cancelHigh);
+    DrawButton(kOkBox, okHigh);
+  }
+  void DrawButton(const Cells& box, bool high) const {
+    tk::SetAttrBlock(LabelRow(box), HighlightColumn(box), 1, kButtonWidth, high ? hi_ : attr_);
   }
   void WaitForRelease() const;
 
@@ -126,20 +196,27 @@ class Finder {
 };
 
 bool Finder::Open(const std::string& pathText) const {
-  if (tk::OpenWindow(6, 23, 15, 36, attr_, 4, 4, -1) != 0) return false;
-  DrawBox(6, 23, 15, 36, 5, attr_);
-  DrawBox(9, 26, 11, 16, 9, attr_);
-  DrawBox(10, 45, 3, 10, 5, attr_);
-  DrawBox(16, 45, 3, 10, 5, attr_);
-  tk::WriteAt(6, 35, " FindFile ", attr_);
-  tk::WriteAt(8, 26, "Path:", attr_);
-  tk::WriteAt(8, 32, pathText, attr_);
-  tk::WriteAt(11, 49, "OK", attr_);
-  tk::WriteAt(17, 47, "Cancel", attr_);
-  tk::WriteAt(kFirstRow, kArrowColumn, "\x18", 15);
-  tk::WriteAt(11, kArrowColumn, "\xDB", 112);
-  for (int16_t row = 12; row <= 17; ++row) tk::WriteAt(row, kArrowColumn, "\xB0", 112);
-  tk::WriteAt(kLastRow, kArrowColumn, "\x19", 15);
+  if (tk::OpenWindow(kWindow.top, kWindow.left, kWindow.height, kWindow.width, attr_, 4, 4, -1) !=
+      0) {
+    return false;
+  }
+  const auto drawBox = [this](const Cells& box, int16_t style) {
+    DrawBox(box.top, box.left, box.height, box.width, style, attr_);
+  };
+  drawBox(kWindow, 5);
+  drawBox(kListBox, 9);
+  drawBox(kOkBox, 5);
+  drawBox(kCancelBox, 5);
+  tk::WriteAt(kWindow.top, kTitleColumn, " FindFile ", attr_);
+  tk::WriteAt(kPathRow, kListBox.left, kPathLabel, attr_);
+  tk::WriteAt(kPathRow, kPathColumn, pathText, attr_);
+  tk::WriteAt(LabelRow(kOkBox), LabelColumn(kOkBox, "OK"), "OK", attr_);
+  tk::WriteAt(LabelRow(kCancelBox), LabelColumn(kCancelBox, "Cancel"), "Cancel", attr_);
+  // The thumb starts on the track's first row.
+  tk::PutUpArrow(kScrollBar, kFinderBar, PutFinderBarCell);
+  tk::PutThumb(kScrollBar, 1, kFinderBar, PutFinderBarCell);
+  tk::PutTrack(kScrollBar, kFinderBar, PutFinderBarCell, 1);
+  tk::PutDownArrow(kScrollBar, kFinderBar, PutFinderBarCell);
   return true;
 }
 
@@ -149,7 +226,7 @@ void Finder::ShowList(std::vector<std::string> names) {
   names_ = std::move(names);
   count_ = static_cast<int16_t>(names_.size());
   thumbStep_ = static_cast<int16_t>(count_ / 7);
-  tk::ScrollRegion(1, kFirstRow, kBarColumn, kLastRow, 40, 0, attr_);
+  tk::ScrollRegion(1, kFirstRow, kBarColumn, kLastRow, kBarRight, 0, attr_);
   for (int16_t r = 0; r < kRows; ++r) {
     const std::string text =
         r < count_ ? RowText(names_[static_cast<std::size_t>(r)]) : std::string(kNameWidth, ' ');
@@ -235,28 +312,10 @@ void Finder::Dispatch(int16_t key) {
       if (focus_ == kList && current_ > 1) Scroll(false);
       break;
     case svc::keys::kShiftTab.Code():
-      if (focus_ == kList) {
-        focus_ = kCancel;
-        DrawButtons(false, true);
-      } else if (focus_ == kOk) {
-        focus_ = kList;
-        DrawButtons(false, false);
-      } else {
-        focus_ = kOk;
-        DrawButtons(true, false);
-      }
+      CycleFocus(false);
       break;
     case svc::keys::kTab.Code():
-      if (focus_ == kList) {
-        focus_ = kOk;
-        DrawButtons(true, false);
-      } else if (focus_ == kOk) {
-        focus_ = kCancel;
-        DrawButtons(false, true);
-      } else {
-        focus_ = kList;
-        DrawButtons(false, false);
-      }
+      CycleFocus(true);
       break;
     case svc::keys::kEnter.Code():
       done_ = true;
@@ -270,6 +329,11 @@ void Finder::Dispatch(int16_t key) {
   }
 }
 
+void Finder::CycleFocus(bool forward) {
+  focus_ = static_cast<Focus>((focus_ - kList + (forward ? 1 : 2)) % 3 + kList);
+  DrawButtons(focus_ == kOk, focus_ == kCancel);
+}
+
 // Moves the bar one name down or up; at the last or first list row the list scrolls instead,
 // and the thumb follows.
 void Finder::Scroll(bool down) {
@@ -278,12 +342,13 @@ void Finder::Scroll(bool down) {
   if (down ? barRow_ < kRows - 1 : barRow_ > 0) {
     barRow_ = static_cast<int16_t>(barRow_ + (down ? 1 : -1));
   } else {
-    tk::ScrollRegion(down ? 0 : 1, kFirstRow, kBarColumn, kLastRow, 40, 1, attr_);
+    tk::ScrollRegion(down ? 0 : 1, kFirstRow, kBarColumn, kLastRow, kBarRight, 1, attr_);
     tk::WriteAt(down ? kLastRow : kFirstRow, kNameColumn,
                 RowText(names_[static_cast<std::size_t>(current_ - 1)]), attr_);
-    for (int16_t row = 11; row <= 17; ++row) tk::WriteAt(row, kArrowColumn, "\xB0", 112);
-    const auto thumb = static_cast<int16_t>(std::min(current_ / thumbStep_ + 11, 17));
-    tk::WriteAt(thumb, kArrowColumn, "\xDB", 112);
+    tk::PutTrack(kScrollBar, kFinderBar, PutFinderBarCell);
+    const auto thumb =
+        static_cast<int16_t>(std::min<int>(current_ / thumbStep_ + 1, kScrollBar.TrackLen()));
+    tk::PutThumb(kScrollBar, thumb, kFinderBar, PutFinderBarCell);
   }
   DrawBar(hi_);
 }

@@ -16,6 +16,7 @@
 #include "platform/services/key.h"
 #include "platform/services/pc.h"
 #include "platform/toolkit/help_file.h"
+#include "platform/toolkit/scroll_bar.h"
 #include "platform/video/video.h"
 
 namespace tk {
@@ -30,15 +31,16 @@ constexpr int kInnerLeft = kHelpLeft + 1, kInnerRight = kHelpRight - 1;
 constexpr int kTextLeft = kInnerLeft + 1;
 constexpr int kTextWidth = kInnerRight - kTextLeft;  // one blank column stays on the right
 constexpr int kRows = kTextBottom - kTextTop + 1;
+// The scroll bar over the right frame, beside the text rows.
+constexpr ScrollBar kBar{kTextTop, kTextBottom, kHelpRight};
 constexpr std::size_t kLongestTitle = 48;
 constexpr uint8_t kOwnColour = 0x1F;  // white on blue
 constexpr std::string_view kSearchPathVariable = "TXW_HELP_PATH";
 
-// Code page 437: double frame with a single-line separator, the scroll bar's parts.
+// Code page 437: double frame with a single-line separator.
 constexpr uint8_t kTopLeft = 201, kTopRight = 187, kBottomLeft = 200, kBottomRight = 188;
 constexpr uint8_t kHorizontal = 205, kVertical = 186, kSeparator = 196;
 constexpr uint8_t kSeparatorLeft = 199, kSeparatorRight = 182;
-constexpr uint8_t kArrowUp = 30, kArrowDown = 31, kTrack = 177, kThumb = 219;
 
 // What the viewer shows: a text to read, or a list to choose from.
 struct Page {
@@ -274,18 +276,18 @@ class Viewer {
 
   bool Scrolls(const Page& page) const { return page.Count() > kRows; }
 
-  // The thumb's row in the track: it follows the first row shown.
-  int ThumbRow(const Page& page) const {
-    const int track = kRows - 2;
-    return kTextTop + 1 + page.first * (track - 1) / std::max(1, page.LastFirst());
+  // The thumb's place in the track, 1 to its length: it follows the first row shown.
+  static int16_t Thumb(const Page& page) {
+    const int track = kBar.TrackLen();
+    return static_cast<int16_t>(1 + page.first * (track - 1) / std::max(1, page.LastFirst()));
   }
 
   void DrawScrollBar(const Page& page) {
     if (!Scrolls(page)) return;
-    Put(kTextTop, kHelpRight, kArrowUp, attr_);
-    Put(kTextBottom, kHelpRight, kArrowDown, attr_);
-    for (int row = kTextTop + 1; row < kTextBottom; ++row) Put(row, kHelpRight, kTrack, attr_);
-    Put(ThumbRow(page), kHelpRight, kThumb, attr_);
+    PutScrollBar(kBar, Thumb(page), kTriangleBar,
+                 [this](ScrollPart, int16_t row, int16_t column, char glyph) {
+                   Put(row, column, static_cast<uint8_t>(glyph), attr_);
+                 });
   }
 
   // Waits for a key or a press and acts on it. The machine lets a loop that only asks for
@@ -311,12 +313,21 @@ class Viewer {
 
   void Click(int row, int column) {
     Page& page = pages_.back();
-    if (column == kHelpRight && Scrolls(page) && row >= kTextTop && row <= kTextBottom) {
-      if (row == kTextTop) return Scroll(page, -1);
-      if (row == kTextBottom) return Scroll(page, 1);
-      if (row < ThumbRow(page)) return Scroll(page, -(kRows - 1));
-      if (row > ThumbRow(page)) return Scroll(page, kRows - 1);
-      return;
+    if (Scrolls(page)) {
+      switch (HitScrollBar(kBar, Thumb(page), row, column)) {
+        case ScrollHit::kUp:
+          return Scroll(page, -1);
+        case ScrollHit::kDown:
+          return Scroll(page, 1);
+        case ScrollHit::kPageUp:
+          return Scroll(page, -(kRows - 1));
+        case ScrollHit::kPageDown:
+          return Scroll(page, kRows - 1);
+        case ScrollHit::kThumb:
+          return;
+        case ScrollHit::kNone:
+          break;
+      }
     }
     const int index = page.first + row - kTextTop;
     if (page.IsList() && row >= kTextTop && row <= kTextBottom && column >= kInnerLeft &&

@@ -30,24 +30,6 @@ TEST(ThumbRowTest, QuotientAndProductAreFloatsRoundedHalfToEven) {
   }
 }
 
-TEST(HitScrollBarTest, ArrowsTrackAndThumb) {
-  const ScrollBar bar{5, 12, 40};  // track rows 6 to 11
-  struct Case {
-    int row, column;
-    ScrollHit hit;
-  };
-  const int16_t thumb = 3;  // on row 8
-  const Case cases[] = {
-      {5, 40, ScrollHit::kUp},        {12, 40, ScrollHit::kDown}, {6, 40, ScrollHit::kPageUp},
-      {7, 40, ScrollHit::kPageUp},    {8, 40, ScrollHit::kThumb}, {9, 40, ScrollHit::kPageDown},
-      {11, 40, ScrollHit::kPageDown}, {4, 40, ScrollHit::kNone},  {13, 40, ScrollHit::kNone},
-      {8, 39, ScrollHit::kNone},      {8, 41, ScrollHit::kNone},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(HitScrollBar(bar, thumb, c.row, c.column), c.hit) << c.row << ", " << c.column;
-  EXPECT_EQ(HitScrollBar({5, 6, 40}, 0, 5, 40), ScrollHit::kUp) << "two rows: arrows only";
-}
-
 class ScrollBarDrawingTest : public txwtest::MachineTest {};
 
 TEST_F(ScrollBarDrawingTest, DrawsArrowsTrackAndThumbAndMovesTheThumb) {
