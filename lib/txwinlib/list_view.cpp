@@ -29,6 +29,12 @@ ListView TopOfList(int16_t h) {
   return View(1, h, 1);
 }
 
+ListView ViewAt(int16_t current, int16_t n, int16_t h) {
+  if (current < 1 || current > n) current = 1;
+  const auto first = static_cast<int16_t>(std::max(1, std::min<int>(current, n - h + 1)));
+  return View(first, static_cast<int16_t>(first + h - 1), current);
+}
+
 std::optional<ListMove> ListMoveOfKey(std::string_view key) {
   struct Binding {
     const svc::Key& key;

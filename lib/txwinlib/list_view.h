@@ -24,6 +24,11 @@ struct ListView {
 // The view at the start: entries 1 to h, entry 1 highlighted.
 ListView TopOfList(int16_t h);
 
+// The library's own addition: the view at the start with entry `current` (1 to n; any other
+// value counts as 1) highlighted, on the top row unless the list's last rows would then be
+// left empty, when the last h entries are shown.
+ListView ViewAt(int16_t current, int16_t n, int16_t h);
+
 enum class ListMove { kUp, kDown, kPageUp, kPageDown, kHome, kEnd };
 
 // The move of an upper-cased key text: the extended keys Up, Down, PgUp, PgDn, Home and End.

@@ -31,11 +31,23 @@ std::string PickList(const std::vector<std::string>& items, int16_t n, int16_t t
                      int16_t left, int16_t width, int16_t& fore, int16_t& back, int16_t hiFore,
                      int16_t hiBack, int16_t& frame, int16_t& effect, int16_t& shadow,
                      std::string& title, int16_t mouse) {
+  return PickListFrom(items, n, top, bottom, left, width, fore, back, hiFore, hiBack, frame, effect,
+                      shadow, title, mouse, 1);
+}
+
+std::string PickListFrom(const std::vector<std::string>& items, int16_t n, int16_t top,
+                         int16_t bottom, int16_t left, int16_t width, int16_t& fore, int16_t& back,
+                         int16_t hiFore, int16_t hiBack, int16_t& frame, int16_t& effect,
+                         int16_t& shadow, std::string& title, int16_t mouse, int16_t start) {
   const ListWindow window = OpenListWindow(items, top, bottom, left, width, LongestEntry(items, n),
                                            fore, back, frame, shadow, effect, title, mouse);
   const int16_t h = window.Rows();
-  ListView view = TopOfList(h);
+  ListView view = ViewAt(start, n, h);
   int16_t thumb = 1;
+  // A list that starts further down shows its rows and its thumb there.
+  if (view.current != 1) {
+    EndListPass(window, items, ListPass{view, true}, n, view.current, thumb, fore, back, mouse);
+  }
   DrawHighlight(window, items, view, hiFore, hiBack);
   DiscardPresses();
 

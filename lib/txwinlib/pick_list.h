@@ -23,4 +23,11 @@ std::string PickList(const std::vector<std::string>& items, int16_t n, int16_t t
                      int16_t hiBack, int16_t& frame, int16_t& effect, int16_t& shadow,
                      std::string& title, int16_t mouse);
 
+// The library's own addition: PickList with entry `start` (1 to n; any other value counts as
+// 1) current at the start, shown as ViewAt (list_view.h) places it.
+std::string PickListFrom(const std::vector<std::string>& items, int16_t n, int16_t top,
+                         int16_t bottom, int16_t left, int16_t width, int16_t& fore, int16_t& back,
+                         int16_t hiFore, int16_t hiBack, int16_t& frame, int16_t& effect,
+                         int16_t& shadow, std::string& title, int16_t mouse, int16_t start);
+
 }  // namespace txw

@@ -130,7 +130,7 @@ int RunPick(const PickRequest& r, std::string& chosenItem) {
     const std::string tag =
         txw::TagMenu(r.screenTags, r.screen, n, r.place.top, r.place.bottom, r.place.left,
                      r.tagWidth, r.place.width, o.fore, o.back, o.hiFore, o.hiBack, o.frame,
-                     o.effect, o.shadow, o.title, mouse);
+                     o.effect, o.shadow, o.title, mouse, r.start);
     if (tag.empty()) return EndedByEsc() ? kEscStatus : 1;
     // The tag as given, not as the screen shows it.
     for (std::size_t i = 0; i < r.screenTags.size(); ++i) {
@@ -140,9 +140,9 @@ int RunPick(const PickRequest& r, std::string& chosenItem) {
     }
     return 0;
   }
-  const std::string chosen =
-      txw::PickList(r.screen, n, r.place.top, r.place.bottom, r.place.left, r.place.width, o.fore,
-                    o.back, o.hiFore, o.hiBack, o.frame, o.effect, o.shadow, o.title, mouse);
+  const std::string chosen = txw::PickListFrom(
+      r.screen, n, r.place.top, r.place.bottom, r.place.left, r.place.width, o.fore, o.back,
+      o.hiFore, o.hiBack, o.frame, o.effect, o.shadow, o.title, mouse, r.start);
   if (chosen.empty()) return EndedByEsc() ? kEscStatus : 1;
   // The item as given, not as the screen shows it: the first whose screen text was chosen.
   for (std::size_t i = 0; i < r.screen.size(); ++i) {

@@ -26,6 +26,7 @@ struct PickRequest {
   // shown after them. Empty without --tags.
   std::vector<std::string> tags, screenTags;
   int16_t tagWidth = 0;
+  int16_t start = 1;  // the entry current at the start
 };
 
 // Reads the options and the items: the arguments, or the lines of the file descriptor

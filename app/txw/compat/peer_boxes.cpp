@@ -173,6 +173,12 @@ int RunMenu(Personality p, const BoxRequest& r, std::string& answer) {
   const MessageLayout layout = ListLayout(p, r, kMenuRows, entries + kMenuColumns, listRows);
   pick.place = PlaceBelow(layout, listRows, entries + kMenuColumns, entries);
   pick.screen = FitTo(std::move(pick.screen), pick.place.width);
+  for (std::size_t i = 0; i < r.entries.size(); ++i) {
+    if (r.entries[i].tag == r.options.defaultItem) {
+      pick.start = static_cast<int16_t>(i + 1);
+      break;
+    }
+  }
   pick.tagWidth = static_cast<int16_t>(
       std::min<std::size_t>(tagWidth, static_cast<std::size_t>(pick.place.width)));
   DrawListFrame(layout);

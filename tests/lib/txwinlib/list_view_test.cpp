@@ -19,6 +19,17 @@ struct MoveCase {
 // A list of 10 entries in a window of 4 rows.
 constexpr int16_t kN = 10, kH = 4;
 
+TEST(ViewAtTest, TheStartingEntryIsShownOnTheTopRowWherePossible) {
+  const struct {
+    int16_t current;
+    ListView view;
+  } cases[] = {
+      {1, {1, 4, 1}},    {3, {3, 6, 3}}, {7, {7, 10, 7}}, {9, {7, 10, 9}},
+      {10, {7, 10, 10}}, {0, {1, 4, 1}}, {11, {1, 4, 1}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ViewAt(c.current, kN, kH), c.view) << c.current;
+}
+
 TEST(PickListMoveTest, TenEntriesInFourRows) {
   using enum ListMove;
   const MoveCase cases[] = {

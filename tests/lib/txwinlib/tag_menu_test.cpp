@@ -63,6 +63,32 @@ TEST_F(TagMenuTest, AnswersWithTheTag) {
   }
 }
 
+TEST_F(TagMenuTest, StartsOnTheEntryAskedFor) {
+  std::vector<std::string> tags, items;
+  for (int i = 1; i <= 10; ++i) {
+    tags.push_back(std::to_string(i));
+    items.push_back("item " + std::to_string(i));
+  }
+  TagArgs a;
+  int16_t top = 5, bottom = 7;
+  host_.UntilWaiting()
+      .Check([&] {
+        // Entries 8 to 10 in the rows, the bar on 9.
+        EXPECT_EQ(Picture(4, 9, 8, 24),
+                  "┌──────────────┐\n"
+                  "│ 8   item 8   ▲\n"
+                  "│ 9   item 9   █\n"
+                  "│ 10  item 10  ▼\n"
+                  "└──────────────┘");
+        EXPECT_EQ(Attr(6, 11), 0x1F);
+      })
+      .ExtendedKey(pc::scan::kDown)
+      .Key(13);
+  EXPECT_EQ(TagMenu(tags, items, 10, top, bottom, a.left, 2, 12, a.fore, a.back, a.hiFore, a.hiBack,
+                    a.frame, a.effect, a.shadow, a.title, a.mouse, 9),
+            "10");
+}
+
 TEST_F(TagMenuTest, ASecondEntryReadingLikeTheFirstGivesTheFirstTag) {
   TagArgs a;
   a.tags = {"x", "x", "y"};

@@ -99,6 +99,8 @@ TEST_F(PeerBoxTest, EachBoxAnswersAsTheProgramDoes) {
        "1234"},
       {"menu gives the tag", kWhiptail, menu,
        [](auto& h) { h.UntilWaiting().ExtendedKey(pc::scan::kDown).Key(13); }, 0, "bean"},
+      {"menu from --default-item", kWhiptail, with({"--default-item", "bean"}, menu), kEnter, 0,
+       "bean"},
       {"menu Esc", kDialog, menu, kEscape, 255, ""},
       {"dialog's check list quotes a tag only where needed", kDialog, check,
        [](auto& h) { h.UntilWaiting().ExtendedKey(pc::scan::kDown).Type(" ").Key(13); }, 0,
