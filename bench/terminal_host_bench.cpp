@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -149,6 +150,7 @@ class NullSink final : public pc::InputSink {
   void OnKey(uint8_t, uint8_t) override { ++keys; }
   void OnMouseMove(int, int) override {}
   void OnMouseButton(int, bool) override {}
+  std::string PollAsked() const override { return "the benchmark's poll"; }
   int keys = 0;
 };
 

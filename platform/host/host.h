@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "../clock/local_date_time.h"
 #include "../console/text_cursor.h"
@@ -44,6 +45,9 @@ class InputSink {
   virtual void OnMouseMove(int x, int y) = 0;
   // A mouse button (0 left, 1 right, 2 middle) went down or up at the current position.
   virtual void OnMouseButton(int button, bool down) = 0;
+  // What the program asks at the poll being answered, in words, for a host's reports: a test
+  // host names it when its script has no input left to give.
+  virtual std::string PollAsked() const = 0;
 
  protected:
   ~InputSink() = default;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/machine/clock_watch.h"
+#include "platform/machine/idle_policy.h"
 #include "platform/services/program_state.h"
 
 namespace pc {
@@ -12,19 +13,6 @@ namespace pc {
 namespace {
 
 Machine* installed = nullptr;
-
-// A poll that follows the previous one this closely belongs to a busy loop.
-constexpr std::chrono::nanoseconds kTightGap = std::chrono::milliseconds(1);
-// A short run of polls (a press animation, a few driver queries) never waits; a loop that goes
-// on past these starts waiting.
-constexpr int kPollsBeforeWaiting = 8;
-constexpr std::chrono::nanoseconds kFirstPollWait = std::chrono::milliseconds(1);
-constexpr std::chrono::nanoseconds kLongestPollWait = std::chrono::milliseconds(50);
-// What a poll asks: the keyboard's two questions, or a mouse driver call by its AX and BX.
-constexpr uint64_t kReadKeyQuestion = uint64_t{1} << 32;
-constexpr uint64_t kKeyWaitingQuestion = uint64_t{2} << 32;
-// A run of polls that keeps asking new questions is not held to remember them all.
-constexpr std::size_t kQuestionsKept = 32;
 
 }  // namespace
 
@@ -61,51 +49,26 @@ LocalDateTime Machine::Now() {
   return clock_->Now();
 }
 
-void Machine::PollInput(uint64_t question) {
+void Machine::PollInput(PollQuestion question) {
   const auto start = host_.Monotonic();
-  if (start - lastPollEnd_ >= kTightGap) {
-    tightPolls_ = 0;
-    questions_.clear();
-  }
-  const bool clockWatched = clock_->TakeWatched();
+  question_ = question;
+  ++polls_;
+  PollSeen seen;
+  seen.question = question;
+  seen.sincePrevious = start - lastPollEnd_;
+  seen.clockWatched = clock_->TakeWatched();
   const ScreenView view = View();
   if (!std::ranges::equal(view.cells, polledScreen_)) {
     polledScreen_.assign(view.cells.begin(), view.cells.end());
-    ++screens_;
-    ++novelties_;
+    seen.screenChanged = true;
   }
-  // What happened since the program last asked this question: nothing new at all (it has gone
-  // once round a loop that only waits), some drawing, or only questions it had not asked yet.
-  bool idleLoop = false, drawing = false;
-  const auto asked = std::ranges::find(questions_, question, &Question::asked);
-  if (asked != questions_.end()) {
-    idleLoop = asked->novelties == novelties_;
-    drawing = asked->screens != screens_;
-    asked->novelties = novelties_;
-    asked->screens = screens_;
-  } else {
-    if (questions_.size() == kQuestionsKept) questions_.clear();
-    questions_.push_back({question, ++novelties_, screens_});
+  seen.buttonsChanged = mouse_.ButtonChanges() != knownButtonChanges_;
+  knownButtonChanges_ = mouse_.ButtonChanges();
+  seen.keysWaiting = keyboard_.Waiting();
+  if (const auto due = buttonRepeat_.Due(mouse_.ButtonBits(), mouse_.ButtonChanges())) {
+    seen.buttonReportIn = *due - start;
   }
-
-  std::chrono::nanoseconds wait{};
-  const auto isKeyQuestion = [](uint64_t q) {
-    return q == kReadKeyQuestion || q == kKeyWaitingQuestion;
-  };
-  // A loop that reads keys is not idle while keys wait, whichever question comes first in it
-  // (a dialog asks the mouse before the keyboard).
-  const bool readsKeys =
-      isKeyQuestion(question) || std::ranges::any_of(questions_, isKeyQuestion, &Question::asked);
-  if (++tightPolls_ <= kPollsBeforeWaiting) {
-    pollWait_ = std::chrono::nanoseconds::zero();
-  } else if (readsKeys && keyboard_.Waiting()) {
-    // Keys that came in one burst are still being read: the answer is there already.
-  } else if (clockWatched || drawing) {
-    pollWait_ = std::clamp(pollWait_ * 2, kFirstPollWait, kLongestPollWait);
-    wait = pollWait_;
-  } else if (idleLoop) {
-    wait = kUntilInput;  // only input can change the answer
-  }
+  const std::chrono::nanoseconds wait = idle_.Decide(seen);
 
   if (!startScreen_.empty() && std::ranges::equal(view.cells, startScreen_) &&
       view.cursor.visible == startCursor_.visible && !view.mouse.visible) {
@@ -115,15 +78,17 @@ void Machine::PollInput(uint64_t question) {
     host_.Present(view, Presentation::kUpdate);
   }
   inputArrived_ = false;
-  host_.PollInput(*this, HeldButtonWait(start, wait));
-  if (inputArrived_) StartPollingAfresh();
+  host_.PollInput(*this, wait);
+  if (inputArrived_) {
+    idle_.StartAfresh();
+    knownButtonChanges_ = mouse_.ButtonChanges();
+  }
   lastPollEnd_ = host_.Monotonic();
 }
 
-void Machine::StartPollingAfresh() {
-  pollWait_ = std::chrono::nanoseconds::zero();
-  tightPolls_ = 0;
-  questions_.clear();
+std::string Machine::PollAsked() const {
+  return "poll " + std::to_string(polls_) + ", " +
+         (question_ ? Describe(*question_) : "a timed wait for input");
 }
 
 void Machine::Sleep(std::chrono::nanoseconds span) {
@@ -132,7 +97,7 @@ void Machine::Sleep(std::chrono::nanoseconds span) {
   if (span > std::chrono::nanoseconds::zero()) {
     host_.Sleep(span);
     // A program that pauses between polls is not spinning: its next polls need not wait.
-    StartPollingAfresh();
+    idle_.StartAfresh();
   }
   lastPollEnd_ = host_.Monotonic();
 }
@@ -141,13 +106,14 @@ std::chrono::nanoseconds Machine::AwaitInput(std::chrono::nanoseconds span) {
   host_.Present(View(), Presentation::kIdle);
   const auto start = host_.Monotonic();
   const auto end = start + span;
+  question_.reset();
   inputArrived_ = false;
   for (auto now = start; !inputArrived_ && now < end; now = host_.Monotonic()) {
     host_.PollInput(*this, end - now);
   }
+  knownButtonChanges_ = mouse_.ButtonChanges();
   // Like a pause, the wait keeps the polls that follow from counting as a busy loop.
-  tightPolls_ = 0;
-  pollWait_ = std::chrono::nanoseconds::zero();
+  idle_.RestartRun();
   lastPollEnd_ = host_.Monotonic();
   return lastPollEnd_ - start;
 }
@@ -193,15 +159,15 @@ void Machine::Exit(int code) {
 }
 
 std::optional<KeyStroke> Machine::ReadKey() {
-  PollInput(kReadKeyQuestion);
+  PollInput(PollQuestion::ReadKey());
   std::optional<KeyStroke> key = keyboard_.Pop();
   // A key taken is news to the program: what it asks next is no pass of an idle loop.
-  if (key) ++novelties_;
+  if (key) idle_.NoteNews();
   return key;
 }
 
 bool Machine::KeyWaiting() {
-  PollInput(kKeyWaitingQuestion);
+  PollInput(PollQuestion::KeyWaiting());
   return keyboard_.Waiting();
 }
 
@@ -212,18 +178,9 @@ KeyStroke Machine::WaitKey() {
 }
 
 void Machine::MouseInterrupt(uint16_t& ax, uint16_t& bx, uint16_t& cx, uint16_t& dx) {
-  PollInput(uint64_t{ax} << 16 | bx);
+  PollInput(PollQuestion::Mouse(ax, bx));
   if (ax == 3 && mouse_.Installed()) PaceButtonReport();
   mouse_.Call(ax, bx, cx, dx);
-}
-
-std::chrono::nanoseconds Machine::HeldButtonWait(std::chrono::nanoseconds now,
-                                                 std::chrono::nanoseconds wait) const {
-  // A loop that has gone round without anything new waits for input even with a button held:
-  // it has nothing to repeat.
-  const auto due = buttonRepeat_.Due(mouse_.ButtonBits(), mouse_.ButtonChanges());
-  if (!due || wait == kUntilInput) return wait;
-  return std::clamp(*due - now, std::chrono::nanoseconds::zero(), wait);
 }
 
 void Machine::PaceButtonReport() {
@@ -234,6 +191,7 @@ void Machine::PaceButtonReport() {
     host_.Present(View(), Presentation::kUpdate);
     host_.PollInput(*this, *due - now);
   }
+  knownButtonChanges_ = mouse_.ButtonChanges();
   buttonRepeat_.Reported(host_.Monotonic(), mouse_.ButtonBits(), mouse_.ButtonChanges());
   // The next report of a held button comes with time: a loop asking for it watches the clock.
   if (mouse_.ButtonBits() != 0) clock_->NoteLook();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "../bios/bios.h"
@@ -22,6 +23,7 @@
 #include "../random/random_generator.h"
 #include "../services/pc.h"
 #include "../video/video.h"
+#include "idle_policy.h"
 
 namespace pc {
 
@@ -112,24 +114,14 @@ class Machine final : public svc::Pc, private InputSink {
 
  private:
   // Takes in the host's input before the program's question (a key read, a driver call) is
-  // answered. In a tight loop of polls the host may wait for input, so that busy-waiting
-  // programs cost almost no CPU; arriving input ends the wait at once. A loop that looked at the
-  // clock (the tick counter, the local time, a pause) since its previous poll, or drew since it
-  // last asked the question, may be timing or animating something: it waits a little, longer
-  // each time up to a ceiling. A loop that has gone once round asking only questions it asked
-  // before, drawing nothing, can only be waiting for input: it waits with no time limit. Polls
-  // that ask new questions do not wait. The screen is shown first, once the program has drawn
-  // anything.
-  void PollInput(uint64_t question);
-  void StartPollingAfresh();
+  // answered, waiting for it as long as the idle policy decides from what the polls saw. The
+  // screen is shown first, once the program has drawn anything.
+  void PollInput(PollQuestion question);
   void PaceButtonReport();
-  // A bounded wait for input that ends no later than the next report of a held button is
-  // due, so that the program's other polls do not hold back the repeat.
-  std::chrono::nanoseconds HeldButtonWait(std::chrono::nanoseconds now,
-                                          std::chrono::nanoseconds wait) const;
   void OnKey(uint8_t character, uint8_t scan) override;
   void OnMouseMove(int x, int y) override;
   void OnMouseButton(int button, bool down) override;
+  std::string PollAsked() const override;
 
   Host& host_;
   std::unique_ptr<ClockWatch> clock_;  // host_ as the program reaches it
@@ -149,19 +141,15 @@ class Machine final : public svc::Pc, private InputSink {
   RandomGenerator random_;
   std::optional<uint64_t> randomSeed_;
 
+  IdlePolicy idle_;
   std::chrono::nanoseconds lastPollEnd_{};
-  std::chrono::nanoseconds pollWait_{};
-  int tightPolls_ = 0;  // polls in a row that followed the previous one closely
   bool inputArrived_ = false;
-  struct Question {
-    uint64_t asked;
-    uint64_t novelties;  // novelties_ when it was last asked
-    uint64_t screens;    // screens_ when it was last asked
-  };
-  std::vector<Question> questions_;    // asked in this run of tight polls
   std::vector<uint8_t> polledScreen_;  // the screen at the previous poll
-  uint64_t novelties_ = 0;             // polls that asked a new question or found a new screen
-  uint64_t screens_ = 0;               // polls that found a new screen
+  // The driver's count of button changes as of the input the machine took in; a change beyond it
+  // came past the host (a test setting the driver's state), and the next poll tells the policy.
+  uint32_t knownButtonChanges_ = 0;
+  uint64_t polls_ = 0;                    // polls of the program's input so far
+  std::optional<PollQuestion> question_;  // what the poll in progress asks; none: a timed wait
   // The screen as the machine started, until the program has changed it: polls do not show
   // the screen before then.
   std::vector<uint8_t> startScreen_;

@@ -13,7 +13,6 @@ HeadlessHost::HeadlessHost(pc::LocalDateTime start) : start_(start) {}
 HeadlessHost& HeadlessHost::Add(Event event) {
   script_.push_back(std::move(event));
   drainedAt_.reset();
-  drainedPolls_ = 0;
   return *this;
 }
 
@@ -94,7 +93,9 @@ void HeadlessHost::PollInput(pc::InputSink& sink, std::chrono::nanoseconds maxWa
   } else if (maxWait > std::chrono::nanoseconds::zero()) {
     boundedWaits_.push_back(maxWait);
   }
-  // Waits and checks cost no poll; the first input event ends this one.
+  // Waits and checks cost no poll; the first input event ends this one. A check may change
+  // what the program sees, so the poll that runs the last of the script returns.
+  const bool scriptLeft = !script_.empty();
   while (!script_.empty()) {
     if (now_ < dueAt_) {
       now_ += std::min(maxWait, dueAt_ - now_);
@@ -111,7 +112,9 @@ void HeadlessHost::PollInput(pc::InputSink& sink, std::chrono::nanoseconds maxWa
           script_.push_front(std::move(event));
           if (++heldPolls_ > kPatientPolls) {
             throw ScriptExhausted(
-                "the script waits for the program to wait for input, but it never does");
+                "the script waits for the program to wait for input, but it never does: "
+                "still busy at " +
+                sink.PollAsked());
           }
           now_ += maxWait;
           return;
@@ -133,17 +136,18 @@ void HeadlessHost::PollInput(pc::InputSink& sink, std::chrono::nanoseconds maxWa
     }
   }
   if (unlimited) {
-    // Nothing comes any more: the poll returns at once, and a program that goes on asking
-    // is stopped.
-    if (++drainedPolls_ > kPatientPolls) {
-      throw ScriptExhausted("the program still waits for input, but the script is used up");
+    // Nothing can come any more, and the program has nothing else to wait for.
+    if (!scriptLeft) {
+      throw ScriptExhausted("the script is used up, but the program waits for input at " +
+                            sink.PollAsked());
     }
     return;
   }
   now_ += maxWait;
   if (!drainedAt_) drainedAt_ = now_;
   if (now_ - *drainedAt_ > kPatience) {
-    throw ScriptExhausted("the program still waits for input, but the script is used up");
+    throw ScriptExhausted("the script is used up, but the program still polls for input at " +
+                          sink.PollAsked());
   }
 }
 

@@ -22,12 +22,13 @@ class ScriptExhausted : public std::runtime_error {
 
 // A host for tests: a virtual clock that pauses advance at once, and a script of input events
 // delivered one per poll as the program polls. A program that keeps waiting after the script
-// is used up stops with ScriptExhausted instead of hanging: after kPatience of waits with a time
-// limit, or after kPatientPolls of polls without one (which then return at once).
+// is used up stops with ScriptExhausted, naming the poll (what the program was asking), instead
+// of hanging: at its first poll without a time limit, or after kPatience of waits with one.
 class HeadlessHost final : public pc::Host {
  public:
   // How long, in virtual time, a program may poll with nothing left to deliver.
   static constexpr std::chrono::seconds kPatience{30};
+  // How many polls UntilWaiting holds the script for a program that never waits for input.
   static constexpr int kPatientPolls = 1000;
 
   explicit HeadlessHost(pc::LocalDateTime start = {2026, 12, 22, 9, 30, 0, 0});
@@ -94,8 +95,7 @@ class HeadlessHost final : public pc::Host {
   std::chrono::nanoseconds now_{};
   std::chrono::nanoseconds dueAt_{};                   // when the next event may be delivered
   std::optional<std::chrono::nanoseconds> drainedAt_;  // first poll with the script used up
-  int drainedPolls_ = 0;  // polls without a time limit since the script was used up
-  int heldPolls_ = 0;     // polls that UntilWaiting has held the script for
+  int heldPolls_ = 0;  // polls that UntilWaiting has held the script for
   std::deque<Event> script_;
   int bells_ = 0;
   std::vector<pc::MusicNote> notes_;

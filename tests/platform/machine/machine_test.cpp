@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/services/pc.h"
@@ -59,11 +61,13 @@ TEST_F(MachineServicesTest, BusyPollLoopThatWatchesTheClockWaitsLongerEachTimeUp
 }
 
 TEST(MachinePollTest, OnlyALoopThatDoesNothingNewWaitsWithoutATimeLimit) {
+  // A wait without a time limit, with the script used up, stops the run naming the poll.
   enum class Waits { kUntilInput, kBounded, kNot };
   struct Case {
     const char* loop;
     std::function<void(Machine&, int)> body;  // one pass of the loop, the pass's number given
     Waits waits;
+    const char* stoppedAt = "";
   };
   const auto readKey = [](Machine& m) { EXPECT_FALSE(m.ReadKey().has_value()); };
   const auto pressInfo = [](Machine& m, uint16_t button) {
@@ -71,14 +75,15 @@ TEST(MachinePollTest, OnlyALoopThatDoesNothingNewWaitsWithoutATimeLimit) {
     m.MouseInterrupt(ax, bx, cx, dx);
   };
   const Case cases[] = {
-      {"keys only", [&](Machine& m, int) { readKey(m); }, Waits::kUntilInput},
+      {"keys only", [&](Machine& m, int) { readKey(m); }, Waits::kUntilInput,
+       "at poll 9, a key read"},
       {"mouse buttons and keys",
        [&](Machine& m, int) {
          pressInfo(m, 1);
          pressInfo(m, 0);
          readKey(m);
        },
-       Waits::kUntilInput},
+       Waits::kUntilInput, "at poll 9, a key read"},
       {"keys and the clock",
        [&](Machine& m, int) {
          LookAtTheClock(m);
@@ -98,9 +103,16 @@ TEST(MachinePollTest, OnlyALoopThatDoesNothingNewWaitsWithoutATimeLimit) {
     host::HeadlessHost host;
     Machine machine(host, {});
     MachineScope scope(machine);
-    for (int pass = 0; pass < 20; ++pass) c.body(machine, pass);
+    std::string stoppedAt;
+    try {
+      for (int pass = 0; pass < 20; ++pass) c.body(machine, pass);
+    } catch (const host::ScriptExhausted& stop) {
+      stoppedAt = stop.what();
+    }
     EXPECT_EQ(host.WaitsUntilInput() > 0, c.waits == Waits::kUntilInput) << c.loop;
     EXPECT_EQ(!host.BoundedWaits().empty(), c.waits == Waits::kBounded) << c.loop;
+    EXPECT_TRUE(stoppedAt.ends_with(c.stoppedAt)) << c.loop << ": " << stoppedAt;
+    EXPECT_EQ(stoppedAt.empty(), c.waits != Waits::kUntilInput) << c.loop;
   }
 }
 
@@ -114,13 +126,17 @@ TEST_F(MachineServicesTest, ALoopWaitingForInputAloneTakesItWhenItComes) {
 
 TEST_F(MachineServicesTest, KeysAlreadyInTheBufferAreReadWithoutWaiting) {
   // A loop gone idle, then keys in the buffer as a burst of input leaves them: each read takes
-  // one at once, with no wait for more input.
-  for (int pass = 0; pass < 20; ++pass) EXPECT_FALSE(Machine().ReadKey().has_value());
-  ASSERT_GT(host_.WaitsUntilInput(), 0);
-  for (const uint8_t c : {uint8_t{'a'}, uint8_t{'b'}, uint8_t{'c'}})
-    Machine().keyboard().Push({c, 0});
-  const int waits = host_.WaitsUntilInput();
-  for (const uint8_t c : {uint8_t{'a'}, uint8_t{'b'}, uint8_t{'c'}})
+  // one at once, with no wait for more input (which, the script used up, would stop the run).
+  int waits = 0;
+  host_.UntilWaiting().Check([&] {
+    for (const uint8_t c : {uint8_t{'a'}, uint8_t{'b'}, uint8_t{'c'}})
+      Machine().keyboard().Push({c, 0});
+    waits = host_.WaitsUntilInput();
+  });
+  std::optional<KeyStroke> first;
+  while (!first) first = Machine().ReadKey();
+  EXPECT_EQ(*first, (KeyStroke{'a', 0}));
+  for (const uint8_t c : {uint8_t{'b'}, uint8_t{'c'}})
     EXPECT_EQ(Machine().ReadKey(), (KeyStroke{c, 0}));
   EXPECT_EQ(host_.WaitsUntilInput(), waits);
 }
@@ -133,16 +149,18 @@ TEST_F(MachineServicesTest, AQuestionAfterAKeyFromTheBufferDoesNotWait) {
     uint16_t ax = 3, bx = 0, cx = 0, dx = 0;
     Machine().MouseInterrupt(ax, bx, cx, dx);
   };
-  for (int pass = 0; pass < 20; ++pass) {
+  int waits = 0;
+  host_.UntilWaiting().Check([&] {
+    Machine().keyboard().Push({'\t', 0});
+    Machine().keyboard().Push({'\r', 0});
+  });
+  std::optional<KeyStroke> first;
+  while (!first) {
     look();
-    EXPECT_FALSE(Machine().ReadKey().has_value());
+    first = Machine().ReadKey();
   }
-  ASSERT_GT(host_.WaitsUntilInput(), 0);
-  Machine().keyboard().Push({'\t', 0});
-  Machine().keyboard().Push({'\r', 0});
-  look();
-  EXPECT_EQ(Machine().ReadKey(), (KeyStroke{'\t', 0}));
-  const int waits = host_.WaitsUntilInput();
+  EXPECT_EQ(*first, (KeyStroke{'\t', 0}));
+  waits = host_.WaitsUntilInput();
   look();
   EXPECT_EQ(Machine().ReadKey(), (KeyStroke{'\r', 0}));
   look();

@@ -21,6 +21,7 @@ struct Recorder final : pc::InputSink {
   void OnMouseButton(int button, bool down) override {
     events.push_back(std::string(down ? "down " : "up ") + std::to_string(button));
   }
+  std::string PollAsked() const override { return "the recorder's poll"; }
 };
 
 TEST(HeadlessHostTest, DeliversOneEventPerPollInScriptOrder) {
@@ -61,6 +62,25 @@ TEST(HeadlessHostTest, UntilWaitingFailsForAProgramThatNeverWaits) {
   host.UntilWaiting().Key('a');
   Recorder sink;
   EXPECT_THROW(for (;;) host.PollInput(sink, milliseconds(0)), ScriptExhausted);
+}
+
+TEST(HeadlessHostTest, AWaitForInputWithTheScriptUsedUpStopsAtOnceNamingThePoll) {
+  // The poll that runs the script's last check returns (the check may have changed what the
+  // program sees); the next that would wait for input with nothing to come stops the run.
+  HeadlessHost host;
+  bool checked = false;
+  host.Key('a').Check([&] { checked = true; });
+  Recorder sink;
+  host.PollInput(sink, pc::kUntilInput);
+  host.PollInput(sink, pc::kUntilInput);
+  EXPECT_TRUE(checked);
+  try {
+    host.PollInput(sink, pc::kUntilInput);
+    ADD_FAILURE() << "a wait for input that nothing can end went on";
+  } catch (const ScriptExhausted& stop) {
+    EXPECT_STREQ(stop.what(),
+                 "the script is used up, but the program waits for input at the recorder's poll");
+  }
 }
 
 TEST(HeadlessHostTest, ChecksRunWhenTheScriptReachesThem) {

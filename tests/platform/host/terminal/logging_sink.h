@@ -21,6 +21,7 @@ class LoggingSink final : public pc::InputSink {
   void OnMouseButton(int button, bool down) override {
     Add("B" + std::to_string(button) + (down ? "d" : "u"));
   }
+  std::string PollAsked() const override { return "the test's poll"; }
 
   std::string log;
   bool quit = false;
