@@ -17,10 +17,14 @@ ListStep Changed(int first, int last, int current) {
   return {View(first, last, current), true};
 }
 
-bool StartsWith(const std::vector<std::string>& items, int index, char key) {
+bool StartsWith(const std::vector<std::string>& items, int index, char key, LetterCase letterCase) {
   if (index < 1 || static_cast<std::size_t>(index) > items.size()) return false;
   const std::string& item = items[static_cast<std::size_t>(index) - 1];
-  return !item.empty() && item.front() == key;
+  if (item.empty()) return false;
+  char first = item.front();
+  if (letterCase == LetterCase::kAnyCase && first >= 'a' && first <= 'z')
+    first = static_cast<char>(first - 'a' + 'A');
+  return first == key;
 }
 
 }  // namespace
@@ -80,12 +84,12 @@ ListStep PickListMove(ListView view, ListMove move, int16_t n, int16_t h) {
 }
 
 ListStep PickListSearch(ListView view, const std::vector<std::string>& items, int16_t n, int16_t h,
-                        char key) {
+                        char key, LetterCase letterCase) {
   int found = 0;
   for (int i = view.current + 1; i <= n && found == 0; ++i)
-    if (StartsWith(items, i, key)) found = i;
+    if (StartsWith(items, i, key, letterCase)) found = i;
   for (int i = 1; i <= view.current && found == 0; ++i)
-    if (StartsWith(items, i, key)) found = i;
+    if (StartsWith(items, i, key, letterCase)) found = i;
   if (found == 0) return {view, false};
   if (found >= view.first && found <= view.last) return Changed(view.first, view.last, found);
   if (found > n - h + 1) return Changed(n - h + 1, n, found);

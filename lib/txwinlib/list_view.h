@@ -45,13 +45,18 @@ struct ListStep {
 // bar's row, and then to the first or last entry. Every move asks for a redraw.
 ListStep PickListMove(ListView view, ListMove move, int16_t n, int16_t h);
 
+// How a letter search compares an entry's first character with the upper-cased key.
+enum class LetterCase {
+  kAsStored,  // the character as stored: an entry starting in lower case is never found
+  kAnyCase,   // a lower-case letter counts as its upper case (the library's own addition)
+};
+
 // The pick list's letter search for an upper-cased key "A" to "Z" or "0" to "9": the next entry
-// after current whose first character is the key, wrapping round to current itself. Entries are
-// compared as stored, so one starting with a lower-case letter is never found. A found entry
-// that is not shown is brought onto the top row, or onto the last page near the end. No match:
-// no change.
+// after current whose first character is the key, wrapping round to current itself, its case
+// compared as `letterCase` says. A found entry that is not shown is brought onto the top row,
+// or onto the last page near the end. No match: no change.
 ListStep PickListSearch(ListView view, const std::vector<std::string>& items, int16_t n, int16_t h,
-                        char key);
+                        char key, LetterCase letterCase);
 
 // The viewer's moves, by top line only (current is left alone): Up and Down one line without
 // wrapping, PgUp and PgDn by h - 1 lines (pages overlap by one; one line for a window of one

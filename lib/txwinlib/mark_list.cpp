@@ -189,7 +189,7 @@ int16_t MarkList(const std::vector<std::string>& items, int16_t n, std::vector<i
       if (input.key == svc::keys::kSpace.Text()) {
         toggle = true;
       } else if (IsSearchKey(input.key)) {
-        pass.Apply(PickListSearch(pass.view, items, n, h, input.key[0]));
+        pass.Apply(PickListSearch(pass.view, items, n, h, input.key[0], LetterCase::kAsStored));
       } else if (TakeListKey(input.key, pass, PickListMove, n, h) == ListKeyOutcome::kEnter) {
         answer = 1;
         exitKey = code;

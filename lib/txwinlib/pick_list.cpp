@@ -32,13 +32,14 @@ std::string PickList(const std::vector<std::string>& items, int16_t n, int16_t t
                      int16_t hiBack, int16_t& frame, int16_t& effect, int16_t& shadow,
                      std::string& title, int16_t mouse) {
   return PickListFrom(items, n, top, bottom, left, width, fore, back, hiFore, hiBack, frame, effect,
-                      shadow, title, mouse, 1);
+                      shadow, title, mouse, 1, LetterCase::kAsStored);
 }
 
 std::string PickListFrom(const std::vector<std::string>& items, int16_t n, int16_t top,
                          int16_t bottom, int16_t left, int16_t width, int16_t& fore, int16_t& back,
                          int16_t hiFore, int16_t hiBack, int16_t& frame, int16_t& effect,
-                         int16_t& shadow, std::string& title, int16_t mouse, int16_t start) {
+                         int16_t& shadow, std::string& title, int16_t mouse, int16_t start,
+                         LetterCase letterCase) {
   const ListWindow window = OpenListWindow(items, top, bottom, left, width, LongestEntry(items, n),
                                            fore, back, frame, shadow, effect, title, mouse);
   const int16_t h = window.Rows();
@@ -73,7 +74,7 @@ std::string PickListFrom(const std::vector<std::string>& items, int16_t n, int16
       leave = true;
     }
     if (IsSearchKey(input.key)) {
-      pass.Apply(PickListSearch(pass.view, items, n, h, input.key[0]));
+      pass.Apply(PickListSearch(pass.view, items, n, h, input.key[0], letterCase));
     } else {
       switch (TakeListKey(input.key, pass, PickListMove, n, h)) {
         case ListKeyOutcome::kEsc:

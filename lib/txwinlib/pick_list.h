@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "list_view.h"
+
 namespace txw {
 
 // Lets the user choose one of the entries items[0] to items[n - 1] (entries 1 to n) in a
@@ -24,10 +26,12 @@ std::string PickList(const std::vector<std::string>& items, int16_t n, int16_t t
                      std::string& title, int16_t mouse);
 
 // The library's own addition: PickList with entry `start` (1 to n; any other value counts as
-// 1) current at the start, shown as ViewAt (list_view.h) places it.
+// 1) current at the start, shown as ViewAt (list_view.h) places it, and a letter search that
+// compares the entries' first characters as `letterCase` says.
 std::string PickListFrom(const std::vector<std::string>& items, int16_t n, int16_t top,
                          int16_t bottom, int16_t left, int16_t width, int16_t& fore, int16_t& back,
                          int16_t hiFore, int16_t hiBack, int16_t& frame, int16_t& effect,
-                         int16_t& shadow, std::string& title, int16_t mouse, int16_t start);
+                         int16_t& shadow, std::string& title, int16_t mouse, int16_t start,
+                         LetterCase letterCase = LetterCase::kAsStored);
 
 }  // namespace txw

@@ -25,8 +25,9 @@ std::string TagMenu(const std::vector<std::string>& tags, const std::vector<std:
   for (int i = 1; i <= n; ++i)
     rows.push_back(
         Fitted(Fitted(ListEntry(tags, i), tagWidth) + "  " + ListEntry(items, i), width));
-  const std::string chosen = PickListFrom(rows, n, top, bottom, left, width, fore, back, hiFore,
-                                          hiBack, frame, effect, shadow, title, mouse, start);
+  const std::string chosen =
+      PickListFrom(rows, n, top, bottom, left, width, fore, back, hiFore, hiBack, frame, effect,
+                   shadow, title, mouse, start, LetterCase::kAnyCase);
   if (chosen.empty()) return {};
   const auto row = std::find(rows.begin(), rows.end(), chosen);
   return ListEntry(tags, static_cast<int>(row - rows.begin()) + 1);

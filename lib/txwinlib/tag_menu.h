@@ -12,7 +12,7 @@ namespace txw {
 // is exactly as wide as `width` (its right frame is column left + width + 2). top, bottom and
 // left place the rows as PickList's do (n >= h); the keys, the mouse, the colours and what
 // PopWindow corrects are PickList's. Its letter search looks at the tags: a letter or digit
-// jumps to the next entry whose tag starts with it, the key taken in upper case.
+// jumps to the next entry whose tag starts with it in either case.
 //
 // Entry `start` (1 to n; any other value counts as 1) is current at the start, as PickListFrom
 // places it.

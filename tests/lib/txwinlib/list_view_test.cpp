@@ -106,7 +106,7 @@ TEST(PickListSearchTest, JumpsToTheNextEntryStartingWithTheKey) {
       {"X matches nothing", {1, 3, 2}, 'X', {1, 3, 2}, false},
   };
   for (const Case& c : cases) {
-    const ListStep step = PickListSearch(c.from, fruit, 4, 3, c.key);
+    const ListStep step = PickListSearch(c.from, fruit, 4, 3, c.key, LetterCase::kAsStored);
     EXPECT_EQ(step.view, c.to) << c.name;
     EXPECT_EQ(step.changed, c.changed) << c.name;
   }
@@ -115,10 +115,16 @@ TEST(PickListSearchTest, JumpsToTheNextEntryStartingWithTheKey) {
 TEST(PickListSearchTest, BringsAnEntryOffTheWindowOntoTheTopRow) {
   std::vector<std::string> items(10, "x");
   items[4] = "Egg";  // entry 5
-  items[8] = "egg";  // entry 9: lower case, never found by the upper-cased key
+  items[8] = "egg";  // entry 9: lower case, found only in any case
   items[9] = "";     // an empty entry matches nothing
-  EXPECT_EQ(PickListSearch({1, 4, 1}, items, 10, 4, 'E').view, (ListView{5, 8, 5}));
-  EXPECT_EQ(PickListSearch({5, 8, 5}, items, 10, 4, 'E').view, (ListView{5, 8, 5}));
+  EXPECT_EQ(PickListSearch({1, 4, 1}, items, 10, 4, 'E', LetterCase::kAsStored).view,
+            (ListView{5, 8, 5}));
+  EXPECT_EQ(PickListSearch({5, 8, 5}, items, 10, 4, 'E', LetterCase::kAsStored).view,
+            (ListView{5, 8, 5}));
+  EXPECT_EQ(PickListSearch({5, 8, 5}, items, 10, 4, 'E', LetterCase::kAnyCase).view,
+            (ListView{7, 10, 9}));
+  EXPECT_EQ(PickListSearch({7, 10, 9}, items, 10, 4, 'E', LetterCase::kAnyCase).view,
+            (ListView{5, 8, 5}));
 }
 
 TEST(ListMoveOfKeyTest, ExtendedKeysOnly) {

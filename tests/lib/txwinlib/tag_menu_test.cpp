@@ -14,8 +14,8 @@ namespace {
 // Three entries on rows 5 to 7 from column 10: tags 4 wide, rows 16 wide, so the box spans
 // columns 9 to 28.
 struct TagArgs {
-  std::vector<std::string> tags{"1", "Net", "2"};
-  std::vector<std::string> items{"Read mail", "Network settings", "Write"};
+  std::vector<std::string> tags{"1", "Net", "2", "mail"};
+  std::vector<std::string> items{"Read mail", "Network settings", "Write", "Mail setup"};
   int16_t n = 3, top = 5, bottom = 7, left = 10, tagWidth = 4, width = 16;
   int16_t fore = 0, back = 7, hiFore = 15, hiBack = 1;
   int16_t frame = 0, effect = 0, shadow = -1;
@@ -53,11 +53,14 @@ TEST_F(TagMenuTest, AnswersWithTheTag) {
       {"Enter on the first", "\r", "1"},
       {"a letter of a tag", "n\r", "Net"},
       {"a digit of a tag", "2\r", "2"},
+      {"a lower-case tag by its letter", "m\r", "mail"},
+      {"an upper-case letter typed", "N\r", "Net"},
       {"a letter of an item only", "w\r", "1"},
       {"Esc", "\x1B", ""},
   };
   for (const Case& c : cases) {
     TagArgs a;
+    a.n = 4;
     host_.UntilWaiting().Type(c.typed);
     EXPECT_EQ(Menu(a), c.tag) << c.name;
   }
