@@ -46,15 +46,18 @@ std::string PaddedLabel(std::string_view label) {
   return " " + std::string(label) + " ";
 }
 
+void DrawAnswerButton(const AnswerButton& b, bool focused, int16_t fore, int16_t back,
+                      int16_t btnStyle, int16_t btnLook) {
+  ButtonFrame(btnStyle, b.x1, b.y1, b.x2, b.y2, fore, back, btnLook);
+  const std::string label = PaddedLabel(b.label);
+  svc::Console().SetColours(focused ? back : fore, focused ? fore % 8 : back);
+  WriteHidden(b.y1 + 1, b.x1 + ((b.x2 - b.x1) - static_cast<int>(label.size())) / 2 + 1, label);
+}
+
 void DrawAnswerButtons(const AnswerButtons& buttons, int focused, int16_t fore, int16_t back,
                        int16_t btnStyle, int16_t btnLook) {
   for (std::size_t i = 0; i < buttons.size(); ++i) {
-    const AnswerButton& b = buttons[i];
-    const bool hasFocus = focused == static_cast<int>(i);
-    ButtonFrame(btnStyle, b.x1, b.y1, b.x2, b.y2, fore, back, btnLook);
-    const std::string label = PaddedLabel(b.label);
-    svc::Console().SetColours(hasFocus ? back : fore, hasFocus ? fore % 8 : back);
-    WriteHidden(b.y1 + 1, b.x1 + ((b.x2 - b.x1) - static_cast<int>(label.size())) / 2 + 1, label);
+    DrawAnswerButton(buttons[i], focused == static_cast<int>(i), fore, back, btnStyle, btnLook);
   }
 }
 

@@ -45,6 +45,10 @@ std::string PaddedLabel(std::string_view label);
 void DrawAnswerButtons(const AnswerButtons& buttons, int focused, int16_t fore, int16_t back,
                        int16_t btnStyle, int16_t btnLook);
 
+// Draws one of them raised, its label padded, in reverse colours (back on fore) when focused.
+void DrawAnswerButton(const AnswerButton& button, bool focused, int16_t fore, int16_t back,
+                      int16_t btnStyle, int16_t btnLook);
+
 // PressButton on one of them with its padded label, the text cursor hidden first.
 void PressAnswerButton(const AnswerButton& button, int16_t fore, int16_t back, int16_t btnStyle,
                        int16_t btnLook);

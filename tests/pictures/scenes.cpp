@@ -13,6 +13,7 @@
 #include "lib/findfile/find_file.h"
 #include "lib/txwinlib/blank_screen.h"
 #include "lib/txwinlib/check_list.h"
+#include "lib/txwinlib/choice_box.h"
 #include "lib/txwinlib/gauge.h"
 #include "lib/txwinlib/info_box.h"
 #include "lib/txwinlib/input_box.h"
@@ -200,6 +201,18 @@ Screen Tags(Stage& stage) {
   });
 }
 
+Screen Choice(Stage& stage) {
+  stage.Host().Key(9);  // the focus to the second button
+  return stage.WhenWaiting([] {
+    Desktop();
+    std::vector<std::string> lines{"Keep the messages read", "in the archive?"};
+    int16_t fore = 0, back = 7, frame = 8, shadow = 16, effect = 0, exitKey = 0;
+    std::string title = "Archive";
+    txw::ChoiceBox(22, 8, 58, 16, lines, 2, 0, fore, back, frame, shadow, effect, title, "Yes",
+                   "No", 0, 1, 0, 0, exitKey);
+  });
+}
+
 Screen Menus(Stage& stage) {
   stage.Host().UntilWaiting().Key(13, pc::scan::kEnter);  // opens the first menu
   return stage.WhenWaiting([] {
@@ -253,6 +266,7 @@ constexpr std::array kScenes = {
     Scene{"check-list", "CheckList with two areas marked and a third being marked", Checker},
     Scene{"radio-list", "RadioList with the focus on OK", Radio},
     Scene{"tag-menu", "TagMenu of four commands", Tags},
+    Scene{"choice-box", "ChoiceBox with the focus on No", Choice},
     Scene{"menu-bar", "MenuBar with its first menu open", Menus},
     Scene{"date-entry", "DateEntry editing a date", DateField},
     Scene{"full-date-entry", "FullDateEntry editing a date of four-digit year", FullDateField},

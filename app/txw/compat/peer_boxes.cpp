@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/txw/commands/dialog.h"
+#include "app/txw/commands/esc_status.h"
 #include "app/txw/commands/gauge.h"
 #include "app/txw/commands/info.h"
 #include "app/txw/commands/input.h"
@@ -14,10 +15,12 @@
 #include "app/txw/commands/view.h"
 #include "app/txw/compat/peer_layout.h"
 #include "app/txw/compat/peer_text.h"
+#include "lib/txwinlib/choice_box.h"
 #include "lib/txwinlib/line_field.h"
 #include "lib/txwinlib/mark_list.h"
 #include "lib/txwinlib/mouse_layer.h"
 #include "lib/txwinlib/poke_text.h"
+#include "platform/services/key.h"
 
 namespace txwcmd {
 
@@ -87,16 +90,25 @@ ListPlace PlaceBelow(const MessageLayout& layout, int listRows, int windowColumn
 }
 
 int RunMessage(Personality p, const BoxRequest& r) {
-  const bool mouse = txw::MouseReset() != 0;
-  TxwOptions o;
-  o.dialog = r.kind == BoxKind::kYesNo ? Dialog::kYesNo : Dialog::kNotice;
-  o.mouse = mouse;
-  const int least = !mouse ? 15 : o.dialog == Dialog::kYesNo ? 24 : 13;
-  const MessageLayout layout = LayOutMessage(p, r, mouse ? kButtonRows : kHintRows, least, least);
-  o.lines = layout.lines;
-  o.title = layout.title;
-  o.box = layout.box;
-  return RunTxw(o);
+  const PeerOptions& o = r.options;
+  const bool yesNo = r.kind == BoxKind::kYesNo;
+  const std::string ok = p == Personality::kWhiptail ? "Ok" : "OK";
+  const std::string first = ScreenText(yesNo ? o.yesLabel.value_or("Yes") : o.okLabel.value_or(ok));
+  const std::string second = yesNo ? ScreenText(o.noLabel.value_or("No")) : "";
+  const bool secondFirst =
+      yesNo && (o.defaultNo || o.defaultButton == "no" || o.defaultButton == "cancel");
+  const int least = yesNo ? 24 : 13;
+  MessageLayout layout = LayOutMessage(p, r, kButtonRows, least, least);
+  const int16_t mouse = txw::MouseReset() != 0 ? 1 : 0;
+  int16_t fore = 0, back = 7, frame = 8, shadow = -1, effect = 0, exitKey = 0;
+  const Box& box = layout.box;
+  ForgetLastKey();
+  const int16_t answer = txw::ChoiceBox(box.left, box.top, box.right, box.bottom, layout.lines,
+                                        static_cast<int16_t>(layout.lines.size()), 0, fore, back,
+                                        frame, shadow, effect, layout.title, first, second,
+                                        secondFirst ? 1 : 0, mouse, 0, 0, exitKey);
+  if (exitKey == svc::keys::kEsc.Code()) return kEscStatus;
+  return answer == 1 ? 0 : 1;
 }
 
 int RunInfoBox(Personality p, const BoxRequest& r) {
