@@ -13,7 +13,8 @@ namespace txwcmd {
 
 namespace {
 constexpr std::size_t kChunkBytes = 1 << 16;
-}
+constexpr std::size_t kPipeStartBytes = 1 << 20;
+}  // namespace
 
 std::vector<Span> ReadLines(int fd, std::string& text, bool keepEmpty, std::size_t maxLines,
                             std::size_t maxLineBytes) {
@@ -29,9 +30,15 @@ std::vector<Span> ReadLines(int fd, std::string& text, bool keepEmpty, std::size
     }
     if (length > 0 || keepEmpty) lines.push_back({lineStart, length});
   };
+  // Room reserved up front is only address space until it is written: reserving what a file
+  // holds (and the read that finds its end), or a generous start for a pipe, saves copying the
+  // text and the list again each time they grow.
+  lines.reserve(maxLines + 1);
   struct stat status {};
-  if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode))
-    text.reserve(static_cast<std::size_t>(std::min<off_t>(status.st_size, 1 << 24)) + 1);
+  const bool regular = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+  text.reserve(regular ? static_cast<std::size_t>(std::min<off_t>(status.st_size, 1 << 24)) +
+                             kChunkBytes
+                       : kPipeStartBytes);
   for (;;) {
     const std::size_t old = text.size();
     text.resize(old + kChunkBytes);
