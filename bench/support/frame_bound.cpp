@@ -28,48 +28,45 @@ std::string Shows(const Cell& cell) {
 
 using Style = txwtest::TerminalModel::Style;
 
-// The parts of an SGR that a style sets: its colours and each flag on.
-std::vector<std::string> Parts(const Style& style) {
-  std::vector<std::string> parts;
-  if (!style.foreground.empty()) parts.push_back(style.foreground);
-  if (!style.background.empty()) parts.push_back(style.background);
-  if (style.bold) parts.push_back("1");
-  if (style.conceal) parts.push_back("8");
-  if (style.reverse) parts.push_back("7");
-  if (style.underline) parts.push_back("4");
-  if (style.blink) parts.push_back("5");
-  return parts;
+// The flags of a style that are on, as their SGR parameters.
+std::vector<std::string> Flags(const Style& style) {
+  std::vector<std::string> flags;
+  if (style.bold) flags.push_back("1");
+  if (style.conceal) flags.push_back("8");
+  if (style.reverse) flags.push_back("7");
+  if (style.underline) flags.push_back("4");
+  if (style.blink) flags.push_back("5");
+  return flags;
 }
 
-// The fewest bytes of an SGR that takes a terminal from one style to another: the parts that
-// differ, or a reset and all the parts where one must be turned off.
+// The fewest bytes of an SGR that takes a terminal from one style to another: the colours and
+// flags that differ, or a reset and all of the style where a colour or flag must go.
 std::size_t ChangeBytes(const Style& from, const Style& to) {
-  const std::vector<std::string> was = Parts(from), next = Parts(to);
-  std::size_t changed = 0, count = 0;
-  bool off = false;
-  for (const std::string& part : next) {
-    if (std::ranges::find(was, part) == was.end()) {
-      changed += part.size();
-      ++count;
-    }
+  std::vector<std::string> parts;
+  bool reset = false;
+  for (const auto& [was, next] :
+       {std::pair{from.foreground, to.foreground}, std::pair{from.background, to.background}}) {
+    if (next == was) continue;
+    if (next.empty()) reset = true;
+    parts.push_back(next);
   }
-  // A colour set to another colour replaces it; a flag or colour gone needs a reset.
-  const auto kind = [](const std::string& part) {
-    return part.size() > 1 ? part.substr(0, 1) : part;
-  };
-  for (const std::string& part : was) {
-    if (std::ranges::find(next, part) != next.end()) continue;
-    const bool replaced = std::ranges::any_of(next, [&](const std::string& p) {
-      return p.size() > 1 && part.size() > 1 && kind(p) == kind(part);
-    });
-    if (!replaced) off = true;
+  const std::vector<std::string> wasOn = Flags(from), nextOn = Flags(to);
+  for (const std::string& flag : nextOn) {
+    if (std::ranges::find(wasOn, flag) == wasOn.end()) parts.push_back(flag);
   }
-  if (off) {
-    std::size_t all = 1;  // "0"
-    for (const std::string& part : next) all += 1 + part.size();
-    return 3 + all;
+  for (const std::string& flag : wasOn) {
+    if (std::ranges::find(nextOn, flag) == nextOn.end()) reset = true;
   }
-  return count == 0 ? 0 : 3 + changed + count - 1;
+  if (reset) {
+    parts = Flags(to);
+    if (!to.foreground.empty()) parts.push_back(to.foreground);
+    if (!to.background.empty()) parts.push_back(to.background);
+    parts.push_back("0");
+  }
+  if (parts.empty()) return 0;
+  std::size_t bytes = 3 + parts.size() - 1;  // CSI, m and the separators
+  for (const std::string& part : parts) bytes += part.size();
+  return bytes;
 }
 
 // The bytes of the mode sequences (CSI ? ... h or l) in the text.
@@ -84,20 +81,113 @@ std::size_t ModeBytes(std::string_view text) {
   return bytes;
 }
 
-}  // namespace
+// A cell of the terminal, 1-based; row 0 where the cursor's place is not known.
+struct Place {
+  int row, column;
+};
 
-std::size_t FrameFloor(std::string_view before, std::string_view frame) {
-  txwtest::TerminalModel shown(kRows, kColumns);
-  shown.Apply(before);
-  txwtest::TerminalModel next = shown;
-  next.Apply(frame);
-  std::size_t bytes = ModeBytes(frame);
+constexpr std::size_t kUnreachable = 1 << 20;
+
+std::size_t Digits(int n) {
+  std::size_t digits = 1;
+  for (; n >= 10; n /= 10) ++digits;
+  return digits;
+}
+
+// A sequence with one count, left out where it is 1.
+std::size_t Counted(int n) {
+  return 3 + (n > 1 ? Digits(n) : 0);
+}
+
+// The fewest bytes of a way along a row between two columns: a count right or left, to the
+// column, backspaces, a carriage return, or writing the cells between again (a byte each).
+std::size_t AlongFloor(int from, int to) {
+  if (from == to) return 0;
+  std::size_t bytes = Counted(to);
+  if (to > from) return std::min({bytes, Counted(to - from), std::size_t(to - from)});
+  bytes = std::min({bytes, Counted(from - to), std::size_t(from - to)});
+  return std::min(bytes, 1 + std::size_t(to - 1));
+}
+
+// The fewest bytes of a way from one cell to another: addressed, or down (line feeds or a
+// count) or up, then along. From past the right edge (a wrap pending) or an unknown place,
+// addressed only.
+std::size_t MoveFloor(Place from, Place to) {
+  const std::size_t absolute =
+      3 + (to.row > 1 ? Digits(to.row) : 0) + (to.column > 1 ? 1 + Digits(to.column) : 0);
+  if (from.row == 0 || from.column > kColumns) return absolute;
+  if (from.row == to.row && from.column == to.column) return 0;
+  const int down = to.row - from.row;
+  const std::size_t vertical = down > 0   ? std::min(std::size_t(down), Counted(down))
+                               : down < 0 ? Counted(-down)
+                                          : 0;
+  return std::min(absolute, vertical + AlongFloor(from.column, to.column));
+}
+
+// The least total cost of giving each row its own column (the Hungarian method; there are at
+// least as many columns as rows).
+std::size_t CheapestAssignment(const std::vector<std::vector<std::size_t>>& cost) {
+  const std::size_t rows = cost.size();
+  if (rows == 0) return 0;
+  const std::size_t columns = cost[0].size();
+  constexpr long long kInfinite = 1LL << 60;
+  std::vector<long long> u(rows + 1), v(columns + 1);
+  std::vector<std::size_t> owner(columns + 1), way(columns + 1);
+  for (std::size_t row = 1; row <= rows; ++row) {
+    owner[0] = row;
+    std::size_t column = 0;
+    std::vector<long long> least(columns + 1, kInfinite);
+    std::vector<bool> used(columns + 1, false);
+    do {
+      used[column] = true;
+      const std::size_t r = owner[column];
+      long long delta = kInfinite;
+      std::size_t next = 0;
+      for (std::size_t c = 1; c <= columns; ++c) {
+        if (used[c]) continue;
+        const long long reduced = static_cast<long long>(cost[r - 1][c - 1]) - u[r] - v[c];
+        if (reduced < least[c]) {
+          least[c] = reduced;
+          way[c] = column;
+        }
+        if (least[c] < delta) {
+          delta = least[c];
+          next = c;
+        }
+      }
+      for (std::size_t c = 0; c <= columns; ++c) {
+        if (used[c]) {
+          u[owner[c]] += delta;
+          v[c] -= delta;
+        } else {
+          least[c] -= delta;
+        }
+      }
+      column = next;
+    } while (owner[column] != 0);
+    do {
+      const std::size_t previous = way[column];
+      owner[column] = owner[previous];
+      column = previous;
+    } while (column != 0);
+  }
+  std::size_t total = 0;
+  for (std::size_t c = 1; c <= columns; ++c) {
+    if (owner[c] != 0) total += cost[owner[c] - 1][c - 1];
+  }
+  return total;
+}
+
+// The floor under the cells' part of a frame from `shown` to `next`, the cursor starting at
+// `start`; with `clear`, after a clear, which shows the blanks of one look at best: the
+// commonest.
+std::size_t CellsFloor(const txwtest::TerminalModel& shown, const txwtest::TerminalModel& next,
+                       bool clear, Place start) {
+  std::size_t bytes = 0;
   // The styles the changed cells are drawn in, by what they show.
   std::map<std::string, Style> looks;
-  // On a terminal whose contents are not known, a clear shows the blanks of one look at best:
-  // the commonest.
   std::string cleared;
-  if (before.empty()) {
+  if (clear) {
     std::map<std::string, int> blanks;
     for (int row = 1; row <= kRows; ++row) {
       for (int column = 1; column <= kColumns; ++column) {
@@ -111,7 +201,7 @@ std::size_t FrameFloor(std::string_view before, std::string_view frame) {
   }
   const auto changed = [&](int row, int column) {
     const std::string now = Shows(next.At(row, column));
-    return before.empty() ? now != cleared : now != Shows(shown.At(row, column));
+    return clear ? now != cleared : now != Shows(shown.At(row, column));
   };
   // The changed cells' segments of each row, as first and last column.
   struct Segment {
@@ -144,6 +234,13 @@ std::size_t FrameFloor(std::string_view before, std::string_view frame) {
       column += count;
     }
   }
+  // Blanks need no colours of their own where a glyph's style shows them alike.
+  std::erase_if(looks, [&](const auto& look) {
+    return look.first.starts_with("blank ") && std::ranges::any_of(looks, [&](const auto& other) {
+             return !other.first.starts_with("blank ") &&
+                    "blank " + other.second.BlankLook() == look.first;
+           });
+  });
   // Each look but one is set from another: at least the shortest change from any of them.
   std::size_t colouring = 0, dearest = 0;
   for (const auto& [name, style] : looks) {
@@ -156,25 +253,36 @@ std::size_t FrameFloor(std::string_view before, std::string_view frame) {
     dearest = std::max(dearest, cheapest);
   }
   bytes += colouring - dearest;
-  // Each segment but one is reached from the end of another: in one byte only by a line feed
-  // to the cell below the cursor, a carriage return to the first column or a backspace to the
-  // cell before it, and in two at least otherwise.
-  std::size_t moves = 0, fewest = 2;
-  for (const Segment& to : segments) {
-    std::size_t move = 2;
-    for (const Segment& from : segments) {
-      if (&from == &to) continue;
-      const int row = from.row, column = from.last + 1;
-      if ((to.row == row + 1 && to.first == column) || (to.row == row && to.first == 1) ||
-          (to.row == row && to.first == column - 1)) {
-        move = 1;
-      }
+  // Each segment is reached from where the cursor starts or from the end of another segment,
+  // each of them the way to one segment at most: the cheapest such assignment.
+  std::vector<Place> ends;
+  for (const Segment& segment : segments) ends.push_back({segment.row, segment.last + 1});
+  ends.push_back(start);
+  std::vector<std::vector<std::size_t>> cost(segments.size(),
+                                             std::vector<std::size_t>(ends.size()));
+  for (std::size_t to = 0; to < segments.size(); ++to) {
+    for (std::size_t from = 0; from < ends.size(); ++from) {
+      cost[to][from] =
+          from == to ? kUnreachable : MoveFloor(ends[from], {segments[to].row, segments[to].first});
     }
-    moves += move;
-    fewest = std::min(fewest, move);
   }
-  if (!segments.empty()) bytes += moves - fewest;
+  bytes += CheapestAssignment(cost);
   return bytes;
+}
+
+}  // namespace
+
+std::size_t FrameFloor(std::string_view before, std::string_view frame) {
+  txwtest::TerminalModel shown(kRows, kColumns);
+  shown.Apply(before);
+  txwtest::TerminalModel next = shown;
+  next.Apply(frame);
+  // On a terminal whose contents are not known, a clear first; otherwise the cheaper of a
+  // clear or not.
+  if (before.empty()) return ModeBytes(frame) + CellsFloor(shown, next, true, {0, 0});
+  const Place cursor{shown.cursorRow(), shown.cursorColumn()};
+  return ModeBytes(frame) +
+         std::min(CellsFloor(shown, next, false, cursor), CellsFloor(shown, next, true, cursor));
 }
 
 }  // namespace bench

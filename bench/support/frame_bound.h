@@ -13,8 +13,10 @@ namespace bench {
 //   glyph run its glyph and 3 bytes at most (a repeat);
 // - for each look the changed cells are drawn in but one, the shortest SGR that sets it from
 //   another of them (the parts that differ, or a reset and its parts);
-// - for each row segment of changed cells but one, the way to it from the end of another: 1
-//   byte where a line feed, carriage return or backspace takes it there, else 2;
+// - for each row segment of changed cells, the shortest way to it (addressed, or by relative
+//   moves, or by writing cells again at a byte each) from where the cursor starts or from the
+//   end of another segment, each of them starting the way to one segment at most: the cheapest
+//   such assignment;
 // - when `before` is empty (the terminal's contents are not known), 4 bytes for a clear, which
 //   shows the commonest look of blanks; and the mode sequences of the frame (CSI ? ... h or l:
 //   the alternate screen, the mouse, the cursor) as they are.
