@@ -10,6 +10,7 @@
 #include "app/dirhunt/main_flow.h"
 #include "lib/daytime/date_entry.h"
 #include "lib/daytime/full_date_entry.h"
+#include "lib/daytime/time_entry.h"
 #include "lib/findfile/find_file.h"
 #include "lib/txwinlib/blank_screen.h"
 #include "lib/txwinlib/check_list.h"
@@ -247,6 +248,15 @@ Screen FullDateField(Stage& stage) {
   });
 }
 
+Screen TimeField(Stage& stage) {
+  return stage.WhenWaiting([] {
+    tk::WriteAt(10, 20, "Time of the next call:", 7);
+    svc::Console().Locate(10, 43);
+    int16_t exitCode = 0;
+    txw::TimeEntry("14:30:00", 0, "", exitCode);
+  });
+}
+
 Screen Blanker(Stage& stage) {
   stage.Host().Wait(std::chrono::milliseconds(100)).Key('x');
   return stage.BeforePause([] { txw::BlankScreen(5000, 1); }, 0);
@@ -270,6 +280,7 @@ constexpr std::array kScenes = {
     Scene{"menu-bar", "MenuBar with its first menu open", Menus},
     Scene{"date-entry", "DateEntry editing a date", DateField},
     Scene{"full-date-entry", "FullDateEntry editing a date of four-digit year", FullDateField},
+    Scene{"time-entry", "TimeEntry editing a time of day", TimeField},
     Scene{"blank-screen", "BlankScreen's notice against burn-in", Blanker},
 };
 
