@@ -1,0 +1,170 @@
+// The real txw under the names dialog and whiptail, on a real terminal (tmux), and debconf
+// asking its questions through it.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_tree.h"
+#include "tests/support/tmux_session.h"
+
+namespace {
+
+using std::chrono::milliseconds;
+using txwtest::ShellQuote;
+
+constexpr milliseconds kPatience{10000};
+
+// A folder of links named as the programs, to put first in PATH.
+std::filesystem::path CompatFolder(const txwtest::TempTree& tree) {
+  const std::filesystem::path folder = tree.Dir("compat");
+  tree.Link("compat/dialog", TXW_BINARY);
+  tree.Link("compat/whiptail", TXW_BINARY);
+  return folder;
+}
+
+// What a step waits for on the screen, then the keys it sends (tmux's names, or text).
+struct Step {
+  std::string shown;
+  std::vector<std::string> keys;
+};
+
+void Play(const txwtest::TmuxSession& session, const std::vector<Step>& steps,
+          const std::string& name) {
+  for (const Step& step : steps) {
+    ASSERT_TRUE(session.WaitFor(step.shown, kPatience))
+        << name << ": waiting for " << step.shown << "\n"
+        << session.Capture();
+    for (const std::string& key : step.keys) {
+      const bool text = key.size() > 1 && key[0] == '=';
+      session.SendKeys(text ? key.substr(1) : key, text);
+    }
+  }
+}
+
+TEST(PeerEndToEndTest, TheLinksAnswerAsThePrograms) {
+  const struct {
+    const char* name;
+    std::string command;  // run in the tree's folder; the answer goes to the file "answer"
+    std::vector<Step> steps;
+    int status;
+    std::string answer;
+  } cases[] = {
+      {"whiptail's check list on standard error",
+       "whiptail --title Parts --checklist Pick 0 0 0 a A on b B off 2>answer",
+       {{"Pick", {"Down", "Space", "Enter"}}},
+       0,
+       "\"a\" \"b\""},
+      {"dialog's input box on --stdout",
+       "dialog --stdout --inputbox Name 0 0 Ann >answer",
+       {{"Name", {"=e", "Enter"}}},
+       0,
+       "Anne"},
+      {"a menu on --output-fd",
+       "dialog --output-fd 3 --default-item b --menu Fruit 0 0 0 a Apple b Bean c Cherry 3>answer",
+       {{"Fruit", {"Down", "Enter"}}},
+       0,
+       "c"},
+      {"dialog's DIALOG_CANCEL",
+       "DIALOG_CANCEL=9 dialog --yesno Sure? 0 0 2>answer",
+       {{"Sure?", {"Tab", "Enter"}}},
+       9,
+       ""},
+      {"Esc", "whiptail --msgbox Done 0 0 2>answer", {{"Done", {"Escape"}}}, 255, ""},
+  };
+  for (const auto& c : cases) {
+    txwtest::TempTree tree;
+    const std::filesystem::path compat = CompatFolder(tree);
+    txwtest::TmuxSession session("cd " + ShellQuote(tree.Root().string()) + " && PATH=" +
+                                     ShellQuote(compat.string()) + ":$PATH; " + c.command,
+                                 {});
+    Play(session, c.steps, c.name);
+    EXPECT_EQ(session.WaitForExit(kPatience), c.status) << c.name << "\n" << session.Capture();
+    EXPECT_EQ(txwtest::Contents(tree / "answer"), c.answer) << c.name;
+  }
+}
+
+TEST(PeerEndToEndTest, VersionAndMistakesAnswerWithoutTheTerminal) {
+  txwtest::TempTree tree;
+  const std::string compat = ShellQuote(CompatFolder(tree).string());
+  const struct {
+    std::string command;
+    std::string output;  // standard output and error, then the status
+  } cases[] = {
+      {"whiptail --version", "whiptail (txw): " TXW_VERSION "\n0"},
+      {"dialog --version", "Version: 1.3-20230209 (txw " TXW_VERSION ")\n0"},
+      {"dialog --print-maxsize", "MaxSize: 25, 80\n0"},
+      {"dialog --frobnicate --msgbox Hi 0 0",
+       "dialog: unknown option --frobnicate (see --help)\n255"},
+      {"whiptail --frobnicate --msgbox Hi 0 0",
+       "whiptail: unknown option --frobnicate (see --help)\n1"},
+      {"whiptail --msgbox Hi",
+       "whiptail: expected --msgbox TEXT HEIGHT WIDTH, got 1 argument\n255"},
+      {"DIALOG_ERROR=7 dialog --textbox /nonexistent 0 0",
+       "dialog: --textbox: cannot read \"/nonexistent\"\n7"},
+  };
+  for (const auto& c : cases) {
+    // Standard input is no terminal: the answer comes before a terminal is looked for.
+    const std::string status = txwtest::ShellOutput(
+        "PATH=" + compat + ":$PATH; out=$(" + c.command + " </dev/null 2>&1); echo \"$out\"; " +
+        "(" + c.command + " </dev/null >/dev/null 2>&1); printf %s $?");
+    EXPECT_EQ(status, c.output) << c.command;
+  }
+}
+
+// debconf with DEBIAN_FRONTEND=dialog runs whiptail, or dialog with DEBCONF_FORCE_DIALOG set,
+// whichever it finds first in PATH.
+TEST(DebconfEndToEndTest, EveryQuestionTypeThroughEitherProgram) {
+  if (!std::filesystem::exists("/usr/bin/debconf") ||
+      !std::filesystem::exists("/usr/share/debconf/confmodule")) {
+    GTEST_SKIP() << "debconf is not installed (scripts/setup tests installs it)";
+  }
+  // Enter on the name, a password, No; back up from the menu (Esc) to the question before, Yes
+  // this time; the entry after the default; a second part; the note, the text and the error.
+  // Each step waits for a word that dialog's joined and wrapped lines keep whole.
+  const std::vector<Step> steps{
+      {"name:", {"Enter"}},
+      {"password:", {"=sec", "Enter"}},
+      {"on?", {"Tab", "Enter"}},
+      {"fruit:", {"Escape"}},
+      {"on?", {"=y"}},
+      {"fruit:", {"Down", "Enter"}},
+      {"install:", {"Down", "Space", "Enter"}},
+      {"read.", {"Enter"}},
+      {"long", {"Enter"}},
+      {"wrong.", {"Enter"}},
+  };
+  for (const bool dialog : {false, true}) {
+    const char* name = dialog ? "dialog" : "whiptail";
+    txwtest::TempTree tree;
+    const std::filesystem::path compat = CompatFolder(tree);
+    tree.File("debconf.conf",
+              "Config: configdb\nTemplates: templatedb\n\n"
+              "Name: configdb\nDriver: File\nFilename: " +
+                  (tree / "config.dat").string() +
+                  "\n\nName: templatedb\nDriver: File\nFilename: " +
+                  (tree / "templates.dat").string() + "\n");
+    std::map<std::string, std::string> environment{
+        {"DEBIAN_FRONTEND", "dialog"},
+        {"DEBCONF_SYSTEMRC", (tree / "debconf.conf").string()},
+        {"TXWTEST_DIR", tree.Root().string()},
+        {"TXWTEST_TEMPLATES", DEBCONF_FIXTURES "/questions.templates"},
+    };
+    if (dialog) environment["DEBCONF_FORCE_DIALOG"] = "1";
+    txwtest::TmuxSession session("PATH=" + ShellQuote(compat.string()) +
+                                     ":$PATH debconf " DEBCONF_FIXTURES "/questions.sh 2>" +
+                                     ShellQuote((tree / "errors").string()),
+                                 environment);
+    Play(session, steps, name);
+    EXPECT_EQ(session.WaitForExit(kPatience), 0) << name << "\n" << session.Capture();
+    EXPECT_EQ(txwtest::Contents(tree / "answers"),
+              "back from fruit\nname=Ann\nsecret=sec\nsure=true\nfruit=cherry\nparts=core, docs\n")
+        << name;
+    EXPECT_EQ(txwtest::Contents(tree / "errors"), "") << name;
+  }
+}
+
+}  // namespace
