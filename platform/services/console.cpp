@@ -9,4 +9,8 @@ pc::Console& Console() {
   return pc().console();
 }
 
+void DirectConsoleOutput(uint8_t character) {
+  pc().DirectConsoleOutput(character);
+}
+
 }  // namespace svc

@@ -8,6 +8,10 @@
 
 namespace svc {
 
+pc::Dos& Dos() {
+  return pc().dos();
+}
+
 pc::DosError ChangeDirectory(std::string_view path) {
   return pc().dos().ChangeDirectory(path);
 }

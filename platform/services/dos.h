@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "../dos/dos.h"
 #include "../dos/dos_codes.h"
 #include "../dos/program_memory.h"
 #include "../dos/transfer_area.h"
@@ -11,6 +12,9 @@
 namespace svc {
 
 // DOS services of the installed machine. Paths are DOS texts; a NUL ends one early.
+
+// DOS itself: drives, directories, media IDs, and the host directory each drive stands for.
+pc::Dos& Dos();
 
 // Changes the current directory of the drive that the path names (or of the current drive).
 pc::DosError ChangeDirectory(std::string_view path);

@@ -9,6 +9,10 @@ namespace {
 constexpr uint8_t kMonochromeCrtPort = 180;
 }
 
+pc::Video& Video() {
+  return pc().video();
+}
+
 uint8_t Peek(uint16_t segment, uint16_t offset) {
   return pc().Peek(segment, offset);
 }

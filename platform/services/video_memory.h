@@ -7,6 +7,9 @@
 
 namespace svc {
 
+// The video adapter of the installed machine: its mode and its text pages.
+pc::Video& Video();
+
 // A byte of memory as a program reads it; the BIOS tick count is brought up to the clock.
 uint8_t Peek(uint16_t segment, uint16_t offset);
 void Poke(uint16_t segment, uint16_t offset, uint8_t value);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/services/pc.h"
+#include "platform/services/video_memory.h"
 #include "platform/toolkit/pointer_ops.h"
 #include "platform/video/video.h"
 
@@ -36,7 +36,7 @@ void SetAttrBlock(int16_t row, int16_t column, int16_t height, int16_t width, in
   const Block block = Clipped(row, column, row + height - 1, column + width - 1);
   if (block.Empty()) return;
   const PointerHiddenWhile hidden;
-  pc::Video& video = svc::pc().video();
+  pc::Video& video = svc::Video();
   for (int r = block.top; r <= block.bottom; ++r) {
     for (int c = block.left; c <= block.right; ++c) {
       video.StoreAttribute(r, c, static_cast<uint8_t>(attr & 0xFF));
@@ -49,7 +49,7 @@ void ScrollRegion(int16_t direction, int16_t top, int16_t left, int16_t bottom, 
   const Block block = Clipped(top, left, bottom, right);
   if (block.Empty()) return;
   const PointerHiddenWhile hidden;
-  pc::Video& video = svc::pc().video();
+  pc::Video& video = svc::Video();
   const auto fill = static_cast<uint8_t>(attr & 0xFF);
   const int height = block.bottom - block.top + 1;
   const int shift = lines <= 0 || lines >= height ? height : lines;

@@ -1,11 +1,11 @@
 #include "platform/toolkit/console_ops.h"
 
-#include "platform/services/pc.h"
+#include "platform/services/console.h"
 
 namespace tk {
 
 void Beep() {
-  svc::pc().DirectConsoleOutput(7);
+  svc::DirectConsoleOutput(7);
 }
 
 }  // namespace tk

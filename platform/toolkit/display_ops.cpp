@@ -1,6 +1,6 @@
 #include "platform/toolkit/display_ops.h"
 
-#include "platform/services/pc.h"
+#include "platform/services/video_memory.h"
 #include "platform/video/video.h"
 
 namespace tk {
@@ -14,16 +14,16 @@ constexpr int kVgaMemoryUnits = 256 / 16;
 
 int16_t DetectAdapter() {
   const int code =
-      svc::pc().video().Monochrome() ? kMonochromeDisplay << 8 | kMda : kVgaMemoryUnits << 8 | kVga;
+      svc::Video().Monochrome() ? kMonochromeDisplay << 8 | kMda : kVgaMemoryUnits << 8 | kVga;
   return static_cast<int16_t>(code);
 }
 
 int16_t VideoMode() {
-  return svc::pc().video().Mode();
+  return svc::Video().Mode();
 }
 
 void VideoState(int16_t& mode, int16_t& columns, int16_t& page) {
-  const pc::Video& video = svc::pc().video();
+  const pc::Video& video = svc::Video();
   mode = video.Mode();
   columns = static_cast<int16_t>(video.Columns());
   page = video.ActivePage();
@@ -31,15 +31,15 @@ void VideoState(int16_t& mode, int16_t& columns, int16_t& page) {
 
 void WritePage(const std::string& text, int16_t row, int16_t column, int16_t attr, int16_t page,
                int16_t /*fast*/) {
-  const pc::Video& video = svc::pc().video();
+  const pc::Video& video = svc::Video();
   const int32_t pageNumber = video.Monochrome() ? 0 : page;
   const int32_t cell = (int32_t{row} - 1) * video.Columns() + column - 1;
   // Unsigned, so that the offset wraps within the segment as on the real adapter.
   auto offset = static_cast<uint32_t>(pageNumber * pc::Video::kPageBytes + cell * 2);
   const uint16_t segment = video.Segment();
   for (const char c : text) {
-    svc::pc().Poke(segment, static_cast<uint16_t>(offset), static_cast<uint8_t>(c));
-    svc::pc().Poke(segment, static_cast<uint16_t>(offset + 1), static_cast<uint8_t>(attr));
+    svc::Poke(segment, static_cast<uint16_t>(offset), static_cast<uint8_t>(c));
+    svc::Poke(segment, static_cast<uint16_t>(offset + 1), static_cast<uint8_t>(attr));
     offset += 2;
   }
 }

@@ -1,7 +1,7 @@
 #include "platform/toolkit/drives.h"
 
 #include "platform/dos/dos.h"
-#include "platform/services/pc.h"
+#include "platform/services/dos.h"
 
 namespace tk {
 
@@ -15,7 +15,7 @@ bool OlderThan310(uint16_t version) {
 }  // namespace
 
 void DriveInfo(std::string_view letter, int16_t& removable, int16_t& remote, int16_t& status) {
-  pc::Dos& dos = svc::pc().dos();
+  pc::Dos& dos = svc::Dos();
   if (OlderThan310(dos.Version())) {
     status = -2;
     return;
@@ -34,14 +34,13 @@ void DriveInfo(std::string_view letter, int16_t& removable, int16_t& remote, int
 }
 
 int16_t GetDrive() {
-  return svc::pc().dos().CurrentDrive();
+  return svc::Dos().CurrentDrive();
 }
 
 void GetDir(int16_t drive, std::string& buffer) {
   if (buffer.size() < 64) return;
   std::string directory;
-  if (svc::pc().dos().CurrentDirectory(static_cast<uint8_t>(drive), directory) !=
-      pc::DosError::kNone) {
+  if (svc::Dos().CurrentDirectory(static_cast<uint8_t>(drive), directory) != pc::DosError::kNone) {
     return;
   }
   directory.push_back('\0');
@@ -49,7 +48,7 @@ void GetDir(int16_t drive, std::string& buffer) {
 }
 
 void SelectDrive(int16_t drive) {
-  svc::pc().dos().SelectDrive(static_cast<uint8_t>(drive));
+  svc::Dos().SelectDrive(static_cast<uint8_t>(drive));
 }
 
 }  // namespace tk

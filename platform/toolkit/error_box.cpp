@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "platform/services/key.h"
-#include "platform/services/pc.h"
+#include "platform/services/mouse.h"
+#include "platform/services/video_memory.h"
 #include "platform/toolkit/console_ops.h"
 #include "platform/toolkit/keys.h"
 #include "platform/toolkit/pointer_ops.h"
@@ -25,7 +26,7 @@ constexpr int16_t kDoubleFrame = 2, kShadowBelowRight = 4;
 
 bool LeftClickOn(int16_t top) {
   uint16_t ax = 5, bx = 0, cx = 0, dx = 0;
-  svc::pc().MouseInterrupt(ax, bx, cx, dx);
+  svc::MouseInterrupt(ax, bx, cx, dx);
   if (bx == 0) return false;
   const int row = dx / 8 + 1, column = cx / 8 + 1;
   return row == top + kButtonRow && column >= kButtonColumn &&
@@ -40,7 +41,7 @@ void WaitForRelease() {
 }  // namespace
 
 void ErrorBox(int16_t row, std::string_view message, int16_t colour, int16_t mouse) {
-  const bool monochrome = svc::pc().video().Monochrome();
+  const bool monochrome = svc::Video().Monochrome();
   const int16_t attr = colour != 0 ? colour : monochrome ? MakeAttr(0, 7) : MakeAttr(14, 4);
   const int16_t buttonAttr = monochrome ? MakeAttr(15, 0) : MakeAttr(0, 7);
   // The box and the row of its shadow below it stay on the screen.

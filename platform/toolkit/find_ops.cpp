@@ -7,7 +7,8 @@
 #include "platform/dos/program_memory.h"
 #include "platform/dos/transfer_area.h"
 #include "platform/memory/memory.h"
-#include "platform/services/pc.h"
+#include "platform/services/dos.h"
+#include "platform/services/video_memory.h"
 
 namespace tk {
 
@@ -19,14 +20,14 @@ constexpr uint32_t kArea = pc::ModuleAreaAddress(pc::ModuleArea::kToolkit);
 // into `name`; the program's own transfer area is left as it was.
 template <typename Call>
 void Search(std::string& name, Call call) {
-  pc::Dos& dos = svc::pc().dos();
+  pc::Dos& dos = svc::Dos();
   const uint32_t programArea = dos.TransferArea();
   dos.SetTransferArea(kArea);
   const bool found = call(dos) == pc::DosError::kNone;
   dos.SetTransferArea(programArea);
   std::fill(name.begin(), name.end(), ' ');
   if (!found) return;
-  const char* text = reinterpret_cast<const char*>(svc::pc().memory().At(kArea + pc::dta::kName));
+  const char* text = reinterpret_cast<const char*>(svc::MemoryAt(kArea + pc::dta::kName));
   const std::size_t length = std::min(strnlen(text, pc::dta::kNameBytes), name.size());
   std::copy(text, text + length, name.begin());
 }
@@ -44,7 +45,7 @@ void FindNext(std::string& name) {
 
 void EndFind() {
   // Clearing the search's serial in the transfer area ends it, as overwriting it would.
-  std::memset(svc::pc().memory().At(kArea), 0, pc::dta::kAttribute);
+  std::memset(svc::MemoryAt(kArea), 0, pc::dta::kAttribute);
 }
 
 }  // namespace tk

@@ -13,8 +13,12 @@
 #include "platform/console/console.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/environment.h"
+#include "platform/services/console.h"
+#include "platform/services/dos.h"
 #include "platform/services/key.h"
-#include "platform/services/pc.h"
+#include "platform/services/keyboard.h"
+#include "platform/services/mouse.h"
+#include "platform/services/video_memory.h"
 #include "platform/toolkit/help_file.h"
 #include "platform/toolkit/scroll_bar.h"
 #include "platform/video/video.h"
@@ -104,8 +108,7 @@ Page FilePage(const std::string& name, const std::filesystem::path& path) {
 }
 
 std::vector<std::filesystem::path> Places() {
-  return HelpDirectories(svc::pc().dos().HostDirectory(0),
-                         svc::pc().environment().Get(kSearchPathVariable));
+  return HelpDirectories(svc::Dos().HostDirectory(0), svc::GetEnv(kSearchPathVariable));
 }
 
 Page NamedFilePage(const std::string& name) {
@@ -149,8 +152,8 @@ std::string UpperAscii(std::string text) {
 // The rectangle under the window and the cursor, put back when the viewer closes.
 class SavedScreen {
  public:
-  SavedScreen() : cursor_(svc::pc().console().Cursor()) {
-    pc::Video& video = svc::pc().video();
+  SavedScreen() : cursor_(svc::Console().Cursor()) {
+    pc::Video& video = svc::Video();
     for (int row = kHelpTop; row <= kHelpBottom; ++row) {
       for (int column = kHelpLeft; column <= kHelpRight; ++column) {
         cells_.emplace_back(video.Character(row, column), video.Attribute(row, column));
@@ -158,14 +161,14 @@ class SavedScreen {
     }
   }
   ~SavedScreen() {
-    pc::Video& video = svc::pc().video();
+    pc::Video& video = svc::Video();
     auto cell = cells_.begin();
     for (int row = kHelpTop; row <= kHelpBottom; ++row) {
       for (int column = kHelpLeft; column <= kHelpRight; ++column, ++cell) {
         video.Store(row, column, cell->first, cell->second);
       }
     }
-    pc::Console& console = svc::pc().console();
+    pc::Console& console = svc::Console();
     console.Locate(cursor_.row, cursor_.column);
     console.SetCursorVisible(cursor_.visible);
   }
@@ -187,7 +190,7 @@ class ShownPointer {
 
   static void Call(uint16_t function) {
     uint16_t ax = function, bx = 0, cx = 0, dx = 0;
-    svc::pc().MouseInterrupt(ax, bx, cx, dx);
+    svc::MouseInterrupt(ax, bx, cx, dx);
   }
 };
 
@@ -198,7 +201,7 @@ struct Press {
 
 Press ReadPresses(uint16_t button) {
   uint16_t ax = 5, bx = button, cx = 0, dx = 0;
-  svc::pc().MouseInterrupt(ax, bx, cx, dx);
+  svc::MouseInterrupt(ax, bx, cx, dx);
   return {bx, dx / 8 + 1, cx / 8 + 1};
 }
 
@@ -220,7 +223,7 @@ class Viewer {
 
  private:
   void Put(int row, int column, uint8_t character, uint8_t attr) {
-    svc::pc().video().Store(row, column, character, attr);
+    svc::Video().Store(row, column, character, attr);
   }
   void Text(int row, int column, std::string_view text, uint8_t attr) {
     for (const char c : text) Put(row, column++, static_cast<uint8_t>(c), attr);
@@ -296,7 +299,7 @@ class Viewer {
     for (;;) {
       const Press right = ReadPresses(1);
       const Press left = ReadPresses(0);
-      const auto key = pc_.ReadKey();
+      const auto key = svc::ReadKey();
       if (right.count > 0) return Back();
       if (left.count > 0) Click(left.row, left.column);
       if (key) Key(pc::KeyCode(*key));
@@ -405,7 +408,6 @@ class Viewer {
     }
   }
 
-  svc::Pc& pc_ = svc::pc();
   uint8_t attr_, highlight_;
   std::string title_;
   std::vector<Page> pages_;
@@ -417,7 +419,7 @@ void ShowHelp(int16_t colour, const std::string& title, int16_t useFile, const s
   const std::string name = UpperAscii(TrimBlanks(file));
   Page start = useFile != 0 && !name.empty() ? NamedFilePage(name) : FileListPage();
   SavedScreen saved;
-  svc::pc().console().SetCursorVisible(false);
+  svc::Console().SetCursorVisible(false);
   ShownPointer pointer;
   Viewer(colour, title).Run(std::move(start));
 }

@@ -8,7 +8,10 @@
 #include "platform/console/console.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/mouse/mouse_driver.h"
-#include "platform/services/pc.h"
+#include "platform/services/console.h"
+#include "platform/services/keyboard.h"
+#include "platform/services/mouse.h"
+#include "platform/services/video_memory.h"
 #include "platform/toolkit/console_ops.h"
 #include "platform/video/video.h"
 
@@ -32,14 +35,14 @@ void Write(pc::Video& video, int row, int column, std::string_view text, uint8_t
 // Mouse driver function 1 (show the pointer) or 2 (hide it), without taking in input.
 void MousePointer(uint16_t function) {
   uint16_t ax = function, bx = 0, cx = 0, dx = 0;
-  svc::pc().mouse().Call(ax, bx, cx, dx);
+  svc::CallMouseDriver(ax, bx, cx, dx);
 }
 
 }  // namespace
 
 int16_t MessageLine(std::string& text) {
-  pc::Video& video = svc::pc().video();
-  pc::Console& console = svc::pc().console();
+  pc::Video& video = svc::Video();
+  pc::Console& console = svc::Console();
   const int row = video.Rows();
   const int columns = video.Columns();
   const uint8_t attr = video.Mode() == kMonoMode ? kMonoAttr : kColourAttr;
@@ -58,8 +61,8 @@ int16_t MessageLine(std::string& text) {
   Write(video, row, columns - 11, kPrompt, attr | kBlink);
 
   Beep();
-  svc::pc().keyboard().Flush();
-  const pc::KeyStroke key = svc::pc().WaitKey();
+  svc::FlushKeys();
+  const pc::KeyStroke key = svc::WaitKey();
 
   for (int column = 1; column <= columns; ++column) {
     const auto& [character, attribute] = saved[static_cast<std::size_t>(column - 1)];

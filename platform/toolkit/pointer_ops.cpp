@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "platform/mouse/mouse_driver.h"
-#include "platform/services/pc.h"
+#include "platform/services/mouse.h"
 #include "platform/toolkit/toolkit_state.h"
 
 namespace tk {
@@ -16,7 +16,7 @@ void SetPointer(bool shown) {
   // Showing or hiding the cursor asks the driver nothing that input could change, so the
   // machine need not take in input first.
   uint16_t ax = shown ? 1 : 2, bx = 0, cx = 0, dx = 0;
-  svc::pc().mouse().Call(ax, bx, cx, dx);
+  svc::CallMouseDriver(ax, bx, cx, dx);
   flag = shown;
 }
 
@@ -32,14 +32,14 @@ void PointerHide() {
 
 int16_t PointerReset() {
   uint16_t ax = 0, bx = 0, cx = 0, dx = 0;
-  svc::pc().MouseInterrupt(ax, bx, cx, dx);
+  svc::MouseInterrupt(ax, bx, cx, dx);
   State().pointerShown = false;
   return ax == 0xFFFF ? -1 : 0;
 }
 
 void PointerState(int16_t& left, int16_t& right, int16_t& x, int16_t& y) {
   uint16_t ax = 3, bx = 0, cx = 0, dx = 0;
-  svc::pc().MouseInterrupt(ax, bx, cx, dx);
+  svc::MouseInterrupt(ax, bx, cx, dx);
   left = (bx & 1) != 0 ? -1 : 0;
   right = (bx & 2) != 0 ? -1 : 0;
   x = static_cast<int16_t>(cx);

@@ -1,12 +1,12 @@
 #include "platform/toolkit/printer_ops.h"
 
 #include "platform/bios/printer_ports.h"
-#include "platform/services/pc.h"
+#include "platform/services/bios.h"
 
 namespace tk {
 
 int16_t PrinterReady(int16_t port) {
-  const uint8_t status = svc::pc().printers().Status(port - 1);
+  const uint8_t status = svc::PrinterStatus(port - 1);
   return status != 0 && (status & 0x2F) == 0 ? -1 : 0;
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/services/pc.h"
+#include "platform/services/video_memory.h"
 #include "platform/video/video.h"
 
 namespace tk {
@@ -13,7 +13,7 @@ int16_t MakeAttr(int16_t fore, int16_t back) {
 }
 
 void WriteAt(int16_t row, int16_t column, std::string_view text, int16_t attr) {
-  pc::Video& video = svc::pc().video();
+  pc::Video& video = svc::Video();
   int r = std::clamp<int>(row, 1, pc::Video::kRows);
   int c = std::clamp<int>(column, 1, pc::Video::kColumns);
   for (const char byte : text) {

@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "platform/bios/bios.h"
-#include "platform/services/pc.h"
+#include "platform/services/clock.h"
 
 namespace tk {
 
@@ -23,23 +23,23 @@ uint64_t MicrosecondOfDay(const pc::LocalDateTime& time) {
 }  // namespace
 
 void DelayMs(int32_t milliseconds) {
-  svc::pc().Sleep(std::chrono::milliseconds(milliseconds > 0 ? milliseconds : 0));
+  svc::Sleep(std::chrono::milliseconds(milliseconds > 0 ? milliseconds : 0));
 }
 
 void WaitTicks(uint16_t ticks) {
   if (ticks == 0) return;
-  const pc::LocalDateTime now = svc::pc().Now();
+  const pc::LocalDateTime now = svc::Now();
   // The counter reaches tick t at the first microsecond m with m * kTicksPerDay / day >= t;
   // past midnight the same count goes on, as the counter's wrap to 0 is a change too.
   const uint64_t due = uint64_t{pc::Bios::TicksAt(now)} + ticks;
   const uint64_t dueMicrosecond =
       (due * kMicrosecondsPerDay + pc::Bios::kTicksPerDay - 1) / pc::Bios::kTicksPerDay;
-  svc::pc().Sleep(std::chrono::microseconds(dueMicrosecond - MicrosecondOfDay(now)));
+  svc::Sleep(std::chrono::microseconds(dueMicrosecond - MicrosecondOfDay(now)));
 }
 
 void WaitRetrace(int16_t n) {
   if (n <= 0) return;
-  svc::pc().Sleep((n + 1) * kRetraceUnit);
+  svc::Sleep((n + 1) * kRetraceUnit);
 }
 
 }  // namespace tk

@@ -4,8 +4,9 @@
 #include <array>
 #include <chrono>
 
-#include "platform/services/pc.h"
+#include "platform/services/clock.h"
 #include "platform/services/saved_rectangle.h"
+#include "platform/services/video_memory.h"
 #include "platform/toolkit/pointer_ops.h"
 #include "platform/toolkit/toolkit_state.h"
 #include "platform/video/video.h"
@@ -114,7 +115,7 @@ int16_t OpenWindow(int16_t top, int16_t left, int16_t height, int16_t width, int
                                               std::max(window.bottom, window.bottom + down),
                                               std::max(window.right, window.right + across)));
 
-  pc::Video& video = svc::pc().video();
+  pc::Video& video = svc::Video();
   const auto fill = static_cast<uint8_t>(attr & 0xFF);
   const int stepMs = speed < 0 ? kDefaultWindowSpeed : speed;
   if (stepMs > 0) {
@@ -123,8 +124,8 @@ int16_t OpenWindow(int16_t top, int16_t left, int16_t height, int16_t width, int
       const int w = std::max(1, width * step / kOpeningSteps);
       const int boxTop = window.top + (height - h) / 2, boxLeft = window.left + (width - w) / 2;
       DrawBox(video, {boxTop, boxLeft, boxTop + h - 1, boxLeft + w - 1}, fill, frame);
-      svc::pc().ShowFrame();
-      svc::pc().Sleep(std::chrono::milliseconds(stepMs));
+      svc::ShowFrame();
+      svc::Sleep(std::chrono::milliseconds(stepMs));
     }
   }
   DrawBox(video, window, fill, frame);

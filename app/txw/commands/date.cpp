@@ -7,8 +7,8 @@
 #include "app/txw/option_parsing.h"
 #include "lib/daytime/full_date_entry.h"
 #include "lib/txwinlib/pop_window.h"
+#include "platform/services/clock.h"
 #include "platform/services/console.h"
-#include "platform/services/pc.h"
 #include "platform/toolkit/help_file.h"
 
 namespace txwcmd {
@@ -45,7 +45,7 @@ std::string InitialDate(std::string_view option, std::string_view value) {
 
 // Today's date as DD/MM/YYYY.
 std::string Today() {
-  const pc::LocalDateTime now = svc::pc().Now();
+  const pc::LocalDateTime now = svc::Now();
   const auto two = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
   return two(now.day) + "/" + two(now.month) + "/" + std::to_string(now.year);
 }
