@@ -15,12 +15,15 @@
 #include "app/txw/commands/view.h"
 #include "app/txw/compat/peer_layout.h"
 #include "app/txw/compat/peer_text.h"
+#include "lib/daytime/time_entry.h"
 #include "lib/txwinlib/choice_box.h"
 #include "lib/txwinlib/line_field.h"
 #include "lib/txwinlib/mark_list.h"
 #include "lib/txwinlib/mouse_layer.h"
 #include "lib/txwinlib/poke_text.h"
+#include "platform/services/console.h"
 #include "platform/services/key.h"
+#include "platform/services/pc.h"
 
 namespace txwcmd {
 
@@ -32,6 +35,7 @@ constexpr int kButtonRows = 7;     // a blank row above and below, the buttons' 
 constexpr int kHintRows = 5;       // the same with the one-row key hint instead of buttons
 constexpr int kInputRows = 9;      // the field and the buttons
 constexpr int kGaugeRows = 6;      // the bar and the blank rows round it
+constexpr int kTimeRows = 6;       // the time field and the blank rows round it
 constexpr int kMenuRows = 7;       // the list's frame and blank rows round it
 constexpr int kMarkListRows = 11;  // the list's frame, its buttons and blank rows
 // Columns a list window takes besides its entries: the pick list's and the mark list's.
@@ -146,6 +150,41 @@ int RunGaugeBox(Personality p, const BoxRequest& r, std::istream& input,
   o.title = layout.title;
   o.box = layout.box;
   return RunGauge(o, input, problems);
+}
+
+// The time box's first time, HH:MM:SS: the parts given, the clock's own for the others.
+std::string FirstTime(const std::array<int, 3>& clock) {
+  const pc::LocalDateTime now = svc::pc().Now();
+  const int parts[] = {clock[0] < 0 ? now.hour : clock[0], clock[1] < 0 ? now.minute : clock[1],
+                       clock[2] < 0 ? now.second : clock[2]};
+  std::string text;
+  for (const int part : parts) {
+    if (!text.empty()) text += ':';
+    text += std::string(part < 10 ? "0" : "") + std::to_string(part);
+  }
+  return text;
+}
+
+// dialog's time box: the message over a time field. Enter answers OK with the time, Esc ends
+// the box; the other keys that leave the field (Tab, Up, Down, ...) keep it in the field.
+int RunTimeBox(Personality p, const BoxRequest& r, std::string& answer) {
+  constexpr int kFieldColumns = 8;
+  const MessageLayout layout = LayOutMessage(p, r, kTimeRows, kFieldColumns, 16);
+  DrawListFrame(layout);
+  const Box& box = layout.box;
+  const auto row = static_cast<int16_t>(box.bottom - 2);
+  const auto column =
+      static_cast<int16_t>(box.left + (box.right - box.left + 1 - kFieldColumns) / 2);
+  std::string time = FirstTime(r.clock);
+  for (;;) {
+    svc::Console().Locate(row, column);
+    int16_t exitCode = 0;
+    time = txw::TimeEntry(time, 0, "", exitCode);
+    if (exitCode == 1) return kEscStatus;
+    if (exitCode == 0) break;
+  }
+  answer += time;
+  return 0;
 }
 
 int RunTextBox(const PeerBox& b) {
@@ -283,6 +322,8 @@ int RunPeerBox(Personality p, const PeerBox& box, std::string& answer, std::istr
       return RunMarkedList(p, r, answer);
     case BoxKind::kGauge:
       return RunGaugeBox(p, r, input, problems);
+    case BoxKind::kTimeBox:
+      return RunTimeBox(p, r, answer);
   }
   return 0;
 }

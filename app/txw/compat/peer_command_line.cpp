@@ -140,6 +140,7 @@ const BoxSpec kBoxes[] = {
     {"--radiolist", BoxKind::kRadioList, "TEXT HEIGHT WIDTH LIST-HEIGHT [TAG ITEM STATUS]...",
      kBoth},
     {"--gauge", BoxKind::kGauge, "TEXT HEIGHT WIDTH PERCENT", kBoth},
+    {"--timebox", BoxKind::kTimeBox, "TEXT HEIGHT [WIDTH HOUR MINUTE SECOND]", kDialogOnly},
 };
 
 const OptionSpec* FindOption(std::string_view name, Personality personality) {
@@ -177,7 +178,11 @@ BoxRequest MakeBox(Personality personality, const BoxSpec& spec, const Values& t
   const bool list = spec.kind == BoxKind::kMenu || spec.kind == BoxKind::kCheckList ||
                     spec.kind == BoxKind::kRadioList;
   const bool gauge = spec.kind == BoxKind::kGauge;
-  const std::size_t needed = list ? 4 : gauge && personality == Personality::kWhiptail ? 4 : 3;
+  const bool time = spec.kind == BoxKind::kTimeBox;
+  const std::size_t needed = list                                             ? 4
+                             : gauge && personality == Personality::kWhiptail ? 4
+                             : time                                           ? 2
+                                                                              : 3;
   const std::string usage = std::string(spec.name) + " " + std::string(spec.arguments);
   if (tokens.size() < needed) {
     throw Mistake{"expected " + usage + ", got " + std::to_string(tokens.size()) + " argument" +
@@ -200,8 +205,8 @@ BoxRequest MakeBox(Personality personality, const BoxSpec& spec, const Values& t
   box.options = options;
   box.text = tokens[0];
   box.height = size(1, "height");
-  box.width = size(2, "width");
-  std::size_t next = 3;
+  box.width = tokens.size() > 2 ? size(2, "width") : 0;
+  std::size_t next = std::min<std::size_t>(tokens.size(), 3);
   if (list) {
     box.listHeight = std::max(size(3, "list height"), 0);
     next = 4;
@@ -234,6 +239,20 @@ BoxRequest MakeBox(Personality personality, const BoxSpec& spec, const Values& t
     }
     box.percent = *percent;
     ++next;
+  } else if (time && next < tokens.size()) {
+    if (tokens.size() != 6) {
+      throw Mistake{"--timebox: give the hour, minute and second together, or none", kErrorStatus};
+    }
+    constexpr int kHighest[] = {23, 59, 59};
+    for (std::size_t part = 0; part < 3; ++part, ++next) {
+      const std::optional<int> value = WholeNumber(tokens[next]);
+      if (!value || *value > kHighest[part]) {
+        throw Mistake{"--timebox: the time must be whole numbers up to 23:59:59, got \"" +
+                          std::string(tokens[next]) + "\"",
+                      kErrorStatus};
+      }
+      box.clock[part] = std::max(*value, -1);
+    }
   } else if ((spec.kind == BoxKind::kInputBox || spec.kind == BoxKind::kPasswordBox) &&
              next < tokens.size()) {
     box.init = tokens[next++];

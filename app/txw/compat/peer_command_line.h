@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ enum class BoxKind {
   kCheckList,
   kRadioList,
   kGauge,
+  kTimeBox,  // dialog only
 };
 
 // One entry of a menu, check list or radio list.
@@ -57,6 +59,8 @@ struct BoxRequest {
   int height = 0, width = 0, listHeight = 0;
   std::string init;  // the input box's first text
   int percent = 0;   // the gauge's first percentage
+  // The time box's first hour, minute and second; -1 for the clock's own.
+  std::array<int, 3> clock{-1, -1, -1};
   std::vector<ListEntry> entries;
   friend bool operator==(const BoxRequest&, const BoxRequest&) = default;
 };

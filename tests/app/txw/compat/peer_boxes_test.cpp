@@ -138,6 +138,19 @@ TEST_F(PeerBoxTest, EachBoxAnswersAsTheProgramDoes) {
       {"radio list moves the mark", kWhiptail, radio,
        [](auto& h) { h.UntilWaiting().ExtendedKey(pc::scan::kDown).Type(" ").Key(13); }, 0, "b"},
       {"radio list as it starts", kDialog, radio, kEnter, 0, "a"},
+      {"timebox gives the time it starts with",
+       kDialog,
+       {"--timebox", "Wake", "0", "0", "12", "34", "56"},
+       kEnter,
+       0,
+       "12:34:56"},
+      {"timebox typed over, Tab staying in the field",
+       kDialog,
+       {"--timebox", "Wake", "0", "0", "12", "34", "56"},
+       [](auto& h) { h.UntilWaiting().Type("0745").Key(9).UntilWaiting().Key(13); },
+       0,
+       "07:45:56"},
+      {"timebox Esc", kDialog, {"--timebox", "Wake", "0", "0", "12", "34", "56"}, kEscape, 255, ""},
       {"infobox returns at once", kDialog, {"--infobox", "Wait", "0", "0"}, [](auto&) {}, 0, ""},
       {"and-widget stops at the first box not answered OK",
        kDialog,
@@ -198,8 +211,8 @@ TEST_F(PeerBoxTest, EveryBoxStaysWholeAtEverySize) {
       "was asked to be, and cut where the screen cannot hold all of its lines.\\nSecond.";
   std::vector<Args> lines;
   for (const Args& size : sizes) {
-    for (const char* kind :
-         {"--msgbox", "--yesno", "--infobox", "--inputbox", "--passwordbox", "--gauge"}) {
+    for (const char* kind : {"--msgbox", "--yesno", "--infobox", "--inputbox", "--passwordbox",
+                             "--gauge", "--timebox"}) {
       lines.push_back({kind, longText, size[0], size[1]});
     }
     for (const char* kind : {"--menu", "--checklist", "--radiolist"}) {

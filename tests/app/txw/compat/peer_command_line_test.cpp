@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -205,6 +206,28 @@ TEST(PeerCommandLineTest, EachBoxWithItsArguments) {
   EXPECT_EQ(OneBox(kWhiptail, {"--yesno", "--", "-Sure?", "0", "0"}).text, "-Sure?");
 }
 
+TEST(PeerCommandLineTest, TheTimeBoxTakesItsSizeAndTimeOrLeavesThemOut) {
+  using Clock = std::array<int, 3>;
+  const struct {
+    Args args;
+    int height, width;
+    Clock clock;
+  } cases[] = {
+      {{"--timebox", "Wake", "8"}, 8, 0, {-1, -1, -1}},
+      {{"--timebox", "Wake", "8", "30"}, 8, 30, {-1, -1, -1}},
+      {{"--timebox", "Wake", "0", "0", "7", "5", "0"}, 0, 0, {7, 5, 0}},
+      {{"--timebox", "Wake", "0", "0", "23", "-1", "59"}, 0, 0, {23, -1, 59}},
+      {{"--timebox", "Wake", "0", "0", "-5", "0", "0"}, 0, 0, {-1, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    const BoxRequest box = OneBox(kDialog, c.args);
+    EXPECT_EQ(box.kind, BoxKind::kTimeBox) << c.args.size();
+    EXPECT_EQ(box.height, c.height) << c.args.size();
+    EXPECT_EQ(box.width, c.width) << c.args.size();
+    EXPECT_EQ(box.clock, c.clock) << c.args.back();
+  }
+}
+
 TEST(PeerCommandLineTest, MistakesAreOneLineWithTheProgramsStatus) {
   const struct {
     Personality personality;
@@ -268,6 +291,23 @@ TEST(PeerCommandLineTest, MistakesAreOneLineWithTheProgramsStatus) {
        {"--gauge", "Hi", "6", "40", "101"},
        255,
        "--gauge: the percentage must be a whole number from 0 to 100, got \"101\""},
+      {kDialog,
+       {"--timebox", "Hi"},
+       255,
+       "expected --timebox TEXT HEIGHT [WIDTH HOUR MINUTE SECOND], got 1 argument"},
+      {kDialog,
+       {"--timebox", "Hi", "0", "0", "12"},
+       255,
+       "--timebox: give the hour, minute and second together, or none"},
+      {kDialog,
+       {"--timebox", "Hi", "0", "0", "24", "0", "0"},
+       255,
+       "--timebox: the time must be whole numbers up to 23:59:59, got \"24\""},
+      {kDialog,
+       {"--timebox", "Hi", "0", "0", "12", "x", "0"},
+       255,
+       "--timebox: the time must be whole numbers up to 23:59:59, got \"x\""},
+      {kWhiptail, {"--timebox", "Hi", "0", "0"}, 1, "unknown option --timebox (see --help)"},
       {kDialog,
        {"--output-fd", "-3", "--msgbox", "Hi", "8", "40"},
        255,
