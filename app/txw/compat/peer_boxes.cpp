@@ -21,9 +21,9 @@
 #include "lib/txwinlib/mark_list.h"
 #include "lib/txwinlib/mouse_layer.h"
 #include "lib/txwinlib/poke_text.h"
+#include "platform/services/clock.h"
 #include "platform/services/console.h"
 #include "platform/services/key.h"
-#include "platform/services/pc.h"
 
 namespace txwcmd {
 
@@ -154,7 +154,7 @@ int RunGaugeBox(Personality p, const BoxRequest& r, std::istream& input,
 
 // The time box's first time, HH:MM:SS: the parts given, the clock's own for the others.
 std::string FirstTime(const std::array<int, 3>& clock) {
-  const pc::LocalDateTime now = svc::pc().Now();
+  const pc::LocalDateTime now = svc::Now();
   const int parts[] = {clock[0] < 0 ? now.hour : clock[0], clock[1] < 0 ? now.minute : clock[1],
                        clock[2] < 0 ? now.second : clock[2]};
   std::string text;
