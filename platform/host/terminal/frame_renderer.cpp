@@ -319,21 +319,22 @@ void FrameRenderer::DrawRun(Draft& draft, int row, std::size_t column, std::size
   const std::size_t repeated = count > 1 && Repeatable(cell.character)
                                    ? glyphBytes_[cell.character] + CountedBytes(more)
                                    : std::string::npos;
-  // Erasing shows only a background; on a monochrome screen only the plain dark look. The
-  // cursor stays where the erase starts, so the run is erased only where more cells follow it
-  // on the piece, with the way past it.
+  // Erasing shows only a background; on a monochrome screen only the plain look. The cursor
+  // stays where the erase starts, so the run is erased only where more cells follow it on the
+  // piece, with the way past it.
+  const int terminalRow = placement_.top + row + 1;
+  const int terminalColumn = placement_.left + static_cast<int>(column) + 1;
   std::size_t erased = std::string::npos;
   if (sequences_.eraseCharacters && blank_[cell.character] && !last &&
       (depth_ != ColourDepth::kMonochrome || LookOf(cell.attribute) == 0)) {
-    Shown after = draft.shown;
-    after.column = placement_.left + static_cast<int>(column) + 1;
+    // The cursor stands at the run's start, and the erase leaves it there: then past the run.
     erased = CountedBytes(static_cast<int>(count)) +
-             RouteTo(after, after.row, after.column + static_cast<int>(count)).bytes;
+             RouteTo(draft.shown, terminalRow, terminalColumn + static_cast<int>(count)).bytes;
   }
   if (erased < written && erased < repeated) {
     SetBlankLook(draft, cell.attribute);
     AddCounted(draft.bytes, static_cast<int>(count), 'X');
-    MoveTo(draft, draft.shown.row, placement_.left + static_cast<int>(column + count) + 1);
+    MoveTo(draft, terminalRow, terminalColumn + static_cast<int>(count));
     return;
   }
   if (repeated < written) {
