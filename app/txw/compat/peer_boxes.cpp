@@ -32,7 +32,6 @@ namespace {
 // Rows each box takes besides its message lines, frame included.
 constexpr int kInfoRows = 4;       // a blank row above and below the lines
 constexpr int kButtonRows = 7;     // a blank row above and below, the buttons' three
-constexpr int kHintRows = 5;       // the same with the one-row key hint instead of buttons
 constexpr int kInputRows = 9;      // the field and the buttons
 constexpr int kGaugeRows = 6;      // the bar and the blank rows round it
 constexpr int kTimeRows = 6;       // the time field and the blank rows round it
