@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace txw {
@@ -16,6 +17,12 @@ namespace txw {
 // 100. Nothing is drawn when right < left.
 void GaugeBar(int16_t row, int16_t left, int16_t right, int16_t percent, int16_t fore, int16_t back,
               int16_t hiFore, int16_t hiBack);
+
+// The library's own addition: a bar on `row` from column left to right whose first `filled`
+// cells (clamped to the bar) are in hiFore on hiBack and the rest light shade (176) in fore on
+// back, with `label` centred over the whole bar. Nothing is drawn when right < left.
+void LabelledBar(int16_t row, int16_t left, int16_t right, int16_t filled, std::string_view label,
+                 int16_t fore, int16_t back, int16_t hiFore, int16_t hiBack);
 
 // A gauge window like ButtonDialog's, from (left, top) to (right, bottom): the message
 // lines[0] to lines[count - 1] placed as `justify` says, and the bar on row bottom - 2 from

@@ -20,6 +20,7 @@
 #include "lib/txwinlib/input_box.h"
 #include "lib/txwinlib/line_input.h"
 #include "lib/txwinlib/menu_bar.h"
+#include "lib/txwinlib/pause_box.h"
 #include "lib/txwinlib/pick_list.h"
 #include "lib/txwinlib/tag_menu.h"
 #include "platform/keyboard/keyboard.h"
@@ -257,6 +258,21 @@ Screen TimeField(Stage& stage) {
   });
 }
 
+Screen Pausing(Stage& stage) {
+  // The screen before the box's third sleep: three of its five seconds left.
+  return stage.BeforePause(
+      [] {
+        Desktop();
+        std::vector<std::string> lines{"The backup starts in a moment.",
+                                       "Cancel to leave it for today."};
+        int16_t fore = 0, back = 7, frame = 8, effect = 0, shadow = 16, exitKey = 0;
+        std::string title = "Backup";
+        txw::PauseBox(21, 7, 59, 17, lines, 2, 0, fore, back, frame, shadow, effect, title, 5, 15,
+                      1, 1, 0, 0, exitKey);
+      },
+      2);
+}
+
 Screen Blanker(Stage& stage) {
   stage.Host().Wait(std::chrono::milliseconds(100)).Key('x');
   return stage.BeforePause([] { txw::BlankScreen(5000, 1); }, 0);
@@ -281,6 +297,7 @@ constexpr std::array kScenes = {
     Scene{"date-entry", "DateEntry editing a date", DateField},
     Scene{"full-date-entry", "FullDateEntry editing a date of four-digit year", FullDateField},
     Scene{"time-entry", "TimeEntry editing a time of day", TimeField},
+    Scene{"pause-box", "PauseBox counting down its seconds", Pausing},
     Scene{"blank-screen", "BlankScreen's notice against burn-in", Blanker},
 };
 
