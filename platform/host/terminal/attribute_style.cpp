@@ -55,7 +55,7 @@ const std::array<int, 16>& VgaEntries256() {
   return entries;
 }
 
-SgrParts PartsOf(uint8_t attribute, ColourDepth depth) {
+SgrParts MakeParts(uint8_t attribute, ColourDepth depth) {
   SgrParts parts;
   const int foreground = attribute & 0x0F;
   const int background = (attribute >> 4) & 7;
@@ -80,6 +80,22 @@ SgrParts PartsOf(uint8_t attribute, ColourDepth depth) {
   }
   if (attribute & 0x80) parts.flags.push_back(5);
   return parts;
+}
+
+// The parts of every attribute in each depth, worked out once: a frame asks for them at each
+// colour change it weighs.
+const SgrParts& PartsOf(uint8_t attribute, ColourDepth depth) {
+  using Table = std::array<SgrParts, 256>;
+  static const std::array<Table, 4> tables = [] {
+    std::array<Table, 4> all;
+    for (std::size_t d = 0; d < all.size(); ++d) {
+      for (std::size_t a = 0; a < 256; ++a) {
+        all[d][a] = MakeParts(static_cast<uint8_t>(a), static_cast<ColourDepth>(d));
+      }
+    }
+    return all;
+  }();
+  return tables[static_cast<std::size_t>(depth)][attribute];
 }
 
 void Add(std::string& parameters, std::string_view parameter) {
@@ -121,7 +137,7 @@ int AnsiColour(int dosColour) {
 }
 
 std::string AttributeSgr(uint8_t attribute, ColourDepth depth) {
-  const SgrParts parts = PartsOf(attribute, depth);
+  const SgrParts& parts = PartsOf(attribute, depth);
   std::string parameters = "0";
   for (const int flag : parts.flags) {
     if (flag == 1) Add(parameters, "1");
@@ -136,8 +152,8 @@ std::string AttributeSgr(uint8_t attribute, ColourDepth depth) {
 
 std::string AttributeChangeSgr(int from, uint8_t to, ColourDepth depth) {
   if (from < 0) return AttributeSgr(to, depth);
-  const SgrParts was = PartsOf(static_cast<uint8_t>(from), depth);
-  const SgrParts next = PartsOf(to, depth);
+  const SgrParts& was = PartsOf(static_cast<uint8_t>(from), depth);
+  const SgrParts& next = PartsOf(to, depth);
   for (const int flag : was.flags) {
     if (std::ranges::find(next.flags, flag) == next.flags.end()) return AttributeSgr(to, depth);
   }
