@@ -20,6 +20,7 @@
 #include "lib/txwinlib/line_field.h"
 #include "lib/txwinlib/mark_list.h"
 #include "lib/txwinlib/mouse_layer.h"
+#include "lib/txwinlib/pause_box.h"
 #include "lib/txwinlib/poke_text.h"
 #include "platform/services/clock.h"
 #include "platform/services/console.h"
@@ -186,6 +187,24 @@ int RunTimeBox(Personality p, const BoxRequest& r, std::string& answer) {
   return 0;
 }
 
+// dialog's pause: the message over the library's countdown bar and its OK and Cancel. Running
+// out of time answers as OK does, as in dialog.
+int RunPauseBox(Personality p, const BoxRequest& r) {
+  constexpr int kPauseRows = 9;  // the bar, the buttons and the blank rows round them
+  constexpr int kButtonColumns = 25;
+  const int16_t mouse = txw::MouseReset() != 0 ? 1 : 0;
+  const MessageLayout layout = LayOutMessage(p, r, kPauseRows, kButtonColumns, kButtonColumns);
+  std::vector<std::string> lines = layout.lines;
+  std::string title = layout.title;
+  int16_t fore = 0, back = 7, frame = 8, shadow = -1, effect = 0, exitKey = 0;
+  const Box& b = layout.box;
+  const int16_t answer = txw::PauseBox(
+      b.left, b.top, b.right, b.bottom, lines, static_cast<int16_t>(lines.size()), 0, fore, back,
+      frame, shadow, effect, title, static_cast<int16_t>(r.seconds), 15, 1, mouse, 0, 0, exitKey);
+  if (answer != 0) return 0;
+  return exitKey == svc::keys::kEsc.Code() ? kEscStatus : 1;
+}
+
 int RunTextBox(const PeerBox& b) {
   const BoxRequest& r = b.request;
   ViewRequest v;
@@ -323,6 +342,8 @@ int RunPeerBox(Personality p, const PeerBox& box, std::string& answer, std::istr
       return RunGaugeBox(p, r, input, problems);
     case BoxKind::kTimeBox:
       return RunTimeBox(p, r, answer);
+    case BoxKind::kPause:
+      return RunPauseBox(p, r);
   }
   return 0;
 }

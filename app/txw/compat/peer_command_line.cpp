@@ -140,6 +140,7 @@ const BoxSpec kBoxes[] = {
     {"--radiolist", BoxKind::kRadioList, "TEXT HEIGHT WIDTH LIST-HEIGHT [TAG ITEM STATUS]...",
      kBoth},
     {"--gauge", BoxKind::kGauge, "TEXT HEIGHT WIDTH PERCENT", kBoth},
+    {"--pause", BoxKind::kPause, "TEXT HEIGHT WIDTH SECONDS", kDialogOnly},
     {"--timebox", BoxKind::kTimeBox, "TEXT HEIGHT [WIDTH HOUR MINUTE SECOND]", kDialogOnly},
 };
 
@@ -179,7 +180,8 @@ BoxRequest MakeBox(Personality personality, const BoxSpec& spec, const Values& t
                     spec.kind == BoxKind::kRadioList;
   const bool gauge = spec.kind == BoxKind::kGauge;
   const bool time = spec.kind == BoxKind::kTimeBox;
-  const std::size_t needed = list                                             ? 4
+  const bool countdown = spec.kind == BoxKind::kPause;
+  const std::size_t needed = list || countdown                                ? 4
                              : gauge && personality == Personality::kWhiptail ? 4
                              : time                                           ? 2
                                                                               : 3;
@@ -238,6 +240,15 @@ BoxRequest MakeBox(Personality personality, const BoxSpec& spec, const Values& t
                     kErrorStatus};
     }
     box.percent = *percent;
+    ++next;
+  } else if (countdown) {
+    const std::optional<int> seconds = WholeNumber(tokens[next]);
+    if (!seconds || *seconds < 1 || *seconds > 32767) {
+      throw Mistake{"--pause: the seconds must be a whole number from 1 to 32767, got \"" +
+                        std::string(tokens[next]) + "\"",
+                    kErrorStatus};
+    }
+    box.seconds = *seconds;
     ++next;
   } else if (time && next < tokens.size()) {
     if (tokens.size() != 6) {

@@ -22,6 +22,7 @@ enum class BoxKind {
   kRadioList,
   kGauge,
   kTimeBox,  // dialog only
+  kPause,    // dialog only
 };
 
 // One entry of a menu, check list or radio list.
@@ -59,6 +60,7 @@ struct BoxRequest {
   int height = 0, width = 0, listHeight = 0;
   std::string init;  // the input box's first text
   int percent = 0;   // the gauge's first percentage
+  int seconds = 0;   // the pause's length
   // The time box's first hour, minute and second; -1 for the clock's own.
   std::array<int, 3> clock{-1, -1, -1};
   std::vector<ListEntry> entries;

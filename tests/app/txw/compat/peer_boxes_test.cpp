@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -151,6 +152,30 @@ TEST_F(PeerBoxTest, EachBoxAnswersAsTheProgramDoes) {
        0,
        "07:45:56"},
       {"timebox Esc", kDialog, {"--timebox", "Wake", "0", "0", "12", "34", "56"}, kEscape, 255, ""},
+      {"pause OK",
+       kDialog,
+       {"--pause", "Hold", "0", "0", "20"},
+       [](auto& h) { h.Wait(std::chrono::milliseconds{1500}).Key(13); },
+       0,
+       ""},
+      {"pause Cancel",
+       kDialog,
+       {"--pause", "Hold", "0", "0", "20"},
+       [](auto& h) { h.Wait(std::chrono::milliseconds{500}).Key(9).Key(13); },
+       1,
+       ""},
+      {"pause Esc",
+       kDialog,
+       {"--pause", "Hold", "0", "0", "20"},
+       [](auto& h) { h.Key(27, pc::scan::kEsc); },
+       255,
+       ""},
+      {"pause running out answers as OK",
+       kDialog,
+       {"--pause", "Hold", "0", "0", "2"},
+       [](auto&) {},
+       0,
+       ""},
       {"infobox returns at once", kDialog, {"--infobox", "Wait", "0", "0"}, [](auto&) {}, 0, ""},
       {"and-widget stops at the first box not answered OK",
        kDialog,
@@ -214,6 +239,7 @@ TEST_F(PeerBoxTest, EveryBoxStaysWholeAtEverySize) {
     for (const char* kind : {"--msgbox", "--yesno", "--infobox", "--inputbox", "--passwordbox",
                              "--gauge", "--timebox"}) {
       lines.push_back({kind, longText, size[0], size[1]});
+      if (std::string(kind) == "--pause") lines.back().emplace_back("30");
     }
     for (const char* kind : {"--menu", "--checklist", "--radiolist"}) {
       Args list{kind, longText, size[0], size[1], "0"};
@@ -230,7 +256,12 @@ TEST_F(PeerBoxTest, EveryBoxStaysWholeAtEverySize) {
       args.insert(args.end(), line.begin(), line.end());
       txwtest::ScreenRows shown;
       const bool returnsAtOnce = line[0] == "--infobox" || line[0] == "--gauge";
-      if (!returnsAtOnce) host_.UntilWaiting().Check([&] { shown = TextRows(); }).Key(27);
+      // The pause never waits without a time limit: look at it a moment after it starts.
+      if (line[0] == "--pause") {
+        host_.Wait(std::chrono::milliseconds{100}).Check([&] { shown = TextRows(); }).Key(27);
+      } else if (!returnsAtOnce) {
+        host_.UntilWaiting().Check([&] { shown = TextRows(); }).Key(27);
+      }
       std::string answer;
       Run(kDialog, args, answer);
       if (returnsAtOnce) shown = TextRows();

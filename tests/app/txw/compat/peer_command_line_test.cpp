@@ -206,6 +206,14 @@ TEST(PeerCommandLineTest, EachBoxWithItsArguments) {
   EXPECT_EQ(OneBox(kWhiptail, {"--yesno", "--", "-Sure?", "0", "0"}).text, "-Sure?");
 }
 
+TEST(PeerCommandLineTest, ThePauseTakesItsSeconds) {
+  const BoxRequest box = OneBox(kDialog, {"--pause", "Hold", "9", "40", "12"});
+  EXPECT_EQ(box.kind, BoxKind::kPause);
+  EXPECT_EQ(box.height, 9);
+  EXPECT_EQ(box.width, 40);
+  EXPECT_EQ(box.seconds, 12);
+}
+
 TEST(PeerCommandLineTest, TheTimeBoxTakesItsSizeAndTimeOrLeavesThemOut) {
   using Clock = std::array<int, 3>;
   const struct {
