@@ -155,12 +155,7 @@ int RunPeer(txwcmd::Personality personality, const std::vector<std::string>& arg
     program.readsInput = program.readsInput || box.request.kind == txwcmd::BoxKind::kGauge;
   }
   program.run = [personality, boxes, output = program.output, problems = program.problems] {
-    int answer = 0;
-    for (const txwcmd::PeerBox& box : boxes) {
-      answer = txwcmd::RunPeerBox(personality, box, *output, std::cin, *problems);
-      if (answer != 0) break;
-    }
-    return answer;
+    return txwcmd::RunPeerBoxes(personality, boxes, *output, std::cin, *problems);
   };
   const int failed = status(kPeerError, true);
   // The programs say nothing of a gauge's bad lines.

@@ -25,6 +25,7 @@
 #include "platform/services/clock.h"
 #include "platform/services/console.h"
 #include "platform/services/key.h"
+#include "platform/toolkit/timing.h"
 
 namespace txwcmd {
 
@@ -318,10 +319,11 @@ std::vector<PeerBox> PreparePeerBoxes(const std::vector<BoxRequest>& requests) {
   return boxes;
 }
 
-int RunPeerBox(Personality p, const PeerBox& box, std::string& answer, std::istream& input,
-               std::vector<std::string>& problems) {
+namespace {
+
+int RunBox(Personality p, const PeerBox& box, std::string& answer, std::istream& input,
+           std::vector<std::string>& problems) {
   const BoxRequest& r = box.request;
-  DrawBacktitle(r.options);
   switch (r.kind) {
     case BoxKind::kMsgBox:
     case BoxKind::kYesNo:
@@ -346,6 +348,28 @@ int RunPeerBox(Personality p, const PeerBox& box, std::string& answer, std::istr
       return RunPauseBox(p, r);
   }
   return 0;
+}
+
+}  // namespace
+
+int RunPeerBox(Personality p, const PeerBox& box, std::string& answer, std::istream& input,
+               std::vector<std::string>& problems) {
+  DrawBacktitle(box.request.options);
+  const int status = RunBox(p, box, answer, input, problems);
+  // dialog's --sleep: the box stays that long after it has been answered.
+  if (box.request.options.sleep > 0) tk::DelayMs(box.request.options.sleep * 1000);
+  return status;
+}
+
+int RunPeerBoxes(Personality p, const std::vector<PeerBox>& boxes, std::string& answer,
+                 std::istream& input, std::vector<std::string>& problems) {
+  int status = 0;
+  for (const PeerBox& box : boxes) {
+    if (!answer.empty()) answer += box.request.options.widgetSeparator;
+    status = RunPeerBox(p, box, answer, input, problems);
+    if (status != 0) break;
+  }
+  return status;
 }
 
 }  // namespace txwcmd

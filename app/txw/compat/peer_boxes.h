@@ -24,7 +24,14 @@ std::vector<PeerBox> PreparePeerBoxes(const std::vector<BoxRequest>& requests);
 // library's windows; appends its answer (the text typed, the tag chosen, the tags marked) to
 // `answer` and returns the program's status for it: 0 OK or Yes, 1 Cancel or No, 255 Esc.
 // A gauge reads its updates from `input` until its end; its bad lines go into `problems`.
+// With dialog's --sleep N the box stays N seconds more.
 int RunPeerBox(Personality personality, const PeerBox& box, std::string& answer,
                std::istream& input, std::vector<std::string>& problems);
+
+// Runs the boxes in order, as dialog runs chained boxes, up to the first that is not answered
+// with OK; their answers go into `answer`, dialog's --separate-widget text (a tab by default)
+// between them. Returns the status of the last box run.
+int RunPeerBoxes(Personality personality, const std::vector<PeerBox>& boxes, std::string& answer,
+                 std::istream& input, std::vector<std::string>& problems);
 
 }  // namespace txwcmd

@@ -117,6 +117,13 @@ const OptionSpec kOptions[] = {
     {"--ascii-lines", 0, kDialogOnly, [](PeerOptions& o, const Values&) { o.asciiLines = true; }},
     {"--keep-tite", 0, kDialogOnly, [](PeerOptions& o, const Values&) { o.keepTite = true; }},
     {"--insecure", 0, kDialogOnly, [](PeerOptions& o, const Values&) { o.insecure = true; }},
+    {"--item-help", 0, kDialogOnly, [](PeerOptions& o, const Values&) { o.itemHelp = true; }},
+    {"--separate-widget", 1, kDialogOnly,
+     [](PeerOptions& o, const Values& v) { o.widgetSeparator = v[0]; }},
+    // The box's shape is fitted to the screen here, so dialog's width to height ratio is read
+    // and has no effect.
+    {"--aspect", 1, kDialogOnly,
+     [](PeerOptions&, const Values& v) { NumberAtLeast("--aspect", v[0], 0); }},
 };
 // clang-format on
 
@@ -212,7 +219,8 @@ BoxRequest MakeBox(Personality personality, const BoxSpec& spec, const Values& t
   if (list) {
     box.listHeight = std::max(size(3, "list height"), 0);
     next = 4;
-    const std::size_t arity = (spec.kind == BoxKind::kMenu ? 2U : 3U) - (options.noItems ? 1U : 0U);
+    const std::size_t arity = (spec.kind == BoxKind::kMenu ? 2U : 3U) -
+                              (options.noItems ? 1U : 0U) + (options.itemHelp ? 1U : 0U);
     if ((tokens.size() - next) % arity != 0) {
       throw Mistake{std::string(spec.name) + ": the items must come in " +
                         (arity == 1   ? "ones"
@@ -226,7 +234,7 @@ BoxRequest MakeBox(Personality personality, const BoxSpec& spec, const Values& t
       entry.tag = tokens[next];
       if (!options.noItems) entry.item = tokens[next + 1];
       if (spec.kind != BoxKind::kMenu) {
-        std::string status(tokens[next + arity - 1]);
+        std::string status(tokens[next + (options.noItems ? 1 : 2)]);
         for (char& c : status) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         entry.on = status == "on";
       }

@@ -42,6 +42,10 @@ struct PeerOptions {
   std::optional<std::pair<int, int>> begin;
   int outputFd = 2;  // where the answer goes: standard error unless --stdout or --output-fd
   int timeout = 0, sleep = 0;  // seconds; 0 means none
+  // dialog: what separates the answers of chained boxes, and whether list entries carry a help
+  // text after their item (--item-help; the text is read and not shown).
+  std::string widgetSeparator = "\t";
+  bool itemHelp = false;
   bool clear = false, defaultNo = false, noCancel = false, separateOutput = false;
   bool scrollText = false, topLeft = false, noTags = false, noItems = false;
   bool singleQuoted = false, fullButtons = false, shadow = true, crWrap = false;

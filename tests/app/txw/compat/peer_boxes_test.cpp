@@ -24,8 +24,8 @@ constexpr Personality kWhiptail = Personality::kWhiptail;
 
 class PeerBoxTest : public txwtest::DialogTest {
  protected:
-  // Runs the command line's boxes in order as the program does, up to the first that is not
-  // answered with OK; gives the last status and leaves the answers in `answer`.
+  // Runs the command line's boxes as the program does; gives the last status and leaves the
+  // answers in `answer`.
   int Run(Personality p, const Args& args, std::string& answer, const std::string& input = "") {
     const PeerCommandLine line = ParsePeerCommandLine(p, args);
     EXPECT_EQ(line.outcome, PeerCommandLine::Outcome::kRun) << line.text;
@@ -34,11 +34,7 @@ class PeerBoxTest : public txwtest::DialogTest {
     svc::Console().Clear();
     std::istringstream in(input);
     std::vector<std::string> problems;
-    int status = 0;
-    for (const PeerBox& box : PreparePeerBoxes(line.boxes)) {
-      status = RunPeerBox(p, box, answer, in, problems);
-      if (status != 0) break;
-    }
+    const int status = RunPeerBoxes(p, PreparePeerBoxes(line.boxes), answer, in, problems);
     return status;
   }
 };
@@ -177,6 +173,19 @@ TEST_F(PeerBoxTest, EachBoxAnswersAsTheProgramDoes) {
        0,
        ""},
       {"infobox returns at once", kDialog, {"--infobox", "Wait", "0", "0"}, [](auto&) {}, 0, ""},
+      {"chained boxes' answers separated by a tab",
+       kDialog,
+       {"--inputbox", "One", "0", "0", "a", "--inputbox", "Two", "0", "0", "b"},
+       [](auto& h) { h.UntilWaiting().Key(13).UntilWaiting().Key(13); },
+       0,
+       "a\tb"},
+      {"--separate-widget",
+       kDialog,
+       {"--separate-widget", "\n", "--inputbox", "One", "0", "0", "a", "--and-widget", "--inputbox",
+        "Two", "0", "0", "b"},
+       [](auto& h) { h.UntilWaiting().Key(13).UntilWaiting().Key(13); },
+       0,
+       "a\nb"},
       {"and-widget stops at the first box not answered OK",
        kDialog,
        {"--yesno", "One?", "0", "0", "--and-widget", "--inputbox", "Two", "0", "0", "x",
@@ -192,6 +201,13 @@ TEST_F(PeerBoxTest, EachBoxAnswersAsTheProgramDoes) {
     EXPECT_EQ(answer, c.answer) << c.name;
     EXPECT_TRUE(host_.ScriptDone()) << c.name;
   }
+}
+
+TEST_F(PeerBoxTest, SleepKeepsTheBoxAfterItsAnswer) {
+  const auto start = host_.Elapsed();
+  std::string answer;
+  EXPECT_EQ(Run(kDialog, {"--sleep", "3", "--infobox", "Wait", "0", "0"}, answer), 0);
+  EXPECT_GE(host_.Elapsed() - start, std::chrono::seconds(3));
 }
 
 TEST_F(PeerBoxTest, TheGaugeFollowsItsInput) {

@@ -110,6 +110,8 @@ TEST(PeerCommandLineTest, EachCommonOptionInEachSpelling) {
        {"--timeout", "30", "--sleep", "2"},
        [](auto& o) { return o.timeout == 30 && o.sleep == 2; }},
       {kDialog, {"--single-quoted"}, [](auto& o) { return o.singleQuoted; }},
+      {kDialog, {}, [](auto& o) { return o.widgetSeparator == "\t"; }},
+      {kDialog, {"--separate-widget", ";"}, [](auto& o) { return o.widgetSeparator == ";"; }},
   };
   for (const auto& c : cases) {
     Args args = c.options;
@@ -181,6 +183,24 @@ TEST(PeerCommandLineTest, EachBoxWithItsArguments) {
        {{"a", "", false}, {"b", "", false}}},
       {kWhiptail, {"--gauge", "Copying", "6", "50", "40"}, BoxKind::kGauge, 6, 50, 0, "", 40, {}},
       {kDialog, {"--gauge", "Copying", "6", "50"}, BoxKind::kGauge, 6, 50, 0, "", 0, {}},
+      {kDialog,
+       {"--item-help", "--checklist", "Pick", "15", "50", "4", "a", "Apple", "on", "Red"},
+       BoxKind::kCheckList,
+       15,
+       50,
+       4,
+       "",
+       0,
+       {{"a", "Apple", true}}},
+      {kDialog,
+       {"--aspect", "9", "--msgbox", "Hi", "0", "0"},
+       BoxKind::kMsgBox,
+       0,
+       0,
+       0,
+       "",
+       0,
+       {}},
       // whiptail takes the options anywhere, the box's arguments in order around them.
       {kWhiptail,
        {"Hi", "--msgbox", "8", "--title", "T", "40"},
