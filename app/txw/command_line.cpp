@@ -94,7 +94,9 @@ std::string HelpText() {
   for (const Command& command : Commands()) text += command.description;
   text +=
       "\nKeys and the mouse are read from the controlling terminal, so the commands work with\n"
-      "standard input and output redirected.\n";
+      "standard input and output redirected.\n"
+      "Started as dialog or txw-dialog, txw reads dialog(1)'s command line instead; as whiptail\n"
+      "or txw-whiptail, whiptail's (see --help under either name).\n";
 
   // One section for each distinct options text, headed by the commands that take it.
   std::vector<const Command*> done;

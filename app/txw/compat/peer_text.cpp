@@ -59,13 +59,29 @@ std::string SingleQuoted(std::string_view tag) {
   return out + "'";
 }
 
+// dialog's --colors: \Z and one of 0-7, b, B, u, U, r, R or n sets a colour or an attribute;
+// the box keeps the library's colours, so the escapes are dropped.
+std::string WithoutColours(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 2 < text.size() && text[i + 1] == 'Z' &&
+        std::string_view("01234567bBuUrRn").find(text[i + 2]) != std::string_view::npos) {
+      i += 2;
+      continue;
+    }
+    out += text[i];
+  }
+  return out;
+}
+
 }  // namespace
 
 std::vector<std::string> PeerTextLines(Personality personality, const PeerOptions& options,
                                        std::string_view text, std::size_t width) {
   const bool dialog = personality == Personality::kDialog;
+  const std::string plain = dialog && options.colors ? WithoutColours(text) : std::string(text);
   std::string joined;
-  for (const char c : text) joined += c == '\n' && dialog && !options.crWrap ? ' ' : c;
+  for (const char c : plain) joined += c == '\n' && dialog && !options.crWrap ? ' ' : c;
   if (dialog && !options.noCollapse) joined = Collapsed(joined);
   std::string lines;
   for (std::size_t i = 0; i < joined.size(); ++i) {

@@ -12,7 +12,8 @@ namespace txwcmd {
 // The lines a box shows for a message, in code page 437, wrapped at blanks to `width`: a
 // backslash and "n" start a new line in both programs; a newline does too, except that dialog
 // joins lines with a blank unless --cr-wrap. dialog also turns tabs into blanks and runs of
-// blanks into one unless --no-collapse, and --trim drops the blanks that begin a line.
+// blanks into one unless --no-collapse, and --trim drops the blanks that begin a line; with
+// --colors its \Z escapes are dropped.
 std::vector<std::string> PeerTextLines(Personality personality, const PeerOptions& options,
                                        std::string_view text, std::size_t width);
 

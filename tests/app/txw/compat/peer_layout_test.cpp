@@ -15,7 +15,8 @@ constexpr Personality kDialog = Personality::kDialog;
 constexpr Personality kWhiptail = Personality::kWhiptail;
 
 TEST(PeerTextTest, EachProgramsRulesForNewlinesAndBlanks) {
-  PeerOptions crWrap, noCollapse, trim;
+  PeerOptions crWrap, noCollapse, trim, colors;
+  colors.colors = true;
   crWrap.crWrap = true;
   noCollapse.noCollapse = true;
   trim.trim = true;
@@ -39,6 +40,13 @@ TEST(PeerTextTest, EachProgramsRulesForNewlinesAndBlanks) {
       {"--trim drops leading blanks", kDialog, trim, "  a\n   b", 20, {"a", "b"}},
       {"wrapped at blanks", kWhiptail, {}, "one two three", 8, {"one two", "three"}},
       {"UTF-8 to the PC's characters", kWhiptail, {}, "caf\xC3\xA9", 20, {"caf\x82"}},
+      {"--colors drops the escapes",
+       kDialog,
+       colors,
+       "\\Z1red\\Zn \\Zbbold\\ZB \\Zx",
+       20,
+       {"red bold \\Zx"}},
+      {"without --colors they stay", kDialog, {}, "\\Z1red", 20, {"\\Z1red"}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(PeerTextLines(c.personality, c.options, c.text, c.width), c.lines) << c.name;
