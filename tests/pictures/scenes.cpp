@@ -15,9 +15,11 @@
 #include "lib/txwinlib/blank_screen.h"
 #include "lib/txwinlib/check_list.h"
 #include "lib/txwinlib/choice_box.h"
+#include "lib/txwinlib/form_box.h"
 #include "lib/txwinlib/gauge.h"
 #include "lib/txwinlib/info_box.h"
 #include "lib/txwinlib/input_box.h"
+#include "lib/txwinlib/line_field.h"
 #include "lib/txwinlib/line_input.h"
 #include "lib/txwinlib/menu_bar.h"
 #include "lib/txwinlib/pause_box.h"
@@ -273,6 +275,24 @@ Screen Pausing(Stage& stage) {
       2);
 }
 
+Screen Form(Stage& stage) {
+  stage.Host().UntilWaiting().Key(9).Type("Bergen");
+  return stage.WhenWaiting([] {
+    Desktop();
+    std::vector<std::string> lines{"Where the point system is run:"};
+    std::vector<txw::FormItem> items{
+        {"Node", 9, 24, "2:504/12", 9, 32, 24, 24, txw::kFieldPlain, true},
+        {"Sysop", 10, 24, "Kari Nes", 10, 32, 24, 40, txw::kFieldPlain, false},
+        {"City", 11, 24, "", 11, 32, 24, 40, txw::kFieldPlain, false},
+        {"Password", 12, 24, "secret", 12, 32, 24, 20, txw::kFieldStars, false},
+    };
+    int16_t fore = 0, back = 7, frame = 8, effect = 0, shadow = 16, exitKey = 0;
+    std::string title = "Node";
+    txw::FormBox(20, 6, 60, 18, lines, 1, 0, fore, back, frame, shadow, effect, title, items, 1, 0,
+                 0, exitKey);
+  });
+}
+
 Screen Blanker(Stage& stage) {
   stage.Host().Wait(std::chrono::milliseconds(100)).Key('x');
   return stage.BeforePause([] { txw::BlankScreen(5000, 1); }, 0);
@@ -298,6 +318,7 @@ constexpr std::array kScenes = {
     Scene{"full-date-entry", "FullDateEntry editing a date of four-digit year", FullDateField},
     Scene{"time-entry", "TimeEntry editing a time of day", TimeField},
     Scene{"pause-box", "PauseBox counting down its seconds", Pausing},
+    Scene{"form-box", "FormBox with a read-only field and a password", Form},
     Scene{"blank-screen", "BlankScreen's notice against burn-in", Blanker},
 };
 
