@@ -223,7 +223,10 @@ int RunTextBox(const PeerBox& b) {
   if (static_cast<int>(v.options.title.size()) >= v.place.width) {
     v.options.title.resize(static_cast<std::size_t>(std::max(v.place.width - 1, 0)));
   }
-  return RunView(v);
+  // The viewer has no button: Esc, or a right click, is how it is left once read, as the
+  // programs' text boxes are left with their Exit or OK button.
+  RunView(v);
+  return 0;
 }
 
 int RunMenu(Personality p, const BoxRequest& r, std::string& answer) {

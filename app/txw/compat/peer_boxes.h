@@ -22,7 +22,8 @@ std::vector<PeerBox> PreparePeerBoxes(const std::vector<BoxRequest>& requests);
 
 // Shows the box on the installed machine, as the personality's program would, with the
 // library's windows; appends its answer (the text typed, the tag chosen, the tags marked) to
-// `answer` and returns the program's status for it: 0 OK or Yes, 1 Cancel or No, 255 Esc.
+// `answer` and returns the program's status for it: 0 OK or Yes, 1 Cancel or No, 255 Esc. A text
+// box, which has no button, is left with Esc or a right click and gives 0.
 // A gauge reads its updates from `input` until its end; its bad lines go into `problems`.
 // With dialog's --sleep N the box stays N seconds more.
 int RunPeerBox(Personality personality, const PeerBox& box, std::string& answer,

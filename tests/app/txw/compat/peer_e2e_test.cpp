@@ -123,7 +123,8 @@ TEST(DebconfEndToEndTest, EveryQuestionTypeThroughEitherProgram) {
     GTEST_SKIP() << "debconf is not installed (scripts/setup tests installs it)";
   }
   // Enter on the name, a password, No; back up from the menu (Esc) to the question before, Yes
-  // this time; the entry after the default; a second part; the note, the text and the error.
+  // this time; the entry after the default; a second part; the note, the text, the error and
+  // a long note.
   // Each step waits for a word that dialog's joined and wrapped lines keep whole.
   const std::vector<Step> steps{
       {"name:", {"Enter"}},
@@ -139,6 +140,10 @@ TEST(DebconfEndToEndTest, EveryQuestionTypeThroughEitherProgram) {
   };
   for (const bool dialog : {false, true}) {
     const char* name = dialog ? "dialog" : "whiptail";
+    // A note longer than the screen: whiptail's message box shows what fits (--scrolltext),
+    // dialog's text box scrolls and is left with Esc.
+    std::vector<Step> all = steps;
+    all.push_back({"long note", {dialog ? "Escape" : "Enter"}});
     txwtest::TempTree tree;
     const std::filesystem::path compat = CompatFolder(tree);
     tree.File("debconf.conf",
@@ -158,7 +163,7 @@ TEST(DebconfEndToEndTest, EveryQuestionTypeThroughEitherProgram) {
                                      ":$PATH debconf " DEBCONF_FIXTURES "/questions.sh 2>" +
                                      ShellQuote((tree / "errors").string()),
                                  environment);
-    Play(session, steps, name);
+    Play(session, all, name);
     EXPECT_EQ(session.WaitForExit(kPatience), 0) << name << "\n" << session.Capture();
     EXPECT_EQ(txwtest::Contents(tree / "answers"),
               "back from fruit\nname=Ann\nsecret=sec\nsure=true\nfruit=cherry\nparts=core, docs\n")

@@ -5,7 +5,7 @@ set -e
 . /usr/share/debconf/confmodule
 db_x_loadtemplatefile "$TXWTEST_TEMPLATES" txwtest
 db_capb backup
-set -- name secret sure fruit parts note text error
+set -- name secret sure fruit parts note text error long
 state=1
 while [ "$state" -ge 1 ] && [ "$state" -le $# ]; do
   eval q=\${$state}
