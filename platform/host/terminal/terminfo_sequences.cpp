@@ -21,7 +21,9 @@ std::string_view Capability(const char* name) {
 
 TerminalSequences TerminfoSequences(const std::string& terminalType) {
   TerminalSequences sequences;
-  if (terminalType.empty()) return sequences;
+  // A type is a name in the database, never a path to a file of some other entry (ncurses
+  // refuses such names too).
+  if (terminalType.empty() || terminalType.find('/') != std::string::npos) return sequences;
   TERMINAL* const before = cur_term;
   int error = 0;
   // The entry alone is read: with a file descriptor of -1 nothing is written or asked of a tty.

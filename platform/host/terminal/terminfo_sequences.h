@@ -15,7 +15,8 @@ struct TerminalSequences {
 
 // The sequences that the terminfo entry of the terminal type says it takes, in the form the
 // renderer writes them (a repeat of any glyph); none for a type the terminfo database does not
-// hold, or whose entry spells a capability in another form.
+// hold, a type with a slash (a path, not a name), or an entry that spells a capability in
+// another form.
 TerminalSequences TerminfoSequences(const std::string& terminalType);
 
 }  // namespace host

@@ -19,6 +19,8 @@ TEST(TerminfoSequencesTest, FromTheTerminalTypesEntry) {
       {"screen", {kNone, false}},
       {"vt100", {kNone, false}},
       {"no-such-terminal", {kNone, false}},
+      {"/lib/terminfo/x/xterm", {kNone, false}},  // a path is no terminal type
+      {"../x/xterm", {kNone, false}},
       {"", {kNone, false}},
   };
   for (const Case& c : cases) {
