@@ -1,6 +1,8 @@
 #include "app/txw/compat/peer_boxes.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -26,6 +28,7 @@
 #include "platform/services/console.h"
 #include "platform/services/key.h"
 #include "platform/toolkit/timing.h"
+#include "platform/video/code_page_437.h"
 
 namespace txwcmd {
 
@@ -94,6 +97,27 @@ ListPlace PlaceBelow(const MessageLayout& layout, int listRows, int windowColumn
   return place;
 }
 
+int RunTextBox(const PeerBox& b);
+
+// A message longer than the screen holds, shown in full in the viewer as a text box: the lines
+// wrapped to the viewer's width, in UTF-8 as a file would hold them.
+int RunLongMessage(Personality p, const BoxRequest& r, const Box& box) {
+  const int fd = memfd_create("message", MFD_CLOEXEC);
+  if (fd < 0) return kEscStatus;
+  std::string text;
+  const auto width = static_cast<std::size_t>(std::max(box.right - box.left - 3, 1));
+  for (const std::string& line : PeerTextLines(p, r.options, r.text, width)) {
+    for (const char c : line) text += pc::GlyphUtf8(static_cast<uint8_t>(c));
+    text += '\n';
+  }
+  if (write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) ||
+      lseek(fd, 0, SEEK_SET) != 0) {
+    close(fd);
+    return kEscStatus;
+  }
+  return RunTextBox(PeerBox{r, std::make_shared<const ViewText>(fd, "the message")});
+}
+
 int RunMessage(Personality p, const BoxRequest& r) {
   const PeerOptions& o = r.options;
   const bool yesNo = r.kind == BoxKind::kYesNo;
@@ -104,6 +128,8 @@ int RunMessage(Personality p, const BoxRequest& r) {
       yesNo && (o.defaultNo || o.defaultButton == "no" || o.defaultButton == "cancel");
   const int least = yesNo ? 24 : 13;
   MessageLayout layout = LayOutMessage(p, r, kButtonRows, least, least);
+  // whiptail's --scrolltext and dialog alike: a message is read in full, never cut.
+  if (layout.cut && !yesNo) return RunLongMessage(p, r, layout.box);
   const int16_t mouse = txw::MouseReset() != 0 ? 1 : 0;
   int16_t fore = 0, back = 7, frame = 8, shadow = -1, effect = 0, exitKey = 0;
   const Box& box = layout.box;

@@ -66,6 +66,7 @@ MessageLayout LayOutMessage(Personality personality, const BoxRequest& r, int be
   const int held = std::max(size.rows - besideRows, 0);
   if (static_cast<int>(layout.lines.size()) > held) {
     layout.lines.resize(static_cast<std::size_t>(held));
+    layout.cut = true;
   }
   const int titleRoom = std::max(size.columns - kColumnsBesideTitle, 0);
   if (static_cast<int>(layout.title.size()) > titleRoom) {

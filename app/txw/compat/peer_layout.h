@@ -31,6 +31,7 @@ struct MessageLayout {
   std::vector<std::string> lines;  // code page 437, wrapped and cut to what the box holds
   std::string title;               // code page 437, cut to what the top frame holds
   Box box;
+  bool cut = false;  // lines were left out
 };
 
 // Lays out a box whose message lines are wrapped inside its frame (from its fourth column to

@@ -210,6 +210,29 @@ TEST_F(PeerBoxTest, SleepKeepsTheBoxAfterItsAnswer) {
   EXPECT_GE(host_.Elapsed() - start, std::chrono::seconds(3));
 }
 
+TEST_F(PeerBoxTest, AMessageLongerThanTheScreenIsShownInFull) {
+  std::string text;
+  for (int i = 1; i <= 60; ++i) text += "Line " + std::to_string(i) + "\\n";
+  auto screenHolds = [&](const std::string& words) {
+    for (const std::string& row : TextRows()) {
+      if (row.find(words) != std::string::npos) return true;
+    }
+    return false;
+  };
+  host_.UntilWaiting()
+      .Check([&] {
+        EXPECT_TRUE(screenHolds("Line 1 "));
+        EXPECT_FALSE(screenHolds("Line 60"));
+      })
+      .ExtendedKey(pc::scan::kEnd)
+      .UntilWaiting()
+      .Check([&] { EXPECT_TRUE(screenHolds("Line 60")); })
+      .Key(27, pc::scan::kEsc);
+  std::string answer;
+  EXPECT_EQ(Run(kWhiptail, {"--scrolltext", "--msgbox", text, "20", "60"}, answer), 0);
+  EXPECT_TRUE(host_.ScriptDone());
+}
+
 TEST_F(PeerBoxTest, TheGaugeFollowsItsInput) {
   std::string answer;
   EXPECT_EQ(Run(kWhiptail, {"--gauge", "Copying", "7", "50", "10"}, answer, "40\n75\n"), 0);

@@ -137,13 +137,12 @@ TEST(DebconfEndToEndTest, EveryQuestionTypeThroughEitherProgram) {
       {"read.", {"Enter"}},
       {"long", {"Enter"}},
       {"wrong.", {"Enter"}},
+      // Longer than the screen (whiptail's --msgbox --scrolltext, dialog's --textbox): shown
+      // in full in the viewer, and left with Esc.
+      {"long note", {"End", "Escape"}},
   };
   for (const bool dialog : {false, true}) {
     const char* name = dialog ? "dialog" : "whiptail";
-    // A note longer than the screen: whiptail's message box shows what fits (--scrolltext),
-    // dialog's text box scrolls and is left with Esc.
-    std::vector<Step> all = steps;
-    all.push_back({"long note", {dialog ? "Escape" : "Enter"}});
     txwtest::TempTree tree;
     const std::filesystem::path compat = CompatFolder(tree);
     tree.File("debconf.conf",
@@ -163,7 +162,7 @@ TEST(DebconfEndToEndTest, EveryQuestionTypeThroughEitherProgram) {
                                      ":$PATH debconf " DEBCONF_FIXTURES "/questions.sh 2>" +
                                      ShellQuote((tree / "errors").string()),
                                  environment);
-    Play(session, all, name);
+    Play(session, steps, name);
     EXPECT_EQ(session.WaitForExit(kPatience), 0) << name << "\n" << session.Capture();
     EXPECT_EQ(txwtest::Contents(tree / "answers"),
               "back from fruit\nname=Ann\nsecret=sec\nsure=true\nfruit=cherry\nparts=core, docs\n")
