@@ -19,6 +19,7 @@
 #include "app/txw/compat/peer_text.h"
 #include "lib/daytime/time_entry.h"
 #include "lib/txwinlib/choice_box.h"
+#include "lib/txwinlib/form_box.h"
 #include "lib/txwinlib/line_field.h"
 #include "lib/txwinlib/mark_list.h"
 #include "lib/txwinlib/mouse_layer.h"
@@ -232,6 +233,86 @@ int RunPauseBox(Personality p, const BoxRequest& r) {
   return exitKey == svc::keys::kEsc.Code() ? kEscStatus : 1;
 }
 
+// The columns a form's field shows: its length, or for a field shown only, the negated length
+// or its text's.
+int ShownLength(const FormEntry& f) {
+  if (f.fieldLength > 0) return f.fieldLength;
+  if (f.fieldLength < 0) return -f.fieldLength;
+  return static_cast<int>(ScreenText(f.item).size());
+}
+
+// dialog's forms: the fields at their rows and columns in an area between the message and the
+// buttons. A field of length 0 or less is shown only and its text not printed; --mixedform's
+// type 1 hides what is typed, type 2 shows a text that cannot be changed but is printed. Each
+// printed text ends with a newline, as dialog writes them.
+int RunFormBox(Personality p, const BoxRequest& r, std::string& answer) {
+  constexpr int kFormRowsBeside = 8;  // the frame, blank rows, the buttons' three
+  constexpr int kButtonColumns = 25;
+  int formRows = r.listHeight, formColumns = 0;
+  for (const FormEntry& f : r.fields) {
+    const int shown = ShownLength(f);
+    formRows = std::max({formRows, f.labelRow, f.itemRow});
+    formColumns =
+        std::max({formColumns, f.labelColumn + static_cast<int>(ScreenText(f.label).size()),
+                  f.itemColumn + shown});
+  }
+  formRows = std::max(formRows, 1);
+  const MessageLayout layout = LayOutMessage(p, r, kFormRowsBeside + formRows,
+                                             std::max(formColumns, kButtonColumns), kButtonColumns);
+  const Box& b = layout.box;
+  // The area's row 1 and column 1; what falls outside the box is left out.
+  const int areaTop = b.bottom - 4 - formRows, areaLeft = b.left + 2;
+  const int lastRow = b.bottom - 5, lastColumn = b.right - 2;
+  const int16_t hidden =
+      !r.options.insecure ? txw::kFieldHidden : static_cast<int16_t>(txw::kFieldStars);
+  std::vector<txw::FormItem> items;
+  std::vector<bool> printed;
+  for (const FormEntry& f : r.fields) {
+    txw::FormItem item;
+    const int labelRow = areaTop + f.labelRow - 1, labelColumn = areaLeft + f.labelColumn - 1;
+    const int row = areaTop + f.itemRow - 1, column = areaLeft + f.itemColumn - 1;
+    if (row > lastRow || column > lastColumn) continue;
+    item.text = ScreenText(f.item);
+    const int shown = ShownLength(f);
+    const int length = f.inputLength > 0 ? f.inputLength : std::max(shown, 1);
+    if (labelRow <= lastRow && labelColumn <= lastColumn) {
+      item.label = ScreenText(f.label);
+      item.label.resize(std::min<std::size_t>(
+          item.label.size(), static_cast<std::size_t>(lastColumn - labelColumn + 1)));
+    }
+    item.labelRow = static_cast<int16_t>(labelRow);
+    item.labelColumn = static_cast<int16_t>(labelColumn);
+    item.fieldRow = static_cast<int16_t>(row);
+    item.fieldColumn = static_cast<int16_t>(column);
+    item.fieldWidth = static_cast<int16_t>(std::clamp(shown, 1, lastColumn - column + 1));
+    item.maxLength =
+        static_cast<int16_t>(std::max<int>(length, static_cast<int>(item.text.size())));
+    item.readOnly = f.fieldLength <= 0 || (f.type & 2) != 0;
+    item.password = r.kind == BoxKind::kPasswordForm || (f.type & 1) != 0
+                        ? hidden
+                        : static_cast<int16_t>(txw::kFieldPlain);
+    items.push_back(std::move(item));
+    printed.push_back(f.fieldLength > 0);
+  }
+  const int16_t mouse = txw::MouseReset() != 0 ? 1 : 0;
+  std::vector<std::string> lines = layout.lines;
+  std::string title = layout.title;
+  int16_t fore = 0, back = 7, frame = 8, shadow = -1, effect = 0, exitKey = 0;
+  const int16_t ok =
+      txw::FormBox(b.left, b.top, b.right, b.bottom, lines, static_cast<int16_t>(lines.size()), 0,
+                   fore, back, frame, shadow, effect, title, items, mouse, 0, 0, exitKey);
+  if (ok == 1) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (!printed[i]) continue;
+      for (const char c : items[i].text) answer += pc::GlyphUtf8(static_cast<uint8_t>(c));
+      answer += '\n';
+    }
+  }
+  for (txw::FormItem& item : items) txw::WipeText(item.text);
+  if (ok == 1) return 0;
+  return exitKey == svc::keys::kEsc.Code() ? kEscStatus : 1;
+}
+
 int RunTextBox(const PeerBox& b) {
   const BoxRequest& r = b.request;
   ViewRequest v;
@@ -375,6 +456,10 @@ int RunBox(Personality p, const PeerBox& box, std::string& answer, std::istream&
       return RunTimeBox(p, r, answer);
     case BoxKind::kPause:
       return RunPauseBox(p, r);
+    case BoxKind::kForm:
+    case BoxKind::kPasswordForm:
+    case BoxKind::kMixedForm:
+      return RunFormBox(p, r, answer);
   }
   return 0;
 }

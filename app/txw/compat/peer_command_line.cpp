@@ -147,6 +147,12 @@ const BoxSpec kBoxes[] = {
     {"--radiolist", BoxKind::kRadioList, "TEXT HEIGHT WIDTH LIST-HEIGHT [TAG ITEM STATUS]...",
      kBoth},
     {"--gauge", BoxKind::kGauge, "TEXT HEIGHT WIDTH PERCENT", kBoth},
+    {"--form", BoxKind::kForm, "TEXT HEIGHT WIDTH FORM-HEIGHT [LABEL Y X ITEM Y X FLEN ILEN]...",
+     kDialogOnly},
+    {"--passwordform", BoxKind::kPasswordForm,
+     "TEXT HEIGHT WIDTH FORM-HEIGHT [LABEL Y X ITEM Y X FLEN ILEN]...", kDialogOnly},
+    {"--mixedform", BoxKind::kMixedForm,
+     "TEXT HEIGHT WIDTH FORM-HEIGHT [LABEL Y X ITEM Y X FLEN ILEN ITYPE]...", kDialogOnly},
     {"--pause", BoxKind::kPause, "TEXT HEIGHT WIDTH SECONDS", kDialogOnly},
     {"--timebox", BoxKind::kTimeBox, "TEXT HEIGHT [WIDTH HOUR MINUTE SECOND]", kDialogOnly},
 };
@@ -188,7 +194,9 @@ BoxRequest MakeBox(Personality personality, const BoxSpec& spec, const Values& t
   const bool gauge = spec.kind == BoxKind::kGauge;
   const bool time = spec.kind == BoxKind::kTimeBox;
   const bool countdown = spec.kind == BoxKind::kPause;
-  const std::size_t needed = list || countdown                                ? 4
+  const bool form = spec.kind == BoxKind::kForm || spec.kind == BoxKind::kPasswordForm ||
+                    spec.kind == BoxKind::kMixedForm;
+  const std::size_t needed = list || countdown || form                        ? 4
                              : gauge && personality == Personality::kWhiptail ? 4
                              : time                                           ? 2
                                                                               : 3;
@@ -249,6 +257,39 @@ BoxRequest MakeBox(Personality personality, const BoxSpec& spec, const Values& t
     }
     box.percent = *percent;
     ++next;
+  } else if (form) {
+    box.listHeight = std::max(size(3, "form height"), 0);
+    next = 4;
+    const std::size_t arity = spec.kind == BoxKind::kMixedForm ? 9 : 8;
+    if ((tokens.size() - next) % arity != 0) {
+      throw Mistake{std::string(spec.name) + ": the fields must come in groups of " +
+                        std::to_string(arity) + " (" +
+                        std::string(spec.arguments.substr(spec.arguments.find('['))) + ")",
+                    kErrorStatus};
+    }
+    auto number = [&](std::size_t index, std::string_view what, int lowest) {
+      const std::optional<int> value = WholeNumber(tokens[index]);
+      if (!value || *value < lowest || *value > 32767) {
+        throw Mistake{std::string(spec.name) + ": a field's " + std::string(what) +
+                          " must be a whole number" + (lowest > 0 ? " of at least 1" : "") +
+                          ", got \"" + std::string(tokens[index]) + "\"",
+                      kErrorStatus};
+      }
+      return *value;
+    };
+    for (; next < tokens.size(); next += arity) {
+      FormEntry field;
+      field.label = tokens[next];
+      field.labelRow = number(next + 1, "row", 1);
+      field.labelColumn = number(next + 2, "column", 1);
+      field.item = tokens[next + 3];
+      field.itemRow = number(next + 4, "row", 1);
+      field.itemColumn = number(next + 5, "column", 1);
+      field.fieldLength = number(next + 6, "length", -32767);
+      field.inputLength = number(next + 7, "length", 0);
+      if (arity == 9) field.type = number(next + 8, "type", 0);
+      box.fields.push_back(std::move(field));
+    }
   } else if (countdown) {
     const std::optional<int> seconds = WholeNumber(tokens[next]);
     if (!seconds || *seconds < 1 || *seconds > 32767) {

@@ -23,6 +23,22 @@ enum class BoxKind {
   kGauge,
   kTimeBox,  // dialog only
   kPause,    // dialog only
+  kForm,     // dialog only, as the next two
+  kPasswordForm,
+  kMixedForm,
+};
+
+// One field of a form: its label and its first text at rows and columns counted from 1 in
+// the form's area.
+struct FormEntry {
+  std::string label;
+  int labelRow = 1, labelColumn = 1;
+  std::string item;
+  int itemRow = 1, itemColumn = 1;
+  int fieldLength = 0;  // the columns shown; 0 or less: display only (-n shows n columns)
+  int inputLength = 0;  // the most characters typed; 0: fieldLength
+  int type = 0;         // --mixedform's: 1 hidden, 2 read-only (and printed)
+  friend bool operator==(const FormEntry&, const FormEntry&) = default;
 };
 
 // One entry of a menu, check list or radio list.
@@ -68,6 +84,7 @@ struct BoxRequest {
   // The time box's first hour, minute and second; -1 for the clock's own.
   std::array<int, 3> clock{-1, -1, -1};
   std::vector<ListEntry> entries;
+  std::vector<FormEntry> fields;  // the forms' (listHeight is the form's height)
   friend bool operator==(const BoxRequest&, const BoxRequest&) = default;
 };
 

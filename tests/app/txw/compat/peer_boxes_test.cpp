@@ -172,6 +172,42 @@ TEST_F(PeerBoxTest, EachBoxAnswersAsTheProgramDoes) {
        [](auto&) {},
        0,
        ""},
+      // The forms, with the keys and the answers of dialog for the same command lines.
+      {"form: a display-only field is passed by and not printed",
+       kDialog,
+       {"--form", "Address", "0", "0",     "0",  "Name:", "1",  "1", "Ann", "1",
+        "10",     "20",      "0", "City:", "2",  "1",     "",   "2", "10",  "20",
+        "0",      "Id:",     "3", "1",     "42", "3",     "10", "0", "0"},
+       [](auto& h) { h.UntilWaiting().ExtendedKey(pc::scan::kDown).Type("Oslo\r"); },
+       0,
+       "Ann\nOslo\n"},
+      {"form Cancel",
+       kDialog,
+       {"--form", "Address", "0", "0", "0", "Name:", "1", "1", "Ann", "1", "10", "20", "0"},
+       [](auto& h) { h.UntilWaiting().Key(9).Key(9).Key(13); },
+       1,
+       ""},
+      {"form Esc",
+       kDialog,
+       {"--form", "Address", "0", "0", "0", "Name:", "1", "1", "Ann", "1", "10", "20", "0"},
+       kEscape,
+       255,
+       ""},
+      {"mixedform: a hidden field and a read-only one printed",
+       kDialog,
+       {"--mixedform", "Address", "0", "0",    "0",  "Name:", "1",  "1",  "Ann", "1",  "10",
+        "20",          "0",       "0", "PIN:", "2",  "1",     "",   "2",  "10",  "20", "0",
+        "1",           "Id:",     "3", "1",    "42", "3",     "10", "20", "0",   "2"},
+       [](auto& h) { h.UntilWaiting().ExtendedKey(pc::scan::kDown).Type("12\r"); },
+       0,
+       "Ann\n12\n42\n"},
+      {"passwordform",
+       kDialog,
+       {"--passwordform", "Login", "0", "0", "0", "User:", "1",  "1", "bob", "1", "10", "20", "0",
+        "Pass:",          "2",     "1", "",  "2", "10",    "20", "0"},
+       [](auto& h) { h.UntilWaiting().ExtendedKey(pc::scan::kDown).Type("pw\r"); },
+       0,
+       "bob\npw\n"},
       {"infobox returns at once", kDialog, {"--infobox", "Wait", "0", "0"}, [](auto&) {}, 0, ""},
       {"chained boxes' answers separated by a tab",
        kDialog,
@@ -279,6 +315,15 @@ TEST_F(PeerBoxTest, EveryBoxStaysWholeAtEverySize) {
                              "--gauge", "--timebox"}) {
       lines.push_back({kind, longText, size[0], size[1]});
       if (std::string(kind) == "--pause") lines.back().emplace_back("30");
+    }
+    for (const char* kind : {"--form", "--mixedform"}) {
+      Args form{kind, longText, size[0], size[1], "0"};
+      for (int i = 1; i <= 12; ++i) {
+        const std::string row = std::to_string(i);
+        form.insert(form.end(), {"Field " + row + ":", row, "1", "text", row, "12", "60", "0"});
+        if (std::string(kind) == "--mixedform") form.emplace_back("1");
+      }
+      lines.push_back(form);
     }
     for (const char* kind : {"--menu", "--checklist", "--radiolist"}) {
       Args list{kind, longText, size[0], size[1], "0"};

@@ -226,6 +226,20 @@ TEST(PeerCommandLineTest, EachBoxWithItsArguments) {
   EXPECT_EQ(OneBox(kWhiptail, {"--yesno", "--", "-Sure?", "0", "0"}).text, "-Sure?");
 }
 
+TEST(PeerCommandLineTest, TheFormsTakeTheirFieldsInGroups) {
+  const BoxRequest form =
+      OneBox(kDialog, {"--form", "Address", "12",  "40", "3", "Name:", "1", "2",  "Ann", "1", "10",
+                       "20",     "0",       "Id:", "2",  "2", "42",    "2", "10", "-5",  "8"});
+  EXPECT_EQ(form.kind, BoxKind::kForm);
+  EXPECT_EQ(form.listHeight, 3);
+  EXPECT_EQ(form.fields, (std::vector<FormEntry>{{"Name:", 1, 2, "Ann", 1, 10, 20, 0, 0},
+                                                 {"Id:", 2, 2, "42", 2, 10, -5, 8, 0}}));
+  const BoxRequest mixed = OneBox(
+      kDialog, {"--mixedform", "M", "0", "0", "0", "PIN:", "1", "1", "", "1", "6", "4", "4", "1"});
+  EXPECT_EQ(mixed.fields, (std::vector<FormEntry>{{"PIN:", 1, 1, "", 1, 6, 4, 4, 1}}));
+  EXPECT_EQ(OneBox(kDialog, {"--passwordform", "P", "0", "0", "0"}).kind, BoxKind::kPasswordForm);
+}
+
 TEST(PeerCommandLineTest, ThePauseTakesItsSeconds) {
   const BoxRequest box = OneBox(kDialog, {"--pause", "Hold", "9", "40", "12"});
   EXPECT_EQ(box.kind, BoxKind::kPause);
