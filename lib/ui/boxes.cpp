@@ -1,0 +1,98 @@
+#include "boxes.h"
+
+#include <cstddef>
+#include <utility>
+
+#include "../txwinlib/check_list.h"
+#include "../txwinlib/gauge.h"
+#include "../txwinlib/info_box.h"
+#include "../txwinlib/input_box.h"
+#include "../txwinlib/tag_menu.h"
+
+namespace txw::ui {
+
+namespace {
+
+template <class Options>
+WindowLook LookOf(const Options& o) {
+  return {o.fore, o.back, o.frame, o.shadow, o.effect, o.title};
+}
+
+int16_t CountOf(std::size_t size) {
+  return static_cast<int16_t>(size);
+}
+
+}  // namespace
+
+InputBoxResult InputBox(InputBoxOptions options) {
+  InputBoxOptions& o = options;
+  InputBoxResult result;
+  const int16_t answer =
+      txw::InputBox(o.left, o.top, o.right, o.bottom, o.lines, CountOf(o.lines.size()), o.justify,
+                    o.fore, o.back, o.frame, o.shadow, o.effect, o.title, o.text, o.maxLength,
+                    o.password, o.mouse ? 1 : 0, o.btnStyle, o.btnLook, result.exitKey);
+  result.ok = answer == 1;
+  result.look = LookOf(o);
+  result.text = std::move(o.text);
+  return result;
+}
+
+CheckListResult CheckList(CheckListOptions options) {
+  CheckListOptions& o = options;
+  std::vector<int16_t> marks(o.items.size(), 0);
+  for (std::size_t i = 0; i < marks.size() && i < o.marked.size(); ++i)
+    marks[i] = o.marked[i] ? -1 : 0;
+  CheckListResult result;
+  const int16_t answer =
+      txw::CheckList(o.items, CountOf(o.items.size()), marks, o.top, o.bottom, o.left, o.width,
+                     o.fore, o.back, o.hiFore, o.hiBack, o.frame, o.effect, o.shadow, o.title,
+                     o.mouse ? 1 : 0, o.btnStyle, o.btnLook, result.exitKey);
+  result.ok = answer == 1;
+  result.look = LookOf(o);
+  for (const int16_t mark : marks) result.marked.push_back(mark != 0);
+  return result;
+}
+
+RadioListResult RadioList(CheckListOptions options) {
+  CheckListOptions& o = options;
+  RadioListResult result;
+  result.chosen = o.chosen;
+  const int16_t answer =
+      txw::RadioList(o.items, CountOf(o.items.size()), result.chosen, o.top, o.bottom, o.left,
+                     o.width, o.fore, o.back, o.hiFore, o.hiBack, o.frame, o.effect, o.shadow,
+                     o.title, o.mouse ? 1 : 0, o.btnStyle, o.btnLook, result.exitKey);
+  result.ok = answer == 1;
+  result.look = LookOf(o);
+  return result;
+}
+
+TagMenuResult TagMenu(TagMenuOptions options) {
+  TagMenuOptions& o = options;
+  std::vector<std::string> tags, items;
+  for (const TaggedItem& row : o.items) {
+    tags.push_back(row.tag);
+    items.push_back(row.item);
+  }
+  TagMenuResult result;
+  result.tag = txw::TagMenu(tags, items, CountOf(items.size()), o.top, o.bottom, o.left, o.tagWidth,
+                            o.width, o.fore, o.back, o.hiFore, o.hiBack, o.frame, o.effect,
+                            o.shadow, o.title, o.mouse ? 1 : 0, o.start);
+  result.look = LookOf(o);
+  return result;
+}
+
+WindowLook Gauge(GaugeOptions options) {
+  GaugeOptions& o = options;
+  txw::Gauge(o.left, o.top, o.right, o.bottom, o.lines, CountOf(o.lines.size()), o.justify, o.fore,
+             o.back, o.frame, o.shadow, o.effect, o.title, o.percent, o.hiFore, o.hiBack);
+  return LookOf(o);
+}
+
+WindowLook InfoBox(GaugeOptions options) {
+  GaugeOptions& o = options;
+  txw::InfoBox(o.left, o.top, o.right, o.bottom, o.lines, CountOf(o.lines.size()), o.justify,
+               o.fore, o.back, o.frame, o.shadow, o.effect, o.title);
+  return LookOf(o);
+}
+
+}  // namespace txw::ui
