@@ -21,6 +21,10 @@ void ForEachByte(int16_t x1, int16_t x2, int16_t y1, int16_t y2, Visit visit) {
 
 }  // namespace
 
+uint16_t VideoSegment() {
+  return svc::TextSegment();
+}
+
 int16_t BlockWords(int16_t x1, int16_t x2, int16_t y1, int16_t y2) {
   return static_cast<int16_t>((x2 - x1 + 1) * (y2 - y1 + 1) * 2);
 }

@@ -12,6 +12,11 @@ namespace txw {
 // segment as a DOS program would, so cells past column 80 are those at the start of the next
 // row.
 
+// The library's own addition: the segment of the text screen to hand to SaveBlock and
+// RestoreBlock, B000h on a monochrome adapter (the BIOS's CRT port byte at 40h:63h is 180),
+// else B800h; read afresh on every call.
+uint16_t VideoSegment();
+
 // The number of elements such a copy takes: (x2 - x1 + 1) * (y2 - y1 + 1) * 2.
 int16_t BlockWords(int16_t x1, int16_t x2, int16_t y1, int16_t y2);
 

@@ -92,5 +92,22 @@ TEST_F(ScreenBlockTest, UsesTheSegmentItIsGiven) {
   EXPECT_NE(Machine().Peek(pc::kColourTextSegment, 0), 'q');
 }
 
+class MonochromeScreenBlockTest : public txwtest::MachineTest {
+ protected:
+  pc::MachineConfig MakeConfig() override { return txwtest::MonochromeConfig(); }
+};
+
+TEST_F(ScreenBlockTest, VideoSegmentIsTheColourSegmentOnAColourAdapter) {
+  EXPECT_EQ(VideoSegment(), pc::kColourTextSegment);
+}
+
+TEST_F(MonochromeScreenBlockTest, VideoSegmentLetsABlockBeSavedFromTheMonochromeScreen) {
+  ASSERT_EQ(VideoSegment(), pc::kMonoTextSegment);
+  Machine().Poke(pc::kMonoTextSegment, 2, 'm');
+  std::vector<int16_t> buffer;
+  SaveBlock(2, 2, 1, 1, buffer, VideoSegment());
+  EXPECT_EQ(buffer.front(), 'm');
+}
+
 }  // namespace
 }  // namespace txw

@@ -23,6 +23,9 @@ TEST(ThumbRowTest, QuotientAndProductAreFloatsRoundedHalfToEven) {
       {10, 5, 7, 4},   // 0.7f * 5 is exactly 3.5f: to even; in doubles it would be 3
       {10, 4, 20, 4},  // past the end, lowered to the track
       {10, 0, 5, 0},   // no track at all
+      {0, 10, 5, 1},   // no span: the thumb at the top
+      {0, 10, 0, 1},
+      {0, 0, 5, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ThumbRow(c.span, c.trackLen, c.position), c.row)
