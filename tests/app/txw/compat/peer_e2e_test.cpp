@@ -87,6 +87,26 @@ TEST(PeerEndToEndTest, TheLinksAnswerAsThePrograms) {
   }
 }
 
+// A maintenance script of the kind system tools ship: a menu loop with a check list, an input
+// box and a gauge fed by a loop.
+TEST(PeerEndToEndTest, AWhiptailMenuLoopRunsThrough) {
+  txwtest::TempTree tree;
+  const std::filesystem::path compat = CompatFolder(tree);
+  txwtest::TmuxSession session("PATH=" + ShellQuote(compat.string()) + ":$PATH sh " + SYSTEM_TOOL +
+                                   " " + ShellQuote((tree / "log").string()),
+                               {});
+  Play(session,
+       {{"done: none", {"Enter"}},
+        {"Parts:", {"Down", "Space", "Enter"}},
+        {"done: parts", {"Down", "Enter"}},
+        {"Host name:", {"=2", "Enter"}},
+        {"done: name", {"=c", "Enter"}},
+        {"done: copy", {"End", "Enter"}}},
+       "menu loop");
+  EXPECT_EQ(session.WaitForExit(kPatience), 0) << session.Capture();
+  EXPECT_EQ(txwtest::Contents(tree / "log"), "parts: core docs\nname: box2\ncopied: 0\nquit\n");
+}
+
 TEST(PeerEndToEndTest, VersionAndMistakesAnswerWithoutTheTerminal) {
   txwtest::TempTree tree;
   const std::string compat = ShellQuote(CompatFolder(tree).string());
