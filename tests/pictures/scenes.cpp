@@ -24,9 +24,11 @@
 #include "lib/txwinlib/menu_bar.h"
 #include "lib/txwinlib/pause_box.h"
 #include "lib/txwinlib/pick_list.h"
+#include "lib/txwinlib/stream_box.h"
 #include "lib/txwinlib/tag_menu.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/services/console.h"
+#include "platform/services/keyboard.h"
 #include "platform/toolkit/screen_ops.h"
 #include "platform/toolkit/timing.h"
 #include "tests/support/dialog_args.h"
@@ -293,6 +295,23 @@ Screen Form(Stage& stage) {
   });
 }
 
+Screen Stream(Stage& stage) {
+  return stage.WhenWaiting([] {
+    Desktop();
+    std::vector<std::string> lines{"Tossing the mail packets:"};
+    int16_t fore = 0, back = 7, frame = 8, effect = 0, shadow = 16;
+    std::string title = "Tosser";
+    txw::InfoBox(16, 6, 64, 17, lines, 1, 0, fore, back, frame, shadow, effect, title);
+    std::vector<std::string> shown;
+    for (const char* line :
+         {"0000FFF1.PKT  12 messages", "0000FFF2.PKT   3 messages", "0000FFF3.PKT  40 messages",
+          "LOCAL.MSG      2 messages", "Packed for 2:504/12", "Done: 57 messages in 4 areas"})
+      txw::AppendStreamLine(shown, line, 6, 43);
+    txw::DrawStreamRows(shown, 10, 19, 43, fore, back);
+    svc::WaitKey();
+  });
+}
+
 Screen Blanker(Stage& stage) {
   stage.Host().Wait(std::chrono::milliseconds(100)).Key('x');
   return stage.BeforePause([] { txw::BlankScreen(5000, 1); }, 0);
@@ -319,6 +338,7 @@ constexpr std::array kScenes = {
     Scene{"time-entry", "TimeEntry editing a time of day", TimeField},
     Scene{"pause-box", "PauseBox counting down its seconds", Pausing},
     Scene{"form-box", "FormBox with a read-only field and a password", Form},
+    Scene{"stream-box", "A program's lines shown as they come", Stream},
     Scene{"blank-screen", "BlankScreen's notice against burn-in", Blanker},
 };
 
