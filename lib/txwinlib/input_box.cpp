@@ -15,6 +15,8 @@ namespace {
 
 using Focus = BoxFocus;
 
+constexpr std::size_t kMostLabel = 8;
+
 // The answer of a button: the first is OK.
 int16_t AnswerOf(Focus button) {
   return button == kOnFirst ? 1 : 0;
@@ -27,6 +29,20 @@ int16_t InputBox(int16_t left, int16_t top, int16_t right, int16_t bottom,
                  int16_t& back, int16_t& frame, int16_t& shadow, int16_t& effect,
                  std::string& title, std::string& text, int16_t maxLength, int16_t password,
                  int16_t mouse, int16_t btnStyle, int16_t btnLook, int16_t& exitKey) {
+  const AnswerButtons labels = MakeAnswerButtons(0, 0);
+  return LabelledInputBox(left, top, right, bottom, lines, count, justify, fore, back, frame,
+                          shadow, effect, title, text, maxLength, password, mouse, btnStyle,
+                          btnLook, std::string(labels[0].label), std::string(labels[1].label),
+                          exitKey);
+}
+
+int16_t LabelledInputBox(int16_t left, int16_t top, int16_t right, int16_t bottom,
+                         std::vector<std::string>& lines, int16_t count, int16_t justify,
+                         int16_t& fore, int16_t& back, int16_t& frame, int16_t& shadow,
+                         int16_t& effect, std::string& title, std::string& text, int16_t maxLength,
+                         int16_t password, int16_t mouse, int16_t btnStyle, int16_t btnLook,
+                         const std::string& okLabel, const std::string& cancelLabel,
+                         int16_t& exitKey) {
   if (mouse != 0) tk::PointerHide();
   OpenMessageWindow(left, top, right, bottom, lines, count, justify, fore, back, frame, shadow,
                     effect, title);
@@ -38,12 +54,30 @@ int16_t InputBox(int16_t left, int16_t top, int16_t right, int16_t bottom,
                          back,
                          static_cast<int16_t>(fore % 8),
                          password};
-  const AnswerButtons buttons =
+  AnswerButtons buttons =
       MakeAnswerButtons(static_cast<int16_t>(left + 2), static_cast<int16_t>(bottom - 3));
+  const std::string first = okLabel.substr(0, kMostLabel),
+                    second = cancelLabel.substr(0, kMostLabel);
+  buttons[0].label = first;
+  buttons[1].label = second;
+  const bool both = !second.empty();
+  // The focus after a key, the missing second button left out of the round.
+  const auto nextFocus = [both](Focus focus, int16_t keyCode) {
+    const Focus next = NextBoxFocus(focus, keyCode);
+    if (both || next != kOnSecond) return next;
+    return keyCode == svc::keys::kTab.Code() ? kOnContent : kOnFirst;
+  };
+  const auto draw = [&](Focus focus) {
+    if (both) {
+      DrawAnswerButtons(buttons, FocusedButton(focus), fore, back, btnStyle, btnLook);
+    } else {
+      DrawAnswerButton(buttons[0], focus == kOnFirst, fore, back, btnStyle, btnLook);
+    }
+  };
 
   LineField field = StartField(text, place.width, maxLength);
   Focus focus = kOnContent;
-  DrawAnswerButtons(buttons, FocusedButton(focus), fore, back, btnStyle, btnLook);
+  draw(focus);
   DrawField(field, place);
   DiscardPresses();
 
@@ -57,6 +91,7 @@ int16_t InputBox(int16_t left, int16_t top, int16_t right, int16_t bottom,
       answer = 0;
     } else if (input.leftPresses > 0) {
       for (const Focus f : {kOnFirst, kOnSecond}) {
+        if (f == kOnSecond && !both) continue;
         const AnswerButton& b = buttons[static_cast<std::size_t>(FocusedButton(f))];
         if (!b.Holds(input.row, input.column)) continue;
         PressAnswerButton(b, fore, back, btnStyle, btnLook);
@@ -76,18 +111,17 @@ int16_t InputBox(int16_t left, int16_t top, int16_t right, int16_t bottom,
           answer = 1;
           exitKey = svc::keys::kEnter.Code();
         }
-        next = NextBoxFocus(focus, input.keyCode);
+        next = nextFocus(focus, input.keyCode);
       }
     } else if (input.keyCode == svc::keys::kEnter.Code() ||
                input.keyCode == svc::keys::kSpace.Code()) {
       answer = AnswerOf(focus);
       exitKey = input.keyCode;
     } else {
-      next = NextBoxFocus(focus, input.keyCode);
+      next = nextFocus(focus, input.keyCode);
     }
     if (answer) break;
-    if (next != focus)
-      DrawAnswerButtons(buttons, FocusedButton(next), fore, back, btnStyle, btnLook);
+    if (next != focus) draw(next);
     if (next == kOnContent && (next != focus || fieldMoved)) DrawField(field, place);
     if (next != kOnContent) svc::Console().SetCursorVisible(false);
     focus = next;

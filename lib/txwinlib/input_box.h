@@ -34,4 +34,16 @@ int16_t InputBox(int16_t left, int16_t top, int16_t right, int16_t bottom,
                  std::string& title, std::string& text, int16_t maxLength, int16_t password,
                  int16_t mouse, int16_t btnStyle, int16_t btnLook, int16_t& exitKey);
 
+// The library's own addition: InputBox with its buttons labelled okLabel and cancelLabel (at
+// most 8 characters each) instead of SharedState's pair; an empty cancelLabel leaves the second
+// button out, so that Tab and Shift-Tab go between the field and the first button, and Esc and
+// a right click still answer 0.
+int16_t LabelledInputBox(int16_t left, int16_t top, int16_t right, int16_t bottom,
+                         std::vector<std::string>& lines, int16_t count, int16_t justify,
+                         int16_t& fore, int16_t& back, int16_t& frame, int16_t& shadow,
+                         int16_t& effect, std::string& title, std::string& text, int16_t maxLength,
+                         int16_t password, int16_t mouse, int16_t btnStyle, int16_t btnLook,
+                         const std::string& okLabel, const std::string& cancelLabel,
+                         int16_t& exitKey);
+
 }  // namespace txw

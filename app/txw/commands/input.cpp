@@ -97,10 +97,15 @@ int RunInput(const InputOptions& o, std::string& typed) {
   std::string title = o.title;
   std::string text = o.initial;
   int16_t exitKey = 0;
-  const int16_t answer = txw::InputBox(box.left, box.top, box.right, box.bottom, lines,
-                                       static_cast<int16_t>(lines.size()), o.justify, fore, back,
-                                       frame, shadow, effect, title, text, o.maxLength, o.password,
-                                       mouse, o.buttonStyle, o.buttonLook, exitKey);
+  const auto count = static_cast<int16_t>(lines.size());
+  const int16_t answer =
+      o.labels ? txw::LabelledInputBox(box.left, box.top, box.right, box.bottom, lines, count,
+                                       o.justify, fore, back, frame, shadow, effect, title, text,
+                                       o.maxLength, o.password, mouse, o.buttonStyle, o.buttonLook,
+                                       o.labels->first, o.labels->second, exitKey)
+               : txw::InputBox(box.left, box.top, box.right, box.bottom, lines, count, o.justify,
+                               fore, back, frame, shadow, effect, title, text, o.maxLength,
+                               o.password, mouse, o.buttonStyle, o.buttonLook, exitKey);
   if (answer == 1) AppendUtf8Line(text, typed);
   txw::WipeText(text);
   if (answer == 1) return 0;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/txw/commands/box_options.h"
@@ -14,6 +16,9 @@ struct InputOptions : BoxOptions {
   int16_t maxLength = 255;
   int16_t password = 0;  // txw::kFieldPlain, kFieldStars or kFieldHidden
   int16_t buttonStyle = 0, buttonLook = 0;
+  // The buttons' labels, in code page 437; unset: the library's pair. An empty second label
+  // leaves the second button out.
+  std::optional<std::pair<std::string, std::string>> labels;
 };
 
 // Reads the options and the message lines. Throws UsageError.

@@ -156,6 +156,10 @@ int RunInputBox(Personality p, const BoxRequest& r, std::string& answer) {
   o.password = r.kind == BoxKind::kInputBox                       ? txw::kFieldPlain
                : p == Personality::kDialog && !r.options.insecure ? txw::kFieldHidden
                                                                   : txw::kFieldStars;
+  const PeerOptions& options = r.options;
+  const std::string ok = p == Personality::kWhiptail ? "Ok" : "OK";
+  o.labels = {ScreenText(options.okLabel.value_or(ok)),
+              options.noCancel ? "" : ScreenText(options.cancelLabel.value_or("Cancel"))};
   const MessageLayout layout = LayOutMessage(p, r, kInputRows, 36, 24);
   o.lines = layout.lines;
   o.title = layout.title;

@@ -159,5 +159,30 @@ TEST_F(InputBoxTest, APasswordShowsStarsOrNothingAndIsBlankedAfterwards) {
   }
 }
 
+TEST_F(InputBoxTest, LabelledButtonsAndAFieldWithOneButton) {
+  InputArgs a;
+  auto ask = [&](const std::string& ok, const std::string& cancel, int16_t& exitKey) {
+    return LabelledInputBox(a.left, a.top, a.right, a.bottom, a.lines, a.count, a.justify, a.fore,
+                            a.back, a.frame, a.shadow, a.effect, a.title, a.text, a.maxLength,
+                            a.password, a.mouse, a.btnStyle, a.btnLook, ok, cancel, exitKey);
+  };
+  host_.UntilWaiting().Check([&] { EXPECT_EQ(RowText(12, 12, 32), "│   Ok   │ │  Quit  │"); });
+  host_.Key(9).Key(9).Key(13);
+  int16_t exitKey = 0;
+  EXPECT_EQ(ask("Ok", "Quit", exitKey), 0);
+
+  // Without a second button Tab goes round the field and the first only.
+  host_.UntilWaiting().Check([&] { EXPECT_EQ(RowText(12, 12, 32), "│   OK   │           "); });
+  host_.Key(9).Key(9).Type("x").Key(9).Key(13);
+  EXPECT_EQ(ask("OK", "", exitKey), 1);
+  EXPECT_EQ(a.text, "x");
+  host_.UntilWaiting().ExtendedKey(pc::scan::kTab).ExtendedKey(pc::scan::kRight).Key(13);
+  EXPECT_EQ(ask("OK", "", exitKey), 1);
+  host_.UntilWaiting().Key(27, pc::scan::kEsc);
+  EXPECT_EQ(ask("OK", "", exitKey), 0);
+  EXPECT_EQ(exitKey, 27);
+  EXPECT_TRUE(host_.ScriptDone());
+}
+
 }  // namespace
 }  // namespace txw
