@@ -152,7 +152,10 @@ int RunPeer(txwcmd::Personality personality, const std::vector<std::string>& arg
   // An info box stays on the screen for the script to go on under it.
   program.keepScreen = boxes.back().request.kind == txwcmd::BoxKind::kInfoBox;
   for (const txwcmd::PeerBox& box : boxes) {
-    program.readsInput = program.readsInput || box.request.kind == txwcmd::BoxKind::kGauge;
+    const txwcmd::BoxKind kind = box.request.kind;
+    program.readsInput = program.readsInput || kind == txwcmd::BoxKind::kGauge ||
+                         kind == txwcmd::BoxKind::kProgressBox ||
+                         kind == txwcmd::BoxKind::kProgramBox;
   }
   program.run = [personality, boxes, output = program.output, problems = program.problems] {
     return txwcmd::RunPeerBoxes(personality, boxes, *output, std::cin, *problems);

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
 
 #include "app/txw/commands/dialog.h"
 #include "app/txw/commands/esc_status.h"
@@ -25,9 +27,11 @@
 #include "lib/txwinlib/mouse_layer.h"
 #include "lib/txwinlib/pause_box.h"
 #include "lib/txwinlib/poke_text.h"
+#include "lib/txwinlib/stream_box.h"
 #include "platform/services/clock.h"
 #include "platform/services/console.h"
 #include "platform/services/key.h"
+#include "platform/services/keyboard.h"
 #include "platform/toolkit/timing.h"
 #include "platform/video/code_page_437.h"
 
@@ -116,7 +120,7 @@ int RunLongMessage(Personality p, const BoxRequest& r, const Box& box) {
     close(fd);
     return kEscStatus;
   }
-  return RunTextBox(PeerBox{r, std::make_shared<const ViewText>(fd, "the message")});
+  return RunTextBox(PeerBox{r, std::make_shared<const ViewText>(fd, "the message"), {}});
 }
 
 int RunMessage(Personality p, const BoxRequest& r) {
@@ -317,6 +321,88 @@ int RunFormBox(Personality p, const BoxRequest& r, std::string& answer) {
   return exitKey == svc::keys::kEsc.Code() ? kEscStatus : 1;
 }
 
+// The window of a progress, program or tail box: the message, a blank row, then the stream's
+// rows, and for the program box room for its OK button below them.
+struct StreamWindow {
+  MessageLayout layout;
+  int16_t top = 0, left = 0, rows = 1, width = 1;
+  std::vector<std::string> shown;
+
+  void Draw() const {
+    txw::DrawStreamRows(shown, top, left, width, 0, 7);
+    tk::DelayMs(0);  // shows the screen as it stands, without waiting
+  }
+  void Add(const std::string& line) {
+    txw::AppendStreamLine(shown, ScreenText(line), rows, width);
+    Draw();
+  }
+};
+
+StreamWindow OpenStreamWindow(Personality p, const BoxRequest& r, bool button) {
+  constexpr int kFitRows = 10, kFitColumns = 60;
+  const int beside = (button ? 8 : 4) + (r.text.empty() ? 0 : 1);
+  StreamWindow w;
+  // A box of the height asked keeps it; one fitted to its contents gets kFitRows rows.
+  const int streamRows = r.height == 0 ? kFitRows : 1;
+  w.layout = LayOutMessage(p, r, beside + streamRows, kFitColumns, button ? 25 : 8);
+  const Box& b = w.layout.box;
+  if (r.text.empty()) w.layout.lines.clear();
+  const int lines = static_cast<int>(w.layout.lines.size());
+  w.top = static_cast<int16_t>(b.top + 2 + lines + (lines > 0 ? 1 : 0));
+  w.left = static_cast<int16_t>(b.left + 3);
+  w.width = static_cast<int16_t>(std::max(b.right - b.left - 5, 1));
+  w.rows = static_cast<int16_t>(std::max((button ? b.bottom - 4 : b.bottom - 2) - w.top + 1, 1));
+  DrawListFrame(w.layout);
+  w.Draw();
+  return w;
+}
+
+// dialog's progress box shows the lines of standard input as they come and ends with it; the
+// program box then waits for its OK (Enter 0, Esc 255).
+int RunStreamBox(Personality p, const BoxRequest& r, std::istream& input) {
+  const bool button = r.kind == BoxKind::kProgramBox;
+  StreamWindow w = OpenStreamWindow(p, r, button);
+  for (std::string line; std::getline(input, line);) w.Add(line);
+  if (!button) return 0;
+  // The box again as a choice of one answer, its rows as the message's lines.
+  std::vector<std::string> lines = w.layout.lines;
+  if (!lines.empty()) lines.emplace_back();
+  lines.insert(lines.end(), w.shown.begin(), w.shown.end());
+  const Box& b = w.layout.box;
+  std::string title = w.layout.title;
+  int16_t fore = 0, back = 7, frame = 8, shadow = -1, effect = 0, exitKey = 0;
+  const int16_t mouse = txw::MouseReset() != 0 ? 1 : 0;
+  txw::ChoiceBox(b.left, b.top, b.right, b.bottom, lines, static_cast<int16_t>(lines.size()), 0,
+                 fore, back, frame, shadow, effect, title, "OK", "", 0, mouse, 0, 0, exitKey);
+  return exitKey == svc::keys::kEsc.Code() ? kEscStatus : 0;
+}
+
+// dialog's tail box follows a file as it grows until Enter or Space (0) or Esc (255).
+int RunTailBox(Personality p, const PeerBox& box) {
+  constexpr std::chrono::milliseconds kLook{250};
+  BoxRequest r = box.request;
+  r.text.clear();  // the file's name is no message
+  StreamWindow w = OpenStreamWindow(p, r, false);
+  std::string partial;
+  for (;;) {
+    char buffer[4096];
+    for (ssize_t got; (got = read(*box.tail, buffer, sizeof buffer)) > 0;) {
+      partial.append(buffer, static_cast<std::size_t>(got));
+      for (std::size_t end; (end = partial.find('\n')) != std::string::npos;) {
+        txw::AppendStreamLine(w.shown, ScreenText(partial.substr(0, end)), w.rows, w.width);
+        partial.erase(0, end + 1);
+      }
+      w.Draw();
+    }
+    while (const std::optional<pc::KeyStroke> key = svc::ReadKey()) {
+      const int16_t code = pc::KeyCode(*key);
+      if (code == svc::keys::kEsc.Code()) return kEscStatus;
+      if (code == svc::keys::kEnter.Code() || code == svc::keys::kSpace.Code()) return 0;
+    }
+    svc::AwaitInput(kLook);
+  }
+}
+
 int RunTextBox(const PeerBox& b) {
   const BoxRequest& r = b.request;
   ViewRequest v;
@@ -419,7 +505,7 @@ int RunMarkedList(Personality p, const BoxRequest& r, std::string& answer) {
 std::vector<PeerBox> PreparePeerBoxes(const std::vector<BoxRequest>& requests) {
   std::vector<PeerBox> boxes;
   for (const BoxRequest& request : requests) {
-    PeerBox box{request, {}};
+    PeerBox box{request, {}, {}};
     const bool list = request.kind == BoxKind::kMenu || request.kind == BoxKind::kCheckList ||
                       request.kind == BoxKind::kRadioList;
     if (list && request.entries.empty()) throw UsageError{"a list box needs at least one item"};
@@ -427,6 +513,14 @@ std::vector<PeerBox> PreparePeerBoxes(const std::vector<BoxRequest>& requests) {
       const int fd = open(request.text.c_str(), O_RDONLY | O_CLOEXEC);
       if (fd < 0) throw UsageError{"--textbox: cannot read " + Quoted(request.text)};
       box.file = std::make_shared<const ViewText>(fd, Quoted(request.text));
+    }
+    if (request.kind == BoxKind::kTailBox) {
+      const int fd = open(request.text.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+      if (fd < 0) throw UsageError{"--tailbox: cannot read " + Quoted(request.text)};
+      box.tail = std::shared_ptr<const int>(new int(fd), [](const int* open) {
+        close(*open);
+        delete open;
+      });
     }
     boxes.push_back(std::move(box));
   }
@@ -460,6 +554,11 @@ int RunBox(Personality p, const PeerBox& box, std::string& answer, std::istream&
       return RunTimeBox(p, r, answer);
     case BoxKind::kPause:
       return RunPauseBox(p, r);
+    case BoxKind::kProgressBox:
+    case BoxKind::kProgramBox:
+      return RunStreamBox(p, r, input);
+    case BoxKind::kTailBox:
+      return RunTailBox(p, box);
     case BoxKind::kForm:
     case BoxKind::kPasswordForm:
     case BoxKind::kMixedForm:

@@ -14,17 +14,19 @@ namespace txwcmd {
 struct PeerBox {
   BoxRequest request;
   std::shared_ptr<const ViewText> file;  // --textbox: the file's lines
+  std::shared_ptr<const int> tail;       // --tailbox: the file open, closed with the last copy
 };
 
-// The boxes of a command line with their files read. Throws UsageError for a text box whose
-// file cannot be read.
+// The boxes of a command line with their files read (a tail box's opened). Throws UsageError
+// for a text or tail box whose file cannot be read.
 std::vector<PeerBox> PreparePeerBoxes(const std::vector<BoxRequest>& requests);
 
 // Shows the box on the installed machine, as the personality's program would, with the
 // library's windows; appends its answer (the text typed, the tag chosen, the tags marked) to
 // `answer` and returns the program's status for it: 0 OK or Yes, 1 Cancel or No, 255 Esc. A text
 // box, which has no button, is left with Esc or a right click and gives 0.
-// A gauge reads its updates from `input` until its end; its bad lines go into `problems`.
+// A gauge reads its updates from `input` until its end, and a progress or program box its
+// lines; the gauge's bad lines go into `problems`.
 // With dialog's --sleep N the box stays N seconds more.
 int RunPeerBox(Personality personality, const PeerBox& box, std::string& answer,
                std::istream& input, std::vector<std::string>& problems);

@@ -153,6 +153,9 @@ const BoxSpec kBoxes[] = {
      "TEXT HEIGHT WIDTH FORM-HEIGHT [LABEL Y X ITEM Y X FLEN ILEN]...", kDialogOnly},
     {"--mixedform", BoxKind::kMixedForm,
      "TEXT HEIGHT WIDTH FORM-HEIGHT [LABEL Y X ITEM Y X FLEN ILEN ITYPE]...", kDialogOnly},
+    {"--progressbox", BoxKind::kProgressBox, "[TEXT] HEIGHT WIDTH", kDialogOnly},
+    {"--programbox", BoxKind::kProgramBox, "[TEXT] HEIGHT WIDTH", kDialogOnly},
+    {"--tailbox", BoxKind::kTailBox, "FILE HEIGHT WIDTH", kDialogOnly},
     {"--pause", BoxKind::kPause, "TEXT HEIGHT WIDTH SECONDS", kDialogOnly},
     {"--timebox", BoxKind::kTimeBox, "TEXT HEIGHT [WIDTH HOUR MINUTE SECOND]", kDialogOnly},
 };
@@ -187,8 +190,12 @@ std::string VersionText(Personality personality) {
 }
 
 // The box from the arguments that follow its option.
-BoxRequest MakeBox(Personality personality, const BoxSpec& spec, const Values& tokens,
+BoxRequest MakeBox(Personality personality, const BoxSpec& spec, const Values& given,
                    const PeerOptions& options) {
+  // The progress and program boxes may leave their text out.
+  Values tokens = given;
+  const bool stream = spec.kind == BoxKind::kProgressBox || spec.kind == BoxKind::kProgramBox;
+  if (stream && tokens.size() == 2) tokens.insert(tokens.begin(), std::string_view{});
   const bool list = spec.kind == BoxKind::kMenu || spec.kind == BoxKind::kCheckList ||
                     spec.kind == BoxKind::kRadioList;
   const bool gauge = spec.kind == BoxKind::kGauge;

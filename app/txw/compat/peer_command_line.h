@@ -26,6 +26,9 @@ enum class BoxKind {
   kForm,     // dialog only, as the next two
   kPasswordForm,
   kMixedForm,
+  kProgressBox,  // dialog only, as the next two
+  kProgramBox,
+  kTailBox,
 };
 
 // One field of a form: its label and its first text at rows and columns counted from 1 in

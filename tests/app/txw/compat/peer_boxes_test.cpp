@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/txw/compat/peer_command_line.h"
+#include "app/txw/option_parsing.h"
 #include "platform/services/console.h"
 #include "platform/services/key.h"
 #include "tests/lib/txwinlib/dialog_fixture.h"
@@ -281,6 +284,70 @@ TEST_F(PeerBoxTest, TheGaugeFollowsItsInput) {
   EXPECT_NE(RowText(14).find("75%"), std::string::npos) << RowText(14);
 }
 
+// Whether some row of the screen holds the text.
+bool Shows(const txwtest::ScreenRows& rows, const std::string& text) {
+  for (const std::string& row : rows)
+    if (row.find(text) != std::string::npos) return true;
+  return false;
+}
+
+TEST_F(PeerBoxTest, TheStreamBoxesShowTheirLinesAsTheyCome) {
+  std::string answer;
+  EXPECT_EQ(Run(kDialog, {"--progressbox", "Work", "10", "40"}, answer, "one\ntwo\n"), 0);
+  EXPECT_TRUE(Shows(TextRows(), "Work"));
+  EXPECT_TRUE(Shows(TextRows(), "two"));
+  // The oldest lines scroll away: a box of 8 rows holds two of them under its text.
+  EXPECT_EQ(Run(kDialog, {"--progressbox", "Work", "8", "40"}, answer, "1st\n2nd\n3rd\n4th\n"), 0);
+  EXPECT_FALSE(Shows(TextRows(), "1st"));
+  EXPECT_FALSE(Shows(TextRows(), "2nd"));
+  EXPECT_TRUE(Shows(TextRows(), "3rd"));
+  EXPECT_TRUE(Shows(TextRows(), "4th"));
+  EXPECT_EQ(answer, "");
+
+  const struct {
+    const char* name;
+    Keys keys;
+    int status;
+  } endings[] = {{"Enter", kEnter, 0}, {"Esc", kEscape, 255}};
+  for (const auto& c : endings) {
+    txwtest::ScreenRows shown;
+    host_.UntilWaiting().Check([&] { shown = TextRows(); });
+    c.keys(host_);
+    EXPECT_EQ(Run(kDialog, {"--programbox", "10", "40"}, answer, "built\n"), c.status) << c.name;
+    EXPECT_TRUE(Shows(shown, "built")) << c.name;
+    EXPECT_TRUE(Shows(shown, "OK")) << c.name;
+    EXPECT_TRUE(host_.ScriptDone()) << c.name;
+  }
+}
+
+TEST_F(PeerBoxTest, TheTailBoxFollowsItsFile) {
+  const std::string path = ::testing::TempDir() + "peer_tail_box.log";
+  {
+    std::ofstream file(path, std::ios::trunc);
+    file << "started\n";
+  }
+  using std::chrono::milliseconds;
+  txwtest::ScreenRows first, later;
+  host_.Wait(milliseconds{300}).Check([&] {
+    first = TextRows();
+    std::ofstream(path, std::ios::app) << "grown\n";
+  });
+  host_.Wait(milliseconds{600}).Check([&] { later = TextRows(); }).Key(13);
+  std::string answer;
+  EXPECT_EQ(Run(kDialog, {"--tailbox", path, "10", "40"}, answer), 0);
+  EXPECT_TRUE(Shows(first, "started"));
+  EXPECT_FALSE(Shows(first, "grown"));
+  EXPECT_TRUE(Shows(later, "grown"));
+  host_.Wait(milliseconds{300}).Key(27, pc::scan::kEsc);
+  EXPECT_EQ(Run(kDialog, {"--tailbox", path, "10", "40"}, answer), 255);
+  EXPECT_EQ(answer, "");
+  std::remove(path.c_str());
+  // A file that cannot be read is refused before the screen is touched.
+  EXPECT_THROW(
+      PreparePeerBoxes(ParsePeerCommandLine(kDialog, {"--tailbox", path, "10", "40"}).boxes),
+      UsageError);
+}
+
 TEST_F(PeerBoxTest, AMenuShowsItsTextAboveTheListUnderTheBackTitle) {
   host_.UntilWaiting()
       .Check([&] {
@@ -318,7 +385,7 @@ TEST_F(PeerBoxTest, EveryBoxStaysWholeAtEverySize) {
   std::vector<Args> lines;
   for (const Args& size : sizes) {
     for (const char* kind : {"--msgbox", "--yesno", "--infobox", "--inputbox", "--passwordbox",
-                             "--gauge", "--timebox"}) {
+                             "--gauge", "--timebox", "--pause", "--progressbox"}) {
       lines.push_back({kind, longText, size[0], size[1]});
       if (std::string(kind) == "--pause") lines.back().emplace_back("30");
     }
@@ -345,7 +412,8 @@ TEST_F(PeerBoxTest, EveryBoxStaysWholeAtEverySize) {
       Args args = place;
       args.insert(args.end(), line.begin(), line.end());
       txwtest::ScreenRows shown;
-      const bool returnsAtOnce = line[0] == "--infobox" || line[0] == "--gauge";
+      const bool returnsAtOnce =
+          line[0] == "--infobox" || line[0] == "--gauge" || line[0] == "--progressbox";
       // The pause never waits without a time limit: look at it a moment after it starts.
       if (line[0] == "--pause") {
         host_.Wait(std::chrono::milliseconds{100}).Check([&] { shown = TextRows(); }).Key(27);
