@@ -28,6 +28,12 @@ BoxFocus NextBoxFocus(BoxFocus focus, int16_t keyCode) {
   }
 }
 
+BoxFocus NextBoxFocus(BoxFocus focus, int16_t keyCode, bool secondShown) {
+  const BoxFocus next = NextBoxFocus(focus, keyCode);
+  if (secondShown || next != kOnSecond) return next;
+  return keyCode == svc::keys::kTab.Code() ? kOnContent : kOnFirst;
+}
+
 int FocusedButton(BoxFocus focus) {
   return static_cast<int>(focus) - 1;
 }
@@ -59,6 +65,12 @@ void DrawAnswerButtons(const AnswerButtons& buttons, int focused, int16_t fore, 
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     DrawAnswerButton(buttons[i], focused == static_cast<int>(i), fore, back, btnStyle, btnLook);
   }
+}
+
+void DrawShownAnswerButtons(const AnswerButtons& buttons, bool secondShown, int focused,
+                            int16_t fore, int16_t back, int16_t btnStyle, int16_t btnLook) {
+  DrawAnswerButton(buttons[0], focused == 0, fore, back, btnStyle, btnLook);
+  if (secondShown) DrawAnswerButton(buttons[1], focused == 1, fore, back, btnStyle, btnLook);
 }
 
 void PressAnswerButton(const AnswerButton& b, int16_t fore, int16_t back, int16_t btnStyle,

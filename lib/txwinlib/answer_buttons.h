@@ -30,6 +30,14 @@ enum BoxFocus { kOnContent, kOnFirst, kOnSecond };
 // keep it.
 BoxFocus NextBoxFocus(BoxFocus focus, int16_t keyCode);
 
+// NextBoxFocus for a box whose second button may be left out: without it, Tab from the first
+// button goes to the content, Shift-Tab from the content to the first, and Left and Right keep it.
+BoxFocus NextBoxFocus(BoxFocus focus, int16_t keyCode, bool secondShown);
+
+// Draws the first button, and the second when secondShown, as DrawAnswerButtons does.
+void DrawShownAnswerButtons(const AnswerButtons& buttons, bool secondShown, int focused,
+                            int16_t fore, int16_t back, int16_t btnStyle, int16_t btnLook);
+
 // The index of the button that has the focus, 0 or 1; -1 for the content.
 int FocusedButton(BoxFocus focus);
 

@@ -61,18 +61,11 @@ int16_t LabelledInputBox(int16_t left, int16_t top, int16_t right, int16_t botto
   buttons[0].label = first;
   buttons[1].label = second;
   const bool both = !second.empty();
-  // The focus after a key, the missing second button left out of the round.
   const auto nextFocus = [both](Focus focus, int16_t keyCode) {
-    const Focus next = NextBoxFocus(focus, keyCode);
-    if (both || next != kOnSecond) return next;
-    return keyCode == svc::keys::kTab.Code() ? kOnContent : kOnFirst;
+    return NextBoxFocus(focus, keyCode, both);
   };
   const auto draw = [&](Focus focus) {
-    if (both) {
-      DrawAnswerButtons(buttons, FocusedButton(focus), fore, back, btnStyle, btnLook);
-    } else {
-      DrawAnswerButton(buttons[0], focus == kOnFirst, fore, back, btnStyle, btnLook);
-    }
+    DrawShownAnswerButtons(buttons, both, FocusedButton(focus), fore, back, btnStyle, btnLook);
   };
 
   LineField field = StartField(text, place.width, maxLength);

@@ -17,6 +17,8 @@ namespace txw {
 
 namespace {
 
+constexpr std::size_t kMostLabel = 8;
+
 constexpr char kCheckMark = static_cast<char>(251), kRadioMark = 7;
 // The mark and the blank after it, before each entry.
 constexpr int kMarkColumns = 4;
@@ -114,6 +116,19 @@ int16_t MarkList(const std::vector<std::string>& items, int16_t n, std::vector<i
                  int16_t& fore, int16_t& back, int16_t hiFore, int16_t hiBack, int16_t& frame,
                  int16_t& effect, int16_t& shadow, std::string& title, int16_t mouse,
                  int16_t btnStyle, int16_t btnLook, int16_t& exitKey) {
+  const AnswerButtons labels = MakeAnswerButtons(0, 0);
+  return LabelledMarkList(items, n, marks, rule, top, bottom, left, width, fore, back, hiFore,
+                          hiBack, frame, effect, shadow, title, mouse, btnStyle, btnLook,
+                          std::string(labels[0].label), std::string(labels[1].label), exitKey);
+}
+
+int16_t LabelledMarkList(const std::vector<std::string>& items, int16_t n,
+                         std::vector<int16_t>& marks, MarkRule rule, int16_t top, int16_t bottom,
+                         int16_t left, int16_t width, int16_t& fore, int16_t& back, int16_t hiFore,
+                         int16_t hiBack, int16_t& frame, int16_t& effect, int16_t& shadow,
+                         std::string& title, int16_t mouse, int16_t btnStyle, int16_t btnLook,
+                         const std::string& okLabel, const std::string& cancelLabel,
+                         int16_t& exitKey) {
   if (mouse != 0) MouseHide();
   std::vector<int16_t> now = StartMarks(marks, n, rule);
   std::vector<std::string> rows;
@@ -139,10 +154,15 @@ int16_t MarkList(const std::vector<std::string>& items, int16_t n, std::vector<i
   int16_t thumb = 1;
   WriteListRows(window, rows, view, fore, back);
   DrawBar(window, rows, view, hiFore, hiBack);
-  const AnswerButtons buttons =
+  AnswerButtons buttons =
       MakeAnswerButtons(static_cast<int16_t>(left + (window.width + 2 - kButtonsWidth) / 2),
                         static_cast<int16_t>(bottom + 2));
-  DrawAnswerButtons(buttons, -1, fore, back, btnStyle, btnLook);
+  const std::string first = okLabel.substr(0, kMostLabel),
+                    second = cancelLabel.substr(0, kMostLabel);
+  buttons[0].label = first;
+  buttons[1].label = second;
+  const bool both = !second.empty();
+  DrawShownAnswerButtons(buttons, both, -1, fore, back, btnStyle, btnLook);
   DiscardPresses();
 
   BoxFocus focus = kOnContent;
@@ -163,7 +183,7 @@ int16_t MarkList(const std::vector<std::string>& items, int16_t n, std::vector<i
         toggle = true;
         next = kOnContent;
       }
-      for (std::size_t i = 0; i < buttons.size() && !answer; ++i) {
+      for (std::size_t i = 0; i < (both ? 2U : 1U) && !answer; ++i) {
         if (!buttons[i].Holds(input.pressRow, input.pressColumn)) continue;
         MouseHide();
         PressAnswerButton(buttons[i], fore, back, btnStyle, btnLook);
@@ -181,7 +201,7 @@ int16_t MarkList(const std::vector<std::string>& items, int16_t n, std::vector<i
 
     if (answer || input.key.empty()) {
     } else if (code == svc::keys::kTab.Code() || code == svc::keys::kShiftTab.Code()) {
-      next = NextBoxFocus(focus, code);
+      next = NextBoxFocus(focus, code, both);
     } else if (code == svc::keys::kEsc.Code()) {
       answer = 0;
       exitKey = code;
@@ -198,7 +218,7 @@ int16_t MarkList(const std::vector<std::string>& items, int16_t n, std::vector<i
       answer = focus == kOnFirst ? 1 : 0;
       exitKey = code;
     } else if (code == svc::keys::kLeft.Code() || code == svc::keys::kRight.Code()) {
-      next = NextBoxFocus(focus, code);
+      next = NextBoxFocus(focus, code, both);
     } else {
       ErrorBeep();
     }
@@ -215,7 +235,7 @@ int16_t MarkList(const std::vector<std::string>& items, int16_t n, std::vector<i
       DrawBar(window, rows, view, hiFore, hiBack);
     if (next != focus) {
       if (mouse != 0) MouseHide();
-      DrawAnswerButtons(buttons, FocusedButton(next), fore, back, btnStyle, btnLook);
+      DrawShownAnswerButtons(buttons, both, FocusedButton(next), fore, back, btnStyle, btnLook);
       focus = next;
     }
   }

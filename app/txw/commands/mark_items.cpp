@@ -145,9 +145,14 @@ int RunMarkItems(const MarkRequest& r, txw::MarkRule rule, std::string& output) 
   const auto n = static_cast<int16_t>(r.screen.size());
   std::vector<int16_t> marks = r.marks;
   int16_t exitKey = 0;
-  const int16_t answer = txw::MarkList(
-      r.screen, n, marks, rule, r.place.top, r.place.bottom, r.place.left, r.place.width, o.fore,
-      o.back, o.hiFore, o.hiBack, o.frame, o.effect, o.shadow, o.title, mouse, 0, 0, exitKey);
+  const int16_t answer =
+      r.labels ? txw::LabelledMarkList(r.screen, n, marks, rule, r.place.top, r.place.bottom,
+                                       r.place.left, r.place.width, o.fore, o.back, o.hiFore,
+                                       o.hiBack, o.frame, o.effect, o.shadow, o.title, mouse, 0, 0,
+                                       r.labels->first, r.labels->second, exitKey)
+               : txw::MarkList(r.screen, n, marks, rule, r.place.top, r.place.bottom, r.place.left,
+                               r.place.width, o.fore, o.back, o.hiFore, o.hiBack, o.frame, o.effect,
+                               o.shadow, o.title, mouse, 0, 0, exitKey);
   if (answer != 1) return exitKey == svc::keys::kEsc.Code() ? kEscStatus : 1;
   for (std::size_t i = 0; i < marks.size(); ++i)
     if (marks[i] != 0) output += r.tags[i] + "\n";

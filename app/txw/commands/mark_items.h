@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/txw/commands/list_window.h"
@@ -23,6 +25,9 @@ struct MarkRequest {
   std::vector<std::string> screen;  // the rows as shown: tag and text in two columns, code page 437
   std::vector<int16_t> marks;       // -1 for the items given "on"
   ListPlace place;  // the list's rows from top to bottom and its entry column from left, width wide
+  // The buttons' labels, in code page 437; unset: the library's pair. An empty second label
+  // leaves the second button out.
+  std::optional<std::pair<std::string, std::string>> labels;
 };
 
 // Reads the options and the items: TAG TEXT on|off triples of arguments or, when none is given,

@@ -459,6 +459,9 @@ int RunMarkedList(Personality p, const BoxRequest& r, std::string& answer) {
   const bool radio = r.kind == BoxKind::kRadioList;
   MarkRequest mark;
   mark.options.frame = 0;
+  const std::string ok = p == Personality::kWhiptail ? "Ok" : "OK";
+  mark.labels = {ScreenText(r.options.okLabel.value_or(ok)),
+                 r.options.noCancel ? "" : ScreenText(r.options.cancelLabel.value_or("Cancel"))};
   std::size_t tagWidth = 0, longest = 0;
   for (const ListEntry& entry : r.entries)
     tagWidth = std::max(tagWidth, ScreenLine(entry.tag).size());

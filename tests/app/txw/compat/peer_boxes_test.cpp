@@ -141,6 +141,8 @@ TEST_F(PeerBoxTest, EachBoxAnswersAsTheProgramDoes) {
       {"check list Cancel", kDialog, check, [](auto& h) { h.UntilWaiting().Key(9).Key(9).Key(13); },
        1, ""},
       {"check list Esc", kWhiptail, check, kEscape, 255, ""},
+      {"--nocancel: Tab from OK goes back to the list", kWhiptail, with({"--nocancel"}, check),
+       [](auto& h) { h.UntilWaiting().Key(9).Key(9).Type(" ").Key(13); }, 0, "\"c c\""},
       {"radio list moves the mark", kWhiptail, radio,
        [](auto& h) { h.UntilWaiting().ExtendedKey(pc::scan::kDown).Type(" ").Key(13); }, 0, "b"},
       {"radio list as it starts", kDialog, radio, kEnter, 0, "a"},
