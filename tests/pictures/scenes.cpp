@@ -22,6 +22,7 @@
 #include "lib/txwinlib/line_field.h"
 #include "lib/txwinlib/line_input.h"
 #include "lib/txwinlib/menu_bar.h"
+#include "lib/txwinlib/mixed_gauge.h"
 #include "lib/txwinlib/pause_box.h"
 #include "lib/txwinlib/pick_list.h"
 #include "lib/txwinlib/stream_box.h"
@@ -312,6 +313,21 @@ Screen Stream(Stage& stage) {
   });
 }
 
+Screen Mixed(Stage& stage) {
+  return stage.WhenWaiting([] {
+    Desktop();
+    const std::vector<std::string> tags{"Fetch the nodelist", "Compile it", "Toss the mail",
+                                        "Pack for the hub"};
+    const std::vector<std::string> statuses{"0", "5", "-60", "7"};
+    const std::vector<std::string> lines{"The night's maintenance:"};
+    int16_t fore = 0, back = 7, frame = 8, effect = 0, shadow = 16;
+    std::string title = "Nightly";
+    txw::MixedGauge(18, 7, 62, 18, tags, statuses, 4, lines, 1, fore, back, frame, shadow, effect,
+                    title, 65, 15, 1);
+    svc::WaitKey();
+  });
+}
+
 Screen Blanker(Stage& stage) {
   stage.Host().Wait(std::chrono::milliseconds(100)).Key('x');
   return stage.BeforePause([] { txw::BlankScreen(5000, 1); }, 0);
@@ -339,6 +355,7 @@ constexpr std::array kScenes = {
     Scene{"pause-box", "PauseBox counting down its seconds", Pausing},
     Scene{"form-box", "FormBox with a read-only field and a password", Form},
     Scene{"stream-box", "A program's lines shown as they come", Stream},
+    Scene{"mixed-gauge", "MixedGauge of four jobs", Mixed},
     Scene{"blank-screen", "BlankScreen's notice against burn-in", Blanker},
 };
 
