@@ -436,6 +436,8 @@ int RunMenu(Personality p, const BoxRequest& r, std::string& answer) {
     pick.screen.push_back(ScreenLine(entry.item));
     tagWidth = std::max(tagWidth, pick.screenTags.back().size());
   }
+  // --notags: the items alone are shown; the answer is still the tag.
+  if (r.options.noTags) tagWidth = 0;
   for (const std::string& item : pick.screen)
     longest = std::max(longest, tagWidth + 2 + item.size());
   const int entries = static_cast<int>(std::min<std::size_t>(longest, kScreenColumns - 12));
@@ -469,7 +471,8 @@ int RunMarkedList(Personality p, const BoxRequest& r, std::string& answer) {
   for (const ListEntry& entry : r.entries) {
     std::string tag = ScreenLine(entry.tag);
     tag.resize(tagWidth, ' ');
-    mark.screen.push_back(tag + "  " + ScreenLine(entry.item));
+    mark.screen.push_back(r.options.noTags ? ScreenLine(entry.item)
+                                           : tag + "  " + ScreenLine(entry.item));
     longest = std::max(longest, mark.screen.back().size());
     mark.tags.push_back(entry.tag);
     // A radio list starts with its first "on" entry marked.

@@ -257,6 +257,28 @@ TEST_F(PeerBoxTest, SleepKeepsTheBoxAfterItsAnswer) {
   EXPECT_GE(host_.Elapsed() - start, std::chrono::seconds(3));
 }
 
+TEST_F(PeerBoxTest, NoTagsShowsTheItemsAloneAndAnswersTheTag) {
+  for (const char* kind : {"--menu", "--radiolist"}) {
+    const bool menu = std::string(kind) == "--menu";
+    Args args{"--notags", kind, "Pick", "0", "0", "0", "k1", "Kiwi"};
+    if (!menu) args.emplace_back("on");
+    host_.UntilWaiting()
+        .Check([&] {
+          bool tagShown = false, itemShown = false;
+          for (const std::string& row : TextRows()) {
+            tagShown = tagShown || row.find("k1") != std::string::npos;
+            itemShown = itemShown || row.find("Kiwi") != std::string::npos;
+          }
+          EXPECT_FALSE(tagShown) << kind;
+          EXPECT_TRUE(itemShown) << kind;
+        })
+        .Key(13);
+    std::string answer;
+    EXPECT_EQ(Run(kWhiptail, args, answer), 0) << kind;
+    EXPECT_EQ(answer, "k1") << kind;
+  }
+}
+
 TEST_F(PeerBoxTest, AMessageLongerThanTheScreenIsShownInFull) {
   std::string text;
   for (int i = 1; i <= 60; ++i) text += "Line " + std::to_string(i) + "\\n";
