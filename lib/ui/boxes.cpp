@@ -1,13 +1,13 @@
-#include "boxes.h"
+#include "lib/ui/boxes.h"
 
 #include <cstddef>
 #include <utility>
 
-#include "../txwinlib/check_list.h"
-#include "../txwinlib/gauge.h"
-#include "../txwinlib/info_box.h"
-#include "../txwinlib/input_box.h"
-#include "../txwinlib/tag_menu.h"
+#include "lib/txwinlib/check_list.h"
+#include "lib/txwinlib/gauge.h"
+#include "lib/txwinlib/info_box.h"
+#include "lib/txwinlib/input_box.h"
+#include "lib/txwinlib/tag_menu.h"
 
 namespace txw::ui {
 

@@ -1,13 +1,24 @@
-#include "dates.h"
+#include "lib/ui/dates.h"
 
-#include "../daytime/date_entry.h"
-#include "../daytime/full_date_entry.h"
-#include "../daytime/long_date.h"
-#include "../daytime/time_entry.h"
+#include "lib/daytime/date_entry.h"
+#include "lib/daytime/full_date_entry.h"
+#include "lib/daytime/long_date.h"
+#include "lib/daytime/time_entry.h"
+#include "platform/services/console.h"
 
 namespace txw::ui {
 
+namespace {
+
+// Puts the cursor where the field starts, when the options say where.
+void PlaceField(const FieldOptions& options) {
+  if (options.row != 0 && options.column != 0) svc::Console().Locate(options.row, options.column);
+}
+
+}  // namespace
+
 FieldResult DateEntry(FieldOptions options) {
+  PlaceField(options);
   FieldResult result;
   result.text =
       txw::DateEntry(options.initial, options.helpFlag, options.helpFile, result.exitCode);
@@ -15,6 +26,7 @@ FieldResult DateEntry(FieldOptions options) {
 }
 
 FieldResult FullDateEntry(FieldOptions options) {
+  PlaceField(options);
   FieldResult result;
   result.text =
       txw::FullDateEntry(options.initial, options.helpFlag, options.helpFile, result.exitCode);
@@ -22,6 +34,7 @@ FieldResult FullDateEntry(FieldOptions options) {
 }
 
 FieldResult TimeEntry(FieldOptions options) {
+  PlaceField(options);
   FieldResult result;
   result.text =
       txw::TimeEntry(options.initial, options.helpFlag, options.helpFile, result.exitCode);

@@ -9,9 +9,11 @@ namespace txw::ui {
 // answering with results, as in windows.h.
 
 // The arguments of the date and time fields by name: the text the field starts with (empty:
-// its placeholder) and what F1 hands to the help viewer.
+// its placeholder), where it starts (row and column 1-based; 0 for either: at the cursor), and
+// what F1 hands to the help viewer.
 struct FieldOptions {
   std::string initial{};
+  int16_t row = 0, column = 0;
   int16_t helpFlag = 0;
   std::string helpFile{};
 };
@@ -25,13 +27,13 @@ struct FieldResult {
   friend bool operator==(const FieldResult&, const FieldResult&) = default;
 };
 
-// Runs txw::DateEntry, the eight-character "DD/MM/YY" field, at the cursor.
+// Runs txw::DateEntry, the eight-character "DD/MM/YY" field.
 FieldResult DateEntry(FieldOptions options = {});
 
-// Runs txw::FullDateEntry, the ten-character "DD/MM/YYYY" field, at the cursor.
+// Runs txw::FullDateEntry, the ten-character "DD/MM/YYYY" field.
 FieldResult FullDateEntry(FieldOptions options = {});
 
-// Runs txw::TimeEntry, the "HH:MM:SS" field, at the cursor.
+// Runs txw::TimeEntry, the "HH:MM:SS" field.
 FieldResult TimeEntry(FieldOptions options = {});
 
 // txw::LongDate's answer: the long date (empty for a date DOS would refuse) and the year it

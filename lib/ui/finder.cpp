@@ -1,10 +1,10 @@
-#include "finder.h"
+#include "lib/ui/finder.h"
 
 #include <utility>
 
-#include "../findfile/change_to_dir.h"
-#include "../findfile/dir_exists.h"
-#include "../findfile/find_file.h"
+#include "lib/findfile/change_to_dir.h"
+#include "lib/findfile/dir_exists.h"
+#include "lib/findfile/find_file.h"
 
 namespace txw::ui {
 

@@ -1,9 +1,9 @@
-#include "lists.h"
+#include "lib/ui/lists.h"
 
 #include <utility>
 
-#include "../txwinlib/pick_list.h"
-#include "../txwinlib/view_list.h"
+#include "lib/txwinlib/pick_list.h"
+#include "lib/txwinlib/view_list.h"
 
 namespace txw::ui {
 

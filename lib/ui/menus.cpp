@@ -1,7 +1,7 @@
-#include "menus.h"
+#include "lib/ui/menus.h"
 
-#include "../txwinlib/menu_bar.h"
-#include "../txwinlib/pull_down_menu.h"
+#include "lib/txwinlib/menu_bar.h"
+#include "lib/txwinlib/pull_down_menu.h"
 
 namespace txw::ui {
 

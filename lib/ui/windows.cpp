@@ -1,9 +1,9 @@
-#include "windows.h"
+#include "lib/ui/windows.h"
 
-#include "../txwinlib/blank_screen.h"
-#include "../txwinlib/button_dialog.h"
-#include "../txwinlib/key_notice.h"
-#include "../txwinlib/pop_window.h"
+#include "lib/txwinlib/blank_screen.h"
+#include "lib/txwinlib/button_dialog.h"
+#include "lib/txwinlib/key_notice.h"
+#include "lib/txwinlib/pop_window.h"
 
 namespace txw::ui {
 

@@ -27,9 +27,10 @@ TEST_F(UiDatesTest, DateEntryAnswersWithTheDateAndTheExitCode) {
   EXPECT_EQ(ui::DateEntry(), (ui::FieldResult{"05/03/94", 0}));
   EXPECT_EQ(RowText(10, 20, 27), "05/03/94");
 
-  Machine().console().Locate(10, 20);
   host_.Key(9, pc::scan::kTab);
-  EXPECT_EQ(ui::DateEntry({.initial = "1/2/95"}), (ui::FieldResult{"01/02/95", 4}));
+  EXPECT_EQ(ui::DateEntry({.initial = "1/2/95", .row = 3, .column = 5}),
+            (ui::FieldResult{"01/02/95", 4}));
+  EXPECT_EQ(RowText(3, 5, 12), "01/02/95") << "the field at the place it was given";
 }
 
 TEST_F(UiDatesTest, FullDateAndTimeFieldsAnswerTheSameWay) {
