@@ -1,5 +1,7 @@
 #include "lib/ui/lists.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "lib/txwinlib/pick_list.h"
@@ -19,6 +21,10 @@ WindowLook ShowView(const ListTexts& texts, int count, ViewListOptions& o) {
 
 PickListResult PickList(PickListOptions options) {
   PickListOptions& o = options;
+  if (o.width == 0) {
+    for (const std::string& item : o.items)
+      o.width = std::max(o.width, static_cast<int16_t>(std::min<std::size_t>(item.size(), 32767)));
+  }
   std::string choice =
       txw::PickListFrom(o.items, static_cast<int16_t>(o.items.size()), o.top, o.bottom, o.left,
                         o.width, o.fore, o.back, o.hiFore, o.hiBack, o.frame, o.effect, o.shadow,

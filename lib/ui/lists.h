@@ -14,12 +14,13 @@ namespace txw::ui {
 // (the txw command's colours by default) and answering with a result, as in windows.h.
 
 // txw::PickList's arguments by name. The count of entries is the size of `items`; the list
-// shows rows top to bottom (at least as many entries as rows) from column left, each entry
-// `width` columns. `start` (1 to the count) is current at the start, and letterCase says how a
-// letter is compared with the entries' first characters.
+// shows rows top to bottom (at least as many entries as rows) from column left. Its box is as
+// wide as the longest entry, as PickList makes it; `width`, what the entries and the bar are
+// cut or padded to, is that length too when it is 0. `start` (1 to the count) is current at
+// the start, and letterCase says how a letter is compared with the entries' first characters.
 struct PickListOptions {
   std::vector<std::string> items{};
-  int16_t top = 5, bottom = 15, left = 10, width = 20;
+  int16_t top = 5, bottom = 15, left = 10, width = 0;
   int16_t fore = 0, back = 7, hiFore = 15, hiBack = 1;
   int16_t frame = 8, effect = 0, shadow = -1;
   std::string title{};

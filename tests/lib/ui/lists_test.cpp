@@ -32,8 +32,8 @@ TEST_F(UiListsTest, PickListDefaultsDrawWhatTheRoutineDraws) {
   host_.Key(27);
   int16_t fore = 0, back = 7, frame = 8, effect = 0, shadow = -1;
   std::string title = "Areas";
-  PickList(items, 14, 5, 15, 10, 20, fore, back, 15, 1, frame, effect, shadow, title, 1);
-  EXPECT_EQ(drawn, Screen());
+  PickList(items, 14, 5, 15, 10, 7, fore, back, 15, 1, frame, effect, shadow, title, 1);
+  EXPECT_EQ(drawn, Screen()) << "the entries and the bar as wide as the longest entry";
 }
 
 TEST_F(UiListsTest, PickListAnswersWithTheChosenEntry) {
