@@ -149,8 +149,9 @@ int RunPeer(txwcmd::Personality personality, const std::vector<std::string>& arg
     return status(kPeerError, true);
   }
   txwcmd::Program program;
-  // An info box stays on the screen for the script to go on under it.
-  program.keepScreen = boxes.back().request.kind == txwcmd::BoxKind::kInfoBox;
+  // An info box and a mixed gauge stay on the screen for the script to go on under them.
+  program.keepScreen = boxes.back().request.kind == txwcmd::BoxKind::kInfoBox ||
+                       boxes.back().request.kind == txwcmd::BoxKind::kMixedGauge;
   for (const txwcmd::PeerBox& box : boxes) {
     const txwcmd::BoxKind kind = box.request.kind;
     program.readsInput = program.readsInput || kind == txwcmd::BoxKind::kGauge ||

@@ -24,6 +24,7 @@
 #include "lib/txwinlib/form_box.h"
 #include "lib/txwinlib/line_field.h"
 #include "lib/txwinlib/mark_list.h"
+#include "lib/txwinlib/mixed_gauge.h"
 #include "lib/txwinlib/mouse_layer.h"
 #include "lib/txwinlib/pause_box.h"
 #include "lib/txwinlib/poke_text.h"
@@ -321,6 +322,37 @@ int RunFormBox(Personality p, const BoxRequest& r, std::string& answer) {
   return exitKey == svc::keys::kEsc.Code() ? kEscStatus : 1;
 }
 
+// dialog's mixed gauge: how each job stands, the text as its caption and the overall bar,
+// drawn and left at once with status 0.
+int RunMixedGaugeBox(Personality p, const BoxRequest& r) {
+  // Columns of the box besides the longest tag: the frame, the margins, a blank and the status.
+  constexpr int kStatusColumns = 22;
+  std::vector<std::string> tags, statuses;
+  std::size_t longest = 0;
+  for (const ListEntry& entry : r.entries) {
+    tags.push_back(ScreenLine(entry.tag));
+    statuses.push_back(ScreenLine(entry.item));
+    longest = std::max(longest, tags.back().size());
+  }
+  const int jobs = static_cast<int>(tags.size());
+  const int beside = 6 + jobs + (jobs > 0 ? 1 : 0);
+  const MessageLayout layout =
+      LayOutMessage(p, r, beside, static_cast<int>(longest) + kStatusColumns, 24);
+  const Box& b = layout.box;
+  // The jobs that fit above the caption and the bar.
+  const int room = std::max(b.bottom - b.top + 1 - 6 - static_cast<int>(layout.lines.size()), 0);
+  const auto shownJobs = static_cast<int16_t>(std::min(jobs, room));
+  const int captionRoom = b.bottom - 3 - (b.top + 2 + shownJobs + (shownJobs > 0 ? 1 : 0));
+  const auto caption = static_cast<int16_t>(
+      std::clamp(static_cast<int>(layout.lines.size()), 0, std::max(captionRoom, 0)));
+  std::string title = layout.title;
+  int16_t fore = 0, back = 7, frame = 8, shadow = -1, effect = 0;
+  txw::MixedGauge(b.left, b.top, b.right, b.bottom, tags, statuses, shownJobs, layout.lines,
+                  caption, fore, back, frame, shadow, effect, title,
+                  static_cast<int16_t>(r.percent), 15, 1);
+  return 0;
+}
+
 // The window of a progress, program or tail box: the message, a blank row, then the stream's
 // rows, and for the program box room for its OK button below them.
 struct StreamWindow {
@@ -565,6 +597,8 @@ int RunBox(Personality p, const PeerBox& box, std::string& answer, std::istream&
       return RunStreamBox(p, r, input);
     case BoxKind::kTailBox:
       return RunTailBox(p, box);
+    case BoxKind::kMixedGauge:
+      return RunMixedGaugeBox(p, r);
     case BoxKind::kForm:
     case BoxKind::kPasswordForm:
     case BoxKind::kMixedForm:

@@ -156,6 +156,7 @@ const BoxSpec kBoxes[] = {
     {"--progressbox", BoxKind::kProgressBox, "[TEXT] HEIGHT WIDTH", kDialogOnly},
     {"--programbox", BoxKind::kProgramBox, "[TEXT] HEIGHT WIDTH", kDialogOnly},
     {"--tailbox", BoxKind::kTailBox, "FILE HEIGHT WIDTH", kDialogOnly},
+    {"--mixedgauge", BoxKind::kMixedGauge, "TEXT HEIGHT WIDTH PERCENT [TAG ITEM]...", kDialogOnly},
     {"--pause", BoxKind::kPause, "TEXT HEIGHT WIDTH SECONDS", kDialogOnly},
     {"--timebox", BoxKind::kTimeBox, "TEXT HEIGHT [WIDTH HOUR MINUTE SECOND]", kDialogOnly},
 };
@@ -199,11 +200,12 @@ BoxRequest MakeBox(Personality personality, const BoxSpec& spec, const Values& g
   const bool list = spec.kind == BoxKind::kMenu || spec.kind == BoxKind::kCheckList ||
                     spec.kind == BoxKind::kRadioList;
   const bool gauge = spec.kind == BoxKind::kGauge;
+  const bool mixed = spec.kind == BoxKind::kMixedGauge;
   const bool time = spec.kind == BoxKind::kTimeBox;
   const bool countdown = spec.kind == BoxKind::kPause;
   const bool form = spec.kind == BoxKind::kForm || spec.kind == BoxKind::kPasswordForm ||
                     spec.kind == BoxKind::kMixedForm;
-  const std::size_t needed = list || countdown || form                        ? 4
+  const std::size_t needed = list || countdown || form || mixed               ? 4
                              : gauge && personality == Personality::kWhiptail ? 4
                              : time                                           ? 2
                                                                               : 3;
@@ -264,6 +266,20 @@ BoxRequest MakeBox(Personality personality, const BoxSpec& spec, const Values& g
     }
     box.percent = *percent;
     ++next;
+  } else if (mixed) {
+    const std::optional<int> percent = WholeNumber(tokens[next]);
+    if (!percent || *percent < 0 || *percent > 100) {
+      throw Mistake{"--mixedgauge: the percentage must be a whole number from 0 to 100, got \"" +
+                        std::string(tokens[next]) + "\"",
+                    kErrorStatus};
+    }
+    box.percent = *percent;
+    if ((tokens.size() - ++next) % 2 != 0) {
+      throw Mistake{"--mixedgauge: the items must come in pairs ([TAG ITEM]...)", kErrorStatus};
+    }
+    for (; next < tokens.size(); next += 2) {
+      box.entries.push_back(ListEntry{std::string(tokens[next]), std::string(tokens[next + 1])});
+    }
   } else if (form) {
     box.listHeight = std::max(size(3, "form height"), 0);
     next = 4;

@@ -29,6 +29,7 @@ enum class BoxKind {
   kProgressBox,  // dialog only, as the next two
   kProgramBox,
   kTailBox,
+  kMixedGauge,  // dialog only
 };
 
 // One field of a form: its label and its first text at rows and columns counted from 1 in

@@ -344,6 +344,20 @@ TEST_F(PeerBoxTest, TheStreamBoxesShowTheirLinesAsTheyCome) {
   }
 }
 
+TEST_F(PeerBoxTest, TheMixedGaugeShowsEachJobAndReturnsAtOnce) {
+  std::string answer;
+  EXPECT_EQ(Run(kDialog,
+                {"--mixedgauge", "Setting up", "0", "0", "30", "Fetch", "0", "Build", "-45", "Ship",
+                 "Waiting"},
+                answer),
+            0);
+  EXPECT_EQ(answer, "");
+  const txwtest::ScreenRows rows = TextRows();
+  for (const char* text : {"Fetch", "Succeeded", "45%", "Waiting", "Setting up", "30%"})
+    EXPECT_TRUE(Shows(rows, text)) << text;
+  EXPECT_TRUE(txwtest::CheckBoxes(rows).faults.empty());
+}
+
 TEST_F(PeerBoxTest, TheTailBoxFollowsItsFile) {
   const std::string path = ::testing::TempDir() + "peer_tail_box.log";
   {
@@ -409,9 +423,14 @@ TEST_F(PeerBoxTest, EveryBoxStaysWholeAtEverySize) {
   std::vector<Args> lines;
   for (const Args& size : sizes) {
     for (const char* kind : {"--msgbox", "--yesno", "--infobox", "--inputbox", "--passwordbox",
-                             "--gauge", "--timebox", "--pause", "--progressbox"}) {
+                             "--gauge", "--timebox", "--pause", "--progressbox", "--mixedgauge"}) {
       lines.push_back({kind, longText, size[0], size[1]});
       if (std::string(kind) == "--pause") lines.back().emplace_back("30");
+      if (std::string(kind) == "--mixedgauge") {
+        lines.back().emplace_back("40");
+        for (int i = 1; i <= 30; ++i)
+          lines.back().insert(lines.back().end(), {"job " + std::to_string(i), "-50"});
+      }
     }
     for (const char* kind : {"--form", "--mixedform"}) {
       Args form{kind, longText, size[0], size[1], "0"};
@@ -436,8 +455,8 @@ TEST_F(PeerBoxTest, EveryBoxStaysWholeAtEverySize) {
       Args args = place;
       args.insert(args.end(), line.begin(), line.end());
       txwtest::ScreenRows shown;
-      const bool returnsAtOnce =
-          line[0] == "--infobox" || line[0] == "--gauge" || line[0] == "--progressbox";
+      const bool returnsAtOnce = line[0] == "--infobox" || line[0] == "--gauge" ||
+                                 line[0] == "--progressbox" || line[0] == "--mixedgauge";
       // The pause never waits without a time limit: look at it a moment after it starts.
       if (line[0] == "--pause") {
         host_.Wait(std::chrono::milliseconds{100}).Check([&] { shown = TextRows(); }).Key(27);

@@ -240,6 +240,14 @@ TEST(PeerCommandLineTest, TheFormsTakeTheirFieldsInGroups) {
   EXPECT_EQ(OneBox(kDialog, {"--passwordform", "P", "0", "0", "0"}).kind, BoxKind::kPasswordForm);
 }
 
+TEST(PeerCommandLineTest, TheMixedGaugeTakesItsPercentAndJobs) {
+  const BoxRequest box =
+      OneBox(kDialog, {"--mixedgauge", "Work", "0", "0", "30", "Fetch", "0", "Build", "-45"});
+  EXPECT_EQ(box.kind, BoxKind::kMixedGauge);
+  EXPECT_EQ(box.percent, 30);
+  EXPECT_EQ(box.entries, (std::vector<ListEntry>{{"Fetch", "0", false}, {"Build", "-45", false}}));
+}
+
 TEST(PeerCommandLineTest, ThePauseTakesItsSeconds) {
   const BoxRequest box = OneBox(kDialog, {"--pause", "Hold", "9", "40", "12"});
   EXPECT_EQ(box.kind, BoxKind::kPause);
