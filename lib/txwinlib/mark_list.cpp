@@ -119,7 +119,7 @@ int16_t MarkList(const std::vector<std::string>& items, int16_t n, std::vector<i
   const AnswerButtons labels = MakeAnswerButtons(0, 0);
   return LabelledMarkList(items, n, marks, rule, top, bottom, left, width, fore, back, hiFore,
                           hiBack, frame, effect, shadow, title, mouse, btnStyle, btnLook,
-                          std::string(labels[0].label), std::string(labels[1].label), exitKey);
+                          std::string(labels[0].label), std::string(labels[1].label), 1, exitKey);
 }
 
 int16_t LabelledMarkList(const std::vector<std::string>& items, int16_t n,
@@ -127,7 +127,7 @@ int16_t LabelledMarkList(const std::vector<std::string>& items, int16_t n,
                          int16_t left, int16_t width, int16_t& fore, int16_t& back, int16_t hiFore,
                          int16_t hiBack, int16_t& frame, int16_t& effect, int16_t& shadow,
                          std::string& title, int16_t mouse, int16_t btnStyle, int16_t btnLook,
-                         const std::string& okLabel, const std::string& cancelLabel,
+                         const std::string& okLabel, const std::string& cancelLabel, int16_t start,
                          int16_t& exitKey) {
   if (mouse != 0) MouseHide();
   std::vector<int16_t> now = StartMarks(marks, n, rule);
@@ -150,9 +150,13 @@ int16_t LabelledMarkList(const std::vector<std::string>& items, int16_t n,
   PopWindow(boxTop, boxLeft, boxBottom, boxRight, fore, back, layout, frame, shadow, effect, title);
   svc::Console().SetColours(fore, back);
   if (window.scrollBar) DrawScrollBar(window.Bar(), 1, fore, back);
-  ListView view = TopOfList(h);
+  ListView view = ViewAt(start, n, h);
   int16_t thumb = 1;
   WriteListRows(window, rows, view, fore, back);
+  // A list that starts further down shows its rows and its thumb there.
+  if (view.current != 1) {
+    EndListPass(window, rows, ListPass{view, true}, n, view.current, thumb, fore, back, mouse);
+  }
   DrawBar(window, rows, view, hiFore, hiBack);
   AnswerButtons buttons =
       MakeAnswerButtons(static_cast<int16_t>(left + (window.width + 2 - kButtonsWidth) / 2),

@@ -34,13 +34,14 @@ int16_t MarkList(const std::vector<std::string>& items, int16_t n, std::vector<i
 
 // MarkList with its buttons labelled okLabel and cancelLabel (at most 8 characters each)
 // instead of SharedState's pair; an empty cancelLabel leaves the second button out, so that Tab
-// goes between the list and the first button, and Esc and a right click still answer 0.
+// goes between the list and the first button, and Esc and a right click still answer 0. Entry
+// `start` (1 to n; any other value counts as 1) is current at the start, as ViewAt places it.
 int16_t LabelledMarkList(const std::vector<std::string>& items, int16_t n,
                          std::vector<int16_t>& marks, MarkRule rule, int16_t top, int16_t bottom,
                          int16_t left, int16_t width, int16_t& fore, int16_t& back, int16_t hiFore,
                          int16_t hiBack, int16_t& frame, int16_t& effect, int16_t& shadow,
                          std::string& title, int16_t mouse, int16_t btnStyle, int16_t btnLook,
-                         const std::string& okLabel, const std::string& cancelLabel,
+                         const std::string& okLabel, const std::string& cancelLabel, int16_t start,
                          int16_t& exitKey);
 
 }  // namespace txw

@@ -149,7 +149,7 @@ int RunMarkItems(const MarkRequest& r, txw::MarkRule rule, std::string& output) 
       r.labels ? txw::LabelledMarkList(r.screen, n, marks, rule, r.place.top, r.place.bottom,
                                        r.place.left, r.place.width, o.fore, o.back, o.hiFore,
                                        o.hiBack, o.frame, o.effect, o.shadow, o.title, mouse, 0, 0,
-                                       r.labels->first, r.labels->second, exitKey)
+                                       r.labels->first, r.labels->second, r.start, exitKey)
                : txw::MarkList(r.screen, n, marks, rule, r.place.top, r.place.bottom, r.place.left,
                                r.place.width, o.fore, o.back, o.hiFore, o.hiBack, o.frame, o.effect,
                                o.shadow, o.title, mouse, 0, 0, exitKey);

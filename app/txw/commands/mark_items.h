@@ -28,6 +28,7 @@ struct MarkRequest {
   // The buttons' labels, in code page 437; unset: the library's pair. An empty second label
   // leaves the second button out.
   std::optional<std::pair<std::string, std::string>> labels;
+  int16_t start = 1;  // the entry current at the start
 };
 
 // Reads the options and the items: TAG TEXT on|off triples of arguments or, when none is given,

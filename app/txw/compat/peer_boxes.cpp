@@ -507,6 +507,9 @@ int RunMarkedList(Personality p, const BoxRequest& r, std::string& answer) {
                                            : tag + "  " + ScreenLine(entry.item));
     longest = std::max(longest, mark.screen.back().size());
     mark.tags.push_back(entry.tag);
+    if (entry.tag == r.options.defaultItem && mark.start == 1) {
+      mark.start = static_cast<int16_t>(mark.tags.size());
+    }
     // A radio list starts with its first "on" entry marked.
     const bool on = entry.on && !(radio && marked);
     marked = marked || on;

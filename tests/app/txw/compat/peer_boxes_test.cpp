@@ -146,6 +146,8 @@ TEST_F(PeerBoxTest, EachBoxAnswersAsTheProgramDoes) {
       {"radio list moves the mark", kWhiptail, radio,
        [](auto& h) { h.UntilWaiting().ExtendedKey(pc::scan::kDown).Type(" ").Key(13); }, 0, "b"},
       {"radio list as it starts", kDialog, radio, kEnter, 0, "a"},
+      {"a list from --default-item", kWhiptail, with({"--default-item", "b"}, radio),
+       [](auto& h) { h.UntilWaiting().Type(" ").Key(13); }, 0, "b"},
       {"timebox gives the time it starts with",
        kDialog,
        {"--timebox", "Wake", "0", "0", "12", "34", "56"},
