@@ -27,10 +27,17 @@ int16_t CountOf(std::size_t size) {
 InputBoxResult InputBox(InputBoxOptions options) {
   InputBoxOptions& o = options;
   InputBoxResult result;
+  const int16_t count = CountOf(o.lines.size()), mouse = o.mouse ? 1 : 0;
   const int16_t answer =
-      txw::InputBox(o.left, o.top, o.right, o.bottom, o.lines, CountOf(o.lines.size()), o.justify,
-                    o.fore, o.back, o.frame, o.shadow, o.effect, o.title, o.text, o.maxLength,
-                    o.password, o.mouse ? 1 : 0, o.btnStyle, o.btnLook, result.exitKey);
+      o.okLabel || o.cancelLabel
+          ? txw::LabelledInputBox(o.left, o.top, o.right, o.bottom, o.lines, count, o.justify,
+                                  o.fore, o.back, o.frame, o.shadow, o.effect, o.title, o.text,
+                                  o.maxLength, o.password, mouse, o.btnStyle, o.btnLook,
+                                  o.okLabel.value_or("OK"), o.cancelLabel.value_or("Cancel"),
+                                  result.exitKey)
+          : txw::InputBox(o.left, o.top, o.right, o.bottom, o.lines, count, o.justify, o.fore,
+                          o.back, o.frame, o.shadow, o.effect, o.title, o.text, o.maxLength,
+                          o.password, mouse, o.btnStyle, o.btnLook, result.exitKey);
   result.ok = answer == 1;
   result.look = LookOf(o);
   result.text = std::move(o.text);

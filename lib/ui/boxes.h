@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,9 @@ namespace txw::ui {
 
 // txw::InputBox's arguments by name: a box like DialogOptions' with a line field that starts
 // with `text` and takes up to maxLength characters, shown as `password` says (kFieldPlain,
-// kFieldStars or kFieldHidden of line_field.h).
+// kFieldStars or kFieldHidden of line_field.h). With a label given for either button the box
+// is txw::LabelledInputBox's, the other button labelled "OK" or "Cancel"; an empty cancelLabel
+// leaves the second button out.
 struct InputBoxOptions {
   int16_t left = 20, top = 8, right = 60, bottom = 17;
   std::vector<std::string> lines{};
@@ -25,6 +28,7 @@ struct InputBoxOptions {
   int16_t maxLength = 255, password = 0;
   bool mouse = true;
   int16_t btnStyle = 0, btnLook = 0;
+  std::optional<std::string> okLabel{}, cancelLabel{};
 };
 
 // What a box with buttons answered: OK (or Exit) or not, the key code that answered (13

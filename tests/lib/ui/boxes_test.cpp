@@ -58,6 +58,25 @@ TEST_F(UiBoxesTest, InputBoxDrawsAsTheRoutineAndReturnsTheField) {
   EXPECT_EQ(cancelled.text, "x") << "the field is returned whichever the answer";
 }
 
+TEST_F(UiBoxesTest, InputBoxWithLabelsDrawsAsTheLabelledRoutine) {
+  Blank();
+  host_.UntilWaiting().Key(9).Key(9).Key(13);  // round the field and the one button
+  const ui::InputBoxResult answer =
+      ui::InputBox({.lines = {"Folder?"}, .okLabel = "Open", .cancelLabel = ""});
+  EXPECT_TRUE(answer.ok) << "without a second button Tab comes back to the field";
+  const std::vector<uint8_t> drawn = Screen();
+
+  Blank();
+  host_.UntilWaiting().Key(9).Key(9).Key(13);
+  std::vector<std::string> lines{"Folder?"};
+  int16_t fore = 0, back = 7, frame = 8, shadow = -1, effect = 0, exitKey = 0;
+  std::string title, text;
+  LabelledInputBox(20, 8, 60, 17, lines, 1, 0, fore, back, frame, shadow, effect, title, text, 255,
+                   kFieldPlain, 1, 0, 0, "Open", "", exitKey);
+  EXPECT_EQ(drawn, Screen());
+  EXPECT_NE(RowText(15).find("Open"), std::string::npos) << RowText(15);
+}
+
 TEST_F(UiBoxesTest, CheckListDrawsAsTheRoutine) {
   const std::vector<std::string> items = Entries(8);
   Blank();
