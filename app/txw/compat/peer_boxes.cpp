@@ -19,6 +19,7 @@
 #include "app/txw/commands/view.h"
 #include "app/txw/compat/peer_layout.h"
 #include "app/txw/compat/peer_text.h"
+#include "lib/daytime/full_date_entry.h"
 #include "lib/daytime/time_entry.h"
 #include "lib/txwinlib/choice_box.h"
 #include "lib/txwinlib/form_box.h"
@@ -435,6 +436,34 @@ int RunTailBox(Personality p, const PeerBox& box) {
   }
 }
 
+// dialog's calendar, on the library's four-digit date field under the text: it starts on the
+// date given, today's for a part left out; Enter answers DD/MM/YYYY, Esc ends the box, and the
+// field's other exit keys keep it in the field.
+int RunCalendarBox(Personality p, const BoxRequest& r, std::string& answer) {
+  constexpr int kFieldColumns = 10;
+  const pc::LocalDateTime now = svc::Now();
+  const int parts[] = {r.date[0] < 0 ? now.day : r.date[0], r.date[1] < 0 ? now.month : r.date[1],
+                       r.date[2] < 0 ? now.year : r.date[2]};
+  const auto two = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
+  std::string date = two(parts[0]) + "/" + two(parts[1]) + "/" + std::to_string(parts[2]);
+  const MessageLayout layout = LayOutMessage(p, r, kTimeRows, kFieldColumns, 16);
+  DrawListFrame(layout);
+  const Box& box = layout.box;
+  const auto row = static_cast<int16_t>(box.bottom - 2);
+  const auto column =
+      static_cast<int16_t>(box.left + (box.right - box.left + 1 - kFieldColumns) / 2);
+  for (;;) {
+    svc::Console().Locate(row, column);
+    int16_t exitCode = 0;
+    const std::string typed = txw::FullDateEntry(date, 0, "", exitCode);
+    if (exitCode == 1) return kEscStatus;
+    if (typed != std::string(kFieldColumns, ' ')) date = typed;
+    if (exitCode == 0) break;
+  }
+  answer += date;
+  return 0;
+}
+
 int RunTextBox(const PeerBox& b) {
   const BoxRequest& r = b.request;
   ViewRequest v;
@@ -602,6 +631,8 @@ int RunBox(Personality p, const PeerBox& box, std::string& answer, std::istream&
       return RunTailBox(p, box);
     case BoxKind::kMixedGauge:
       return RunMixedGaugeBox(p, r);
+    case BoxKind::kCalendar:
+      return RunCalendarBox(p, r, answer);
     case BoxKind::kForm:
     case BoxKind::kPasswordForm:
     case BoxKind::kMixedForm:

@@ -158,6 +158,7 @@ const BoxSpec kBoxes[] = {
     {"--tailbox", BoxKind::kTailBox, "FILE HEIGHT WIDTH", kDialogOnly},
     {"--mixedgauge", BoxKind::kMixedGauge, "TEXT HEIGHT WIDTH PERCENT [TAG ITEM]...", kDialogOnly},
     {"--pause", BoxKind::kPause, "TEXT HEIGHT WIDTH SECONDS", kDialogOnly},
+    {"--calendar", BoxKind::kCalendar, "TEXT HEIGHT WIDTH [DAY MONTH YEAR]", kDialogOnly},
     {"--timebox", BoxKind::kTimeBox, "TEXT HEIGHT [WIDTH HOUR MINUTE SECOND]", kDialogOnly},
 };
 
@@ -335,6 +336,19 @@ BoxRequest MakeBox(Personality personality, const BoxSpec& spec, const Values& g
                       kErrorStatus};
       }
       box.clock[part] = std::max(*value, -1);
+    }
+  } else if (spec.kind == BoxKind::kCalendar) {
+    constexpr int kHighest[] = {31, 12, 9999};
+    for (std::size_t part = 0; part < 3 && next < tokens.size(); ++part, ++next) {
+      const std::optional<int> value = WholeNumber(tokens[next]);
+      if (!value || *value > kHighest[part]) {
+        throw Mistake{
+            "--calendar: the day, month and year must be whole numbers up to 31, 12 and "
+            "9999, got \"" +
+                std::string(tokens[next]) + "\"",
+            kErrorStatus};
+      }
+      box.date[part] = *value < 0 || (part == 2 && *value == 0) ? -1 : *value;
     }
   } else if ((spec.kind == BoxKind::kInputBox || spec.kind == BoxKind::kPasswordBox) &&
              next < tokens.size()) {

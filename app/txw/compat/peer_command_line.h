@@ -30,6 +30,7 @@ enum class BoxKind {
   kProgramBox,
   kTailBox,
   kMixedGauge,  // dialog only
+  kCalendar,    // dialog only
 };
 
 // One field of a form: its label and its first text at rows and columns counted from 1 in
@@ -87,6 +88,8 @@ struct BoxRequest {
   int seconds = 0;   // the pause's length
   // The time box's first hour, minute and second; -1 for the clock's own.
   std::array<int, 3> clock{-1, -1, -1};
+  // The calendar's first day, month and year; -1 (a year of 0 too) for today's.
+  std::array<int, 3> date{-1, -1, -1};
   std::vector<ListEntry> entries;
   std::vector<FormEntry> fields;  // the forms' (listHeight is the form's height)
   friend bool operator==(const BoxRequest&, const BoxRequest&) = default;

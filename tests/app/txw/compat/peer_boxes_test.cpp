@@ -160,6 +160,30 @@ TEST_F(PeerBoxTest, EachBoxAnswersAsTheProgramDoes) {
        [](auto& h) { h.UntilWaiting().Type("0745").Key(9).UntilWaiting().Key(13); },
        0,
        "07:45:56"},
+      {"calendar gives the date it starts with",
+       kDialog,
+       {"--calendar", "Pick", "0", "0", "5", "3", "2027"},
+       kEnter,
+       0,
+       "05/03/2027"},
+      {"calendar on today's date, the headless clock's",
+       kDialog,
+       {"--calendar", "Pick", "0", "0"},
+       kEnter,
+       0,
+       "22/12/2026"},
+      {"calendar today's year for a year of 0",
+       kDialog,
+       {"--calendar", "Pick", "0", "0", "1", "2", "0"},
+       kEnter,
+       0,
+       "01/02/2026"},
+      {"calendar Esc",
+       kDialog,
+       {"--calendar", "Pick", "0", "0", "5", "3", "2027"},
+       kEscape,
+       255,
+       ""},
       {"timebox Esc", kDialog, {"--timebox", "Wake", "0", "0", "12", "34", "56"}, kEscape, 255, ""},
       {"pause OK",
        kDialog,
@@ -424,8 +448,9 @@ TEST_F(PeerBoxTest, EveryBoxStaysWholeAtEverySize) {
       "was asked to be, and cut where the screen cannot hold all of its lines.\\nSecond.";
   std::vector<Args> lines;
   for (const Args& size : sizes) {
-    for (const char* kind : {"--msgbox", "--yesno", "--infobox", "--inputbox", "--passwordbox",
-                             "--gauge", "--timebox", "--pause", "--progressbox", "--mixedgauge"}) {
+    for (const char* kind :
+         {"--msgbox", "--yesno", "--infobox", "--inputbox", "--passwordbox", "--gauge", "--timebox",
+          "--pause", "--progressbox", "--mixedgauge", "--calendar"}) {
       lines.push_back({kind, longText, size[0], size[1]});
       if (std::string(kind) == "--pause") lines.back().emplace_back("30");
       if (std::string(kind) == "--mixedgauge") {

@@ -248,6 +248,24 @@ TEST(PeerCommandLineTest, TheMixedGaugeTakesItsPercentAndJobs) {
   EXPECT_EQ(box.entries, (std::vector<ListEntry>{{"Fetch", "0", false}, {"Build", "-45", false}}));
 }
 
+TEST(PeerCommandLineTest, TheCalendarTakesTheDateOrTodaysParts) {
+  using Date = std::array<int, 3>;
+  const struct {
+    Args args;
+    Date date;
+  } cases[] = {
+      {{"--calendar", "Pick", "0", "0"}, {-1, -1, -1}},
+      {{"--calendar", "Pick", "0", "0", "5", "3", "2027"}, {5, 3, 2027}},
+      {{"--calendar", "Pick", "0", "0", "5"}, {5, -1, -1}},
+      {{"--calendar", "Pick", "0", "0", "-1", "3", "0"}, {-1, 3, -1}},
+  };
+  for (const auto& c : cases) {
+    const BoxRequest box = OneBox(kDialog, c.args);
+    EXPECT_EQ(box.kind, BoxKind::kCalendar);
+    EXPECT_EQ(box.date, c.date) << c.args.size();
+  }
+}
+
 TEST(PeerCommandLineTest, ThePauseTakesItsSeconds) {
   const BoxRequest box = OneBox(kDialog, {"--pause", "Hold", "9", "40", "12"});
   EXPECT_EQ(box.kind, BoxKind::kPause);
@@ -341,6 +359,48 @@ TEST(PeerCommandLineTest, MistakesAreOneLineWithTheProgramsStatus) {
        {"--gauge", "Hi", "6", "40", "101"},
        255,
        "--gauge: the percentage must be a whole number from 0 to 100, got \"101\""},
+      {kDialog,
+       {"--form", "Hi", "0", "0", "0", "Name:", "1", "1", "Ann", "1", "10", "20"},
+       255,
+       "--form: the fields must come in groups of 8 ([LABEL Y X ITEM Y X FLEN ILEN]...)"},
+      {kDialog,
+       {"--mixedform", "Hi", "0", "0", "0", "Name:", "1", "1", "Ann", "1", "10", "20", "0"},
+       255,
+       "--mixedform: the fields must come in groups of 9 ([LABEL Y X ITEM Y X FLEN ILEN "
+       "ITYPE]...)"},
+      {kDialog,
+       {"--form", "Hi", "0", "0", "0", "Name:", "0", "1", "Ann", "1", "10", "20", "0"},
+       255,
+       "--form: a field's row must be a whole number of at least 1, got \"0\""},
+      {kDialog,
+       {"--form", "Hi", "0", "0", "0", "Name:", "1", "1", "Ann", "1", "10", "wide", "0"},
+       255,
+       "--form: a field's length must be a whole number, got \"wide\""},
+      {kDialog,
+       {"--pause", "Hi", "0", "0", "0"},
+       255,
+       "--pause: the seconds must be a whole number from 1 to 32767, got \"0\""},
+      {kDialog,
+       {"--pause", "Hi", "0", "0"},
+       255,
+       "expected --pause TEXT HEIGHT WIDTH SECONDS, got 3 arguments"},
+      {kDialog,
+       {"--mixedgauge", "Hi", "0", "0", "101"},
+       255,
+       "--mixedgauge: the percentage must be a whole number from 0 to 100, got \"101\""},
+      {kDialog,
+       {"--mixedgauge", "Hi", "0", "0", "10", "Fetch"},
+       255,
+       "--mixedgauge: the items must come in pairs ([TAG ITEM]...)"},
+      {kDialog,
+       {"--calendar", "Hi", "0", "0", "32", "1", "2027"},
+       255,
+       "--calendar: the day, month and year must be whole numbers up to 31, 12 and 9999, got "
+       "\"32\""},
+      {kDialog,
+       {"--calendar", "Hi", "0", "0", "1", "2", "2027", "x"},
+       255,
+       "--calendar: unexpected argument \"x\" after TEXT HEIGHT WIDTH [DAY MONTH YEAR]"},
       {kDialog,
        {"--timebox", "Hi"},
        255,
