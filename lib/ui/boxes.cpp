@@ -3,10 +3,11 @@
 #include <cstddef>
 #include <utility>
 
-#include "lib/txwinlib/check_list.h"
 #include "lib/txwinlib/gauge.h"
 #include "lib/txwinlib/info_box.h"
 #include "lib/txwinlib/input_box.h"
+#include "lib/txwinlib/mark_list.h"
+#include "lib/txwinlib/shared_state.h"
 #include "lib/txwinlib/tag_menu.h"
 
 namespace txw::ui {
@@ -20,6 +21,20 @@ WindowLook LookOf(const Options& o) {
 
 int16_t CountOf(std::size_t size) {
   return static_cast<int16_t>(size);
+}
+
+// Runs the check or radio list on marks, filling in the answer's key and look.
+int16_t RunMarkList(CheckListOptions& o, std::vector<int16_t>& marks, MarkRule rule,
+                    ButtonsAnswer& answer) {
+  const bool exit = SharedState.ButtonSet != 0;
+  const std::string okLabel = o.okLabel.value_or(exit ? "Exit" : "OK");
+  const std::string cancelLabel = o.cancelLabel.value_or(exit ? "Return" : "Cancel");
+  const int16_t result = LabelledMarkList(
+      o.items, CountOf(o.items.size()), marks, rule, o.top, o.bottom, o.left, o.width, o.fore,
+      o.back, o.hiFore, o.hiBack, o.frame, o.effect, o.shadow, o.title, o.mouse ? 1 : 0, o.btnStyle,
+      o.btnLook, okLabel, cancelLabel, o.start, answer.exitKey);
+  answer.look = LookOf(o);
+  return result;
 }
 
 }  // namespace
@@ -50,26 +65,24 @@ CheckListResult CheckList(CheckListOptions options) {
   for (std::size_t i = 0; i < marks.size() && i < o.marked.size(); ++i)
     marks[i] = o.marked[i] ? -1 : 0;
   CheckListResult result;
-  const int16_t answer =
-      txw::CheckList(o.items, CountOf(o.items.size()), marks, o.top, o.bottom, o.left, o.width,
-                     o.fore, o.back, o.hiFore, o.hiBack, o.frame, o.effect, o.shadow, o.title,
-                     o.mouse ? 1 : 0, o.btnStyle, o.btnLook, result.exitKey);
-  result.ok = answer == 1;
-  result.look = LookOf(o);
+  result.ok = RunMarkList(o, marks, MarkRule::kCheck, result) == 1;
   for (const int16_t mark : marks) result.marked.push_back(mark != 0);
   return result;
 }
 
 RadioListResult RadioList(CheckListOptions options) {
   CheckListOptions& o = options;
+  std::vector<int16_t> marks(o.items.size(), 0);
+  if (o.chosen >= 1 && static_cast<std::size_t>(o.chosen) <= marks.size())
+    marks[static_cast<std::size_t>(o.chosen - 1)] = -1;
   RadioListResult result;
+  result.ok = RunMarkList(o, marks, MarkRule::kRadio, result) == 1;
   result.chosen = o.chosen;
-  const int16_t answer =
-      txw::RadioList(o.items, CountOf(o.items.size()), result.chosen, o.top, o.bottom, o.left,
-                     o.width, o.fore, o.back, o.hiFore, o.hiBack, o.frame, o.effect, o.shadow,
-                     o.title, o.mouse ? 1 : 0, o.btnStyle, o.btnLook, result.exitKey);
-  result.ok = answer == 1;
-  result.look = LookOf(o);
+  if (result.ok) {
+    result.chosen = 0;
+    for (std::size_t i = 0; i < marks.size(); ++i)
+      if (marks[i] != 0) result.chosen = static_cast<int16_t>(i + 1);
+  }
   return result;
 }
 

@@ -52,6 +52,8 @@ InputBoxResult InputBox(InputBoxOptions options);
 // (at least as many entries as rows) from column left, each `width` columns, with the buttons
 // below. For CheckList `marked` says which entries are marked at the start (missing ones are
 // not); for RadioList `chosen` is the entry marked at the start (1 to the count, else none).
+// Entry `start` is current at the start. With a label given for either button, the other is
+// labelled as SharedState.ButtonSet says; an empty cancelLabel leaves the second button out.
 struct CheckListOptions {
   std::vector<std::string> items{};
   std::vector<bool> marked{};
@@ -62,6 +64,8 @@ struct CheckListOptions {
   std::string title{};
   bool mouse = true;
   int16_t btnStyle = 0, btnLook = 0;
+  int16_t start = 1;
+  std::optional<std::string> okLabel{}, cancelLabel{};
 };
 
 // A check list's answer: the buttons' answer and which entries are marked, one flag per entry

@@ -111,6 +111,16 @@ TEST_F(UiBoxesTest, CheckListReturnsTheMarksOnOkAndTheStartingOnesOnCancel) {
   EXPECT_EQ(cancelled.marked, (std::vector<bool>{false, false, true, false}));
 }
 
+TEST_F(UiBoxesTest, CheckListStartsOnTheEntryGivenWithTheButtonsLabelled) {
+  host_.UntilWaiting().Key(' ').Key(9).Key(9).Key(13);  // Tab round the one button to the list
+  const ui::CheckListResult r = ui::CheckList(
+      {.items = Entries(4), .bottom = 7, .start = 3, .okLabel = "Keep", .cancelLabel = ""});
+  EXPECT_TRUE(r.ok);
+  EXPECT_EQ(r.marked, (std::vector<bool>{false, false, true, false}));
+  EXPECT_NE(RowText(10).find("Keep"), std::string::npos) << RowText(10);
+  EXPECT_EQ(RowText(10).find("Cancel"), std::string::npos) << RowText(10);
+}
+
 TEST_F(UiBoxesTest, RadioListReturnsTheMarkedEntry) {
   struct Case {
     const char* name;
