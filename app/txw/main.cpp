@@ -157,6 +157,7 @@ int RunPeer(txwcmd::Personality personality, const std::vector<std::string>& arg
     program.readsInput = program.readsInput || kind == txwcmd::BoxKind::kGauge ||
                          kind == txwcmd::BoxKind::kProgressBox ||
                          kind == txwcmd::BoxKind::kProgramBox;
+    program.mouse = program.mouse && box.request.options.mouse;
   }
   program.run = [personality, boxes, output = program.output, problems = program.problems] {
     return txwcmd::RunPeerBoxes(personality, boxes, *output, std::cin, *problems);

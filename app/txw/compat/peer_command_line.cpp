@@ -117,6 +117,7 @@ const OptionSpec kOptions[] = {
     {"--ascii-lines", 0, kDialogOnly, [](PeerOptions& o, const Values&) { o.asciiLines = true; }},
     {"--keep-tite", 0, kDialogOnly, [](PeerOptions& o, const Values&) { o.keepTite = true; }},
     {"--insecure", 0, kDialogOnly, [](PeerOptions& o, const Values&) { o.insecure = true; }},
+    {"--no-mouse", 0, kDialogOnly, [](PeerOptions& o, const Values&) { o.mouse = false; }},
     {"--item-help", 0, kDialogOnly, [](PeerOptions& o, const Values&) { o.itemHelp = true; }},
     {"--separate-widget", 1, kDialogOnly,
      [](PeerOptions& o, const Values& v) { o.widgetSeparator = v[0]; }},

@@ -72,6 +72,7 @@ struct PeerOptions {
   bool singleQuoted = false, fullButtons = false, shadow = true, crWrap = false;
   bool noCollapse = false, trim = false, colors = false, asciiLines = false, keepTite = false;
   bool extraButton = false, helpButton = false, insecure = false;
+  bool mouse = true;  // dialog's --no-mouse: the terminal reports no mouse
   friend bool operator==(const PeerOptions&, const PeerOptions&) = default;
 };
 
