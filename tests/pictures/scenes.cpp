@@ -25,8 +25,11 @@
 #include "lib/txwinlib/mixed_gauge.h"
 #include "lib/txwinlib/pause_box.h"
 #include "lib/txwinlib/pick_list.h"
+#include "lib/txwinlib/pop_window.h"
+#include "lib/txwinlib/pull_down_menu.h"
 #include "lib/txwinlib/stream_box.h"
 #include "lib/txwinlib/tag_menu.h"
+#include "lib/txwinlib/view_list.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/services/console.h"
 #include "platform/services/keyboard.h"
@@ -236,6 +239,59 @@ Screen Menus(Stage& stage) {
   });
 }
 
+Screen Windows(Stage& stage) {
+  return stage.BeforePause(
+      [] {
+        Desktop();
+        // Three of the frames and shadows, each window drawn over the one before.
+        const struct {
+          float top, left, bottom, right;
+          int16_t frame, shadow;
+          const char* title;
+        } windows[] = {{3, 6, 12, 40, 0, 16, "Single"},
+                       {8, 24, 17, 58, 1, 16, "Double"},
+                       {13, 42, 22, 76, 8, 17, "Raised"}};
+        for (const auto& w : windows) {
+          float top = w.top, left = w.left, bottom = w.bottom, right = w.right;
+          int16_t fore = 0, back = 7, layout = 0, frame = w.frame, shadow = w.shadow, effect = 0;
+          std::string title = w.title;
+          txw::PopWindow(top, left, bottom, right, fore, back, layout, frame, shadow, effect,
+                         title);
+        }
+        tk::DelayMs(1000);  // as long as the caller lets them stand
+      },
+      0);
+}
+
+Screen Viewer(Stage& stage) {
+  stage.Host().UntilWaiting().ExtendedKey(pc::scan::kPgDn);
+  return stage.WhenWaiting([] {
+    Desktop();
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 40; ++i)
+      lines.push_back("Line " + std::to_string(i) + " of the nodelist, area " +
+                      std::to_string(i % 7));
+    int16_t fore = 0, back = 7, frame = 8, effect = 0, shadow = 16;
+    std::string title = "NODELIST.TXT";
+    txw::ViewList(lines, 40, 44, 6, 18, 18, fore, back, frame, effect, shadow, title, 1);
+  });
+}
+
+Screen PullDown(Stage& stage) {
+  stage.Host().UntilWaiting().ExtendedKey(pc::scan::kDown);
+  return stage.WhenWaiting([] {
+    Desktop();
+    const txw::MenuItems items{{"~Open", "~Save", "Save ~as", "-", "E~xit"}};
+    float top = 5, left = 30, bottom = 11, right = 46;
+    int16_t fore = 0, back = 7, layout = 0, frame = 0, shadow = 16, effect = 0;
+    std::string title, align = "L";
+    txw::PopWindow(top, left, bottom, right, fore, back, layout, frame, shadow, effect, title);
+    int16_t mouseCol = 0, mouseRow = 0;
+    txw::PullDownMenu(items, 1, 5, align, 32, 46, 6, "~", "-", 0, 7, 15, 1, 4, 7, 1, mouseCol,
+                      mouseRow);
+  });
+}
+
 Screen DateField(Stage& stage) {
   return stage.WhenWaiting([] {
     tk::WriteAt(10, 20, "Date of the last call:", 7);
@@ -349,6 +405,9 @@ constexpr std::array kScenes = {
     Scene{"tag-menu", "TagMenu of four commands", Tags},
     Scene{"choice-box", "ChoiceBox with the focus on No", Choice},
     Scene{"menu-bar", "MenuBar with its first menu open", Menus},
+    Scene{"pop-window", "PopWindow in three frames with shadows", Windows},
+    Scene{"view-list", "ViewList a page down a long text", Viewer},
+    Scene{"pull-down-menu", "PullDownMenu with its second item highlighted", PullDown},
     Scene{"date-entry", "DateEntry editing a date", DateField},
     Scene{"full-date-entry", "FullDateEntry editing a date of four-digit year", FullDateField},
     Scene{"time-entry", "TimeEntry editing a time of day", TimeField},
