@@ -17,11 +17,9 @@ ListStep Changed(int first, int last, int current) {
   return {View(first, last, current), true};
 }
 
-bool StartsWith(const std::vector<std::string>& items, int index, char key, LetterCase letterCase) {
-  if (index < 1 || static_cast<std::size_t>(index) > items.size()) return false;
-  const std::string& item = items[static_cast<std::size_t>(index) - 1];
-  if (item.empty()) return false;
-  char first = item.front();
+bool StartsWith(const ListTexts& items, int index, char key, LetterCase letterCase) {
+  char first = items.First(index);
+  if (first == '\0') return false;
   if (letterCase == LetterCase::kAnyCase && first >= 'a' && first <= 'z')
     first = static_cast<char>(first - 'a' + 'A');
   return first == key;
@@ -83,8 +81,8 @@ ListStep PickListMove(ListView view, ListMove move, int16_t n, int16_t h) {
   return {view, false};
 }
 
-ListStep PickListSearch(ListView view, const std::vector<std::string>& items, int16_t n, int16_t h,
-                        char key, LetterCase letterCase) {
+ListStep PickListSearch(ListView view, const ListTexts& items, int16_t n, int16_t h, char key,
+                        LetterCase letterCase) {
   int found = 0;
   for (int i = view.current + 1; i <= n && found == 0; ++i)
     if (StartsWith(items, i, key, letterCase)) found = i;

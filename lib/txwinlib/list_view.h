@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "list_texts.h"
+
 namespace txw {
 
 // Which entries of a list of n entries a window of h rows shows: first on its top row, last on
@@ -54,9 +56,10 @@ enum class LetterCase {
 // The pick list's letter search for an upper-cased key "A" to "Z" or "0" to "9": the next entry
 // after current whose first character is the key, wrapping round to current itself, its case
 // compared as `letterCase` says. A found entry that is not shown is brought onto the top row,
-// or onto the last page near the end. No match: no change.
-ListStep PickListSearch(ListView view, const std::vector<std::string>& items, int16_t n, int16_t h,
-                        char key, LetterCase letterCase);
+// or onto the last page near the end. No match: no change. Only the entries' first characters
+// are read (ListTexts::First).
+ListStep PickListSearch(ListView view, const ListTexts& items, int16_t n, int16_t h, char key,
+                        LetterCase letterCase);
 
 // The viewer's moves, by top line only (current is left alone): Up and Down one line without
 // wrapping, PgUp and PgDn by h - 1 lines (pages overlap by one; one line for a window of one

@@ -17,12 +17,12 @@ bool IsSearchKey(const std::string& key) {
   return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
-void DrawHighlight(const ListWindow& window, const std::vector<std::string>& items,
-                   const ListView& view, int16_t hiFore, int16_t hiBack) {
+void DrawHighlight(const ListWindow& window, const ListTexts& items, const ListView& view,
+                   int16_t hiFore, int16_t hiBack) {
   const int row = window.top + view.current - view.first;
   svc::Console().SetColours(hiFore, hiBack);
   WriteHidden(row, window.left, std::string(static_cast<std::size_t>(window.width + 2), ' '));
-  WriteHidden(row, window.left + 1, ListEntry(items, view.current));
+  WriteHidden(row, window.left + 1, items(view.current));
 }
 
 }  // namespace
@@ -40,8 +40,19 @@ std::string PickListFrom(const std::vector<std::string>& items, int16_t n, int16
                          int16_t hiFore, int16_t hiBack, int16_t& frame, int16_t& effect,
                          int16_t& shadow, std::string& title, int16_t mouse, int16_t start,
                          LetterCase letterCase) {
-  const ListWindow window = OpenListWindow(items, top, bottom, left, width, LongestEntry(items, n),
-                                           fore, back, frame, shadow, effect, title, mouse);
+  const int16_t chosen =
+      PickListEntry(items, n, LongestEntry(items, n), top, bottom, left, width, fore, back, hiFore,
+                    hiBack, frame, effect, shadow, title, mouse, start, letterCase);
+  return ListEntry(items, chosen);
+}
+
+int16_t PickListEntry(const ListTexts& items, int16_t n, int16_t longest, int16_t top,
+                      int16_t bottom, int16_t left, int16_t width, int16_t& fore, int16_t& back,
+                      int16_t hiFore, int16_t hiBack, int16_t& frame, int16_t& effect,
+                      int16_t& shadow, std::string& title, int16_t mouse, int16_t start,
+                      LetterCase letterCase) {
+  const ListWindow window = OpenListWindow(items, top, bottom, left, width, longest, fore, back,
+                                           frame, shadow, effect, title, mouse);
   const int16_t h = window.Rows();
   ListView view = ViewAt(start, n, h);
   int16_t thumb = 1;
@@ -52,7 +63,7 @@ std::string PickListFrom(const std::vector<std::string>& items, int16_t n, int16
   DrawHighlight(window, items, view, hiFore, hiBack);
   DiscardPresses();
 
-  std::string result;
+  int16_t chosen = 0;
   bool leave = false;
   ListInput input;
   while (!leave) {
@@ -70,7 +81,7 @@ std::string PickListFrom(const std::vector<std::string>& items, int16_t n, int16
       }
     }
     if (input.rightDown != 0) {
-      result.clear();
+      chosen = 0;
       leave = true;
     }
     if (IsSearchKey(input.key)) {
@@ -78,11 +89,11 @@ std::string PickListFrom(const std::vector<std::string>& items, int16_t n, int16
     } else {
       switch (TakeListKey(input.key, pass, PickListMove, n, h)) {
         case ListKeyOutcome::kEsc:
-          result.clear();
+          chosen = 0;
           leave = true;
           break;
         case ListKeyOutcome::kEnter:
-          result = ListEntry(items, pass.view.current);
+          chosen = pass.view.current;
           leave = true;
           break;
         case ListKeyOutcome::kTaken:
@@ -95,10 +106,10 @@ std::string PickListFrom(const std::vector<std::string>& items, int16_t n, int16
       DrawHighlight(window, items, view, hiFore, hiBack);
   }
   // A left click on an entry wins over a right button held in the same pass.
-  if (input.leftDown != 0) result = ListEntry(items, view.current);
+  if (input.leftDown != 0) chosen = view.current;
   WaitForButtonsUp();
   MouseShow();
-  return result;
+  return chosen;
 }
 
 }  // namespace txw

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "list_texts.h"
 #include "list_view.h"
 
 namespace txw {
@@ -33,5 +34,15 @@ std::string PickListFrom(const std::vector<std::string>& items, int16_t n, int16
                          int16_t hiFore, int16_t hiBack, int16_t& frame, int16_t& effect,
                          int16_t& shadow, std::string& title, int16_t mouse, int16_t start,
                          LetterCase letterCase = LetterCase::kAsStored);
+
+// The library's own addition: PickListFrom over entries made as they are drawn and whose first
+// characters are read as they are searched (list_texts.h), so that a long list need not exist
+// as texts. `longest` stands for the length of the longest entry, which it does not measure.
+// Returns the chosen entry's number, 1 to n, or 0 when the user gave up.
+int16_t PickListEntry(const ListTexts& items, int16_t n, int16_t longest, int16_t top,
+                      int16_t bottom, int16_t left, int16_t width, int16_t& fore, int16_t& back,
+                      int16_t hiFore, int16_t hiBack, int16_t& frame, int16_t& effect,
+                      int16_t& shadow, std::string& title, int16_t mouse, int16_t start,
+                      LetterCase letterCase);
 
 }  // namespace txw

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "app/txw/command.h"
@@ -70,7 +72,48 @@ void ShowTagged(PickRequest& request) {
   request.tagWidth = static_cast<int16_t>(std::min<std::size_t>(tagWidth, INT16_MAX));
 }
 
+bool IsPrintableAscii(char c) {
+  return c >= 0x20 && c < 0x7F;
+}
+
+// Whether every byte of the text is printable ASCII, eight bytes at a time.
+bool IsPrintableAscii(std::string_view text) {
+  constexpr uint64_t kOnes = 0x0101010101010101, kHighs = 0x8080808080808080;
+  std::size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    uint64_t word = 0;
+    std::memcpy(&word, text.data() + at, 8);
+    // A high bit marks a byte below 0x20 in the word less 0x20 (where the byte had none), one
+    // from 0x7F to 0xFE in the word plus 1, and 0xFF, which carries there, in the word itself.
+    if ((word | ((word - kOnes * 0x20) & ~word) | (word + kOnes)) & kHighs) return false;
+  }
+  for (; at < text.size(); ++at)
+    if (!IsPrintableAscii(text[at])) return false;
+  return true;
+}
+
+// How many columns the screen text of an item takes; printable ASCII is its own glyphs, so
+// only other items are converted to be measured.
+std::size_t ScreenWidth(std::string_view item) {
+  return IsPrintableAscii(item) ? item.size() : ScreenLine(item).size();
+}
+
 }  // namespace
+
+std::string ShownItem(const PickRequest& request, int index) {
+  std::string text = ScreenLine(request.items[static_cast<std::size_t>(index) - 1]);
+  text.resize(static_cast<std::size_t>(request.place.width), ' ');
+  return text;
+}
+
+char ShownFirst(const PickRequest& request, int index) {
+  const std::string_view item = request.items[static_cast<std::size_t>(index) - 1];
+  if (!item.empty() && IsPrintableAscii(item.front()) && request.place.width > 0) {
+    return item.front();
+  }
+  const std::string text = ShownItem(request, index);
+  return text.empty() ? '\0' : text.front();
+}
 
 PickRequest ParsePick(const std::vector<std::string>& args, int standardInput) {
   PickRequest request;
@@ -108,15 +151,12 @@ PickRequest ParsePick(const std::vector<std::string>& args, int standardInput) {
                      " items are too many (at most " + std::to_string(kMaxPickItems) + ")"};
   }
   request.items.reserve(spans.size());
-  request.screen.reserve(spans.size());
   std::size_t longest = 0;
   for (const Span& span : spans) {
     request.items.push_back(std::string_view(*given).substr(span.start, span.length));
-    request.screen.push_back(ScreenLine(request.items.back()));
-    longest = std::max(longest, request.screen.back().size());
+    longest = std::max(longest, ScreenWidth(request.items.back()));
   }
   request.place = PlaceList(request.options, request.items.size(), longest, kMaxRows);
-  request.screen = FitTo(std::move(request.screen), request.place.width);
   return request;
 }
 
@@ -124,9 +164,9 @@ int RunPick(const PickRequest& r, std::string& chosenItem) {
   const bool driver = txw::MouseReset() != 0;
   const int16_t mouse = r.options.mouse.value_or(driver) ? 1 : 0;
   ListOptions o = r.options;
-  const auto n = static_cast<int16_t>(r.screen.size());
   ForgetLastKey();
   if (!r.tags.empty()) {
+    const auto n = static_cast<int16_t>(r.screen.size());
     const std::string tag =
         txw::TagMenu(r.screenTags, r.screen, n, r.place.top, r.place.bottom, r.place.left,
                      r.tagWidth, r.place.width, o.fore, o.back, o.hiFore, o.hiBack, o.frame,
@@ -140,16 +180,16 @@ int RunPick(const PickRequest& r, std::string& chosenItem) {
     }
     return 0;
   }
-  const std::string chosen = txw::PickListFrom(
-      r.screen, n, r.place.top, r.place.bottom, r.place.left, r.place.width, o.fore, o.back,
-      o.hiFore, o.hiBack, o.frame, o.effect, o.shadow, o.title, mouse, r.start);
-  if (chosen.empty()) return EndedByEsc() ? kEscStatus : 1;
-  // The item as given, not as the screen shows it: the first whose screen text was chosen.
-  for (std::size_t i = 0; i < r.screen.size(); ++i) {
-    if (r.screen[i] != chosen) continue;
-    chosenItem = std::string(r.items[i]);
-    break;
-  }
+  // Every item is shown as wide as the list, which makes the window that wide.
+  const txw::ListTexts::Entry shown = [&r](int index) { return ShownItem(r, index); };
+  const txw::ListTexts::FirstOf first = [&r](int index) { return ShownFirst(r, index); };
+  const auto n = static_cast<int16_t>(r.items.size());
+  const int16_t chosen = txw::PickListEntry(
+      txw::ListTexts(shown, first, n), n, r.place.width, r.place.top, r.place.bottom, r.place.left,
+      r.place.width, o.fore, o.back, o.hiFore, o.hiBack, o.frame, o.effect, o.shadow, o.title,
+      mouse, r.start, txw::LetterCase::kAsStored);
+  if (chosen == 0) return EndedByEsc() ? kEscStatus : 1;
+  chosenItem = std::string(r.items[static_cast<std::size_t>(chosen) - 1]);
   return 0;
 }
 

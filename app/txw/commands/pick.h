@@ -20,10 +20,11 @@ struct PickRequest {
   ListOptions options;
   std::shared_ptr<const std::string> given;  // the arguments or standard input, as read
   std::vector<std::string_view> items;       // as given, UTF-8: parts of *given
-  std::vector<std::string> screen;           // as shown: code page 437, cut to the list's width
   ListPlace place;
-  // With --tags: each item's tag as given, and as shown (padded to the longest); the items
-  // shown after them. Empty without --tags.
+  // With --tags: each item's tag as given, and as shown (padded to the longest), and the items
+  // as shown after them: code page 437. Empty without --tags, where ShownItem makes an item's
+  // text only when the list draws it.
+  std::vector<std::string> screen;
   std::vector<std::string> tags, screenTags;
   int16_t tagWidth = 0;
   int16_t start = 1;  // the entry current at the start
@@ -34,6 +35,14 @@ struct PickRequest {
 // with --tags, TAG ITEM pairs of arguments or lines TAG<TAB>ITEM. Throws UsageError, for too
 // many items, an item too long, a read error and standard input that is a terminal too.
 PickRequest ParsePick(const std::vector<std::string>& args, int standardInput);
+
+// Item `index` (1 to items.size()) of a request without --tags as the list shows it: code page
+// 437, cut or padded to the list's width.
+std::string ShownItem(const PickRequest& request, int index);
+
+// The first character of ShownItem(request, index), without making the whole text for an item
+// that starts with printable ASCII.
+char ShownFirst(const PickRequest& request, int index);
 
 // Lets the user pick on the installed machine: exit status 0 with the item chosen, as given
 // (with --tags, its tag), in chosenItem, 1 when the user gave up, 255 for Esc.

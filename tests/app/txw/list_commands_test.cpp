@@ -89,11 +89,45 @@ std::string NumberLines(int count) {
   return text;
 }
 
+// Each item of a request without --tags as the list shows it.
+std::vector<std::string> Shown(const PickRequest& r) {
+  std::vector<std::string> shown;
+  for (int i = 1; i <= static_cast<int>(r.items.size()); ++i) shown.push_back(ShownItem(r, i));
+  return shown;
+}
+
+TEST(ParsePickTest, AnItemsFirstCharacterIsThatOfItsScreenText) {
+  const PickRequest r =
+      ParsePick({"--width", "3", "apple", "\tbeta", "\xc3\xa9t\xc3\xa9", "\x01z", "\r"}, -1);
+  const std::vector<std::string> shown = Shown(r);
+  EXPECT_EQ(shown, (std::vector<std::string>{"app", "   ", "\x82t\x82", "?z ", "   "}));
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    EXPECT_EQ(ShownFirst(r, static_cast<int>(i) + 1), shown[i].front()) << shown[i];
+}
+
+TEST(ParsePickTest, TheListIsAsWideAsTheLongestScreenText) {
+  // Sixteen letters and a character of two bytes or a tab, at every place in and around a
+  // word of eight bytes.
+  for (std::size_t at = 0; at <= 16; ++at) {
+    struct Case {
+      const char* inserted;
+      std::size_t width;
+    };
+    const std::size_t tabStop = (at / 8 + 1) * 8;
+    for (const Case c : {Case{"\xc3\xa9", 17}, Case{"\t", tabStop + 16 - at}, Case{"", 16}}) {
+      std::string item(16, 'a');
+      item.insert(at, c.inserted);
+      const PickRequest r = ParsePick({"short", item}, -1);
+      EXPECT_EQ(static_cast<std::size_t>(r.place.width), c.width) << "at " << at << ": " << item;
+    }
+  }
+}
+
 TEST(ParsePickTest, ItemsFromTheArgumentsOrStandardInput) {
   PickRequest r = ParsePick({"--rows", "2", "--highlight", "14,4", "one", "", "two\xc3\xa9"}, -1);
   EXPECT_EQ(r.items, (std::vector<std::string_view>{"one", "two\xc3\xa9"}))
       << "empty items left out";
-  EXPECT_EQ(r.screen, (std::vector<std::string>{"one ", "two\x82"})) << "as wide as the longest";
+  EXPECT_EQ(Shown(r), (std::vector<std::string>{"one ", "two\x82"})) << "as wide as the longest";
   EXPECT_EQ(r.options.hiFore, 14);
   EXPECT_EQ(r.options.hiBack, 4);
   EXPECT_EQ(r.place.bottom - r.place.top + 1, 2);
@@ -104,7 +138,7 @@ TEST(ParsePickTest, ItemsFromTheArgumentsOrStandardInput) {
     const PipeWith pipe(lines);
     r = ParsePick({"--width", "6"}, fromPipe ? pipe.fd() : file.fd());
     EXPECT_EQ(r.items, (std::vector<std::string_view>{"alpha", "\tbeta", "gamma"})) << fromPipe;
-    EXPECT_EQ(r.screen, (std::vector<std::string>{"alpha ", "      ", "gamma "}))
+    EXPECT_EQ(Shown(r), (std::vector<std::string>{"alpha ", "      ", "gamma "}))
         << "tabs expanded, cut or padded to the width";
   }
   const PickRequest copy = r;

@@ -168,6 +168,13 @@ TEST_F(TxwEndToEndTest, PickChoosesAmongTheLinesOfStandardInput) {
     EXPECT_EQ(txw.Stdout(), c.printed) << "printed after the screen was given back";
     EXPECT_EQ(txw.Stderr(), "");
   }
+  // Items cut to the same text on the screen are still told apart: the one chosen is printed.
+  TxwOnPty cut({"pick", "--width", "3", "Banana", "Band"}, tree_);
+  ASSERT_TRUE(cut.WaitForOutput("Ban")) << cut.terminalOutput();
+  std::this_thread::sleep_for(kUserReaction);
+  cut.Type("\x1b[B\r");
+  EXPECT_EQ(cut.ExitStatus(), 0);
+  EXPECT_EQ(cut.Stdout(), "Band\n");
 }
 
 TEST_F(TxwEndToEndTest, CheckRadioAndTaggedPickPrintTags) {

@@ -97,6 +97,35 @@ TEST_F(PickListTest, LettersJumpToEntriesStartingWithThem) {
   EXPECT_EQ(Pick(a), "Cherry");
 }
 
+TEST_F(PickListTest, EntriesMadeWhenAskedForAreMadeOnlyToBeShown) {
+  PickArgs a;
+  const int16_t n = 30000;
+  std::vector<int> asked;
+  const ListTexts::Entry entry = [&asked](int index) {
+    asked.push_back(index);
+    return index == 20000 ? std::string("Zed    ") : "Item " + std::to_string(index);
+  };
+  const ListTexts::FirstOf first = [](int index) { return index == 20000 ? 'Z' : 'I'; };
+  Then().Type("z");
+  Then().Check([&] { EXPECT_EQ(BarText(a), "Zed    ") << "brought onto the top row"; });
+  Then().ExtendedKey(pc::scan::kEnd);
+  Then().Key(13);
+  EXPECT_EQ(PickListEntry(ListTexts(entry, first, n), n, a.width, a.top, a.bottom, a.left, a.width,
+                          a.fore, a.back, a.hiFore, a.hiBack, a.frame, a.effect, a.shadow, a.title,
+                          a.mouse, 1, LetterCase::kAsStored),
+            n);
+  for (const int index : asked) {
+    EXPECT_TRUE(index <= 3 || (index >= 20000 && index <= 20002) || index >= n - 2)
+        << "entry " << index << " was made but never shown";
+  }
+  host_.Key(27);
+  EXPECT_EQ(PickListEntry(ListTexts(entry, first, n), n, a.width, a.top, a.bottom, a.left, a.width,
+                          a.fore, a.back, a.hiFore, a.hiBack, a.frame, a.effect, a.shadow, a.title,
+                          a.mouse, 1, LetterCase::kAsStored),
+            0)
+      << "Esc chooses none";
+}
+
 TEST_F(PickListTest, CursorKeysWrapAndPageTenEntriesInFourRows) {
   const pc::KeyStroke up{0, pc::scan::kUp}, down{0, pc::scan::kDown};
   const pc::KeyStroke pgDn{0, pc::scan::kPgDn}, pgUp{0, pc::scan::kPgUp};
