@@ -87,6 +87,81 @@ TEST(PeerEndToEndTest, TheLinksAnswerAsThePrograms) {
   }
 }
 
+// dialog's further boxes under the same keys, run with the real dialog and with txw under its
+// name: both give the same status and answer, the one written here.
+TEST(PeerEndToEndTest, TheFurtherBoxesAnswerAsDialogDoes) {
+  if (!std::filesystem::exists("/usr/bin/dialog")) GTEST_SKIP() << "dialog is not installed";
+  const std::string form =
+      "Address 0 0 0 Name: 1 1 Ann 1 10 20 0 City: 2 1 '' 2 10 20 0 Id: 3 1 42 3 10 0 0";
+  const struct {
+    const char* name;
+    std::string command;  // run in the tree's folder; the answer goes to the file "answer"
+    std::vector<Step> steps;
+    int status;
+    std::string answer;
+  } cases[] = {
+      {"time box",
+       "dialog --timebox Wake 0 0 12 34 56 2>answer",
+       {{"Wake", {"Enter"}}},
+       0,
+       "12:34:56"},
+      {"time box Esc",
+       "dialog --timebox Wake 0 0 12 34 56 2>answer",
+       {{"Wake", {"Escape"}}},
+       255,
+       ""},
+      {"calendar",
+       "dialog --calendar Pick 0 0 5 3 2027 2>answer",
+       {{"Pick", {"Enter"}}},
+       0,
+       "05/03/2027"},
+      {"pause OK", "dialog --pause Hold 9 40 30 2>answer", {{"Hold", {"Enter"}}}, 0, ""},
+      {"pause Cancel", "dialog --pause Hold 9 40 30 2>answer", {{"Hold", {"Tab", "Enter"}}}, 1, ""},
+      {"pause running out", "dialog --pause Hold 9 40 1 2>answer", {{"Hold", {}}}, 0, ""},
+      {"form",
+       "dialog --form " + form + " 2>answer",
+       {{"City:", {"Down", "=Oslo", "Enter"}}},
+       0,
+       "Ann\nOslo\n"},
+      {"mixed form",
+       "dialog --mixedform Address 0 0 0 Name: 1 1 Ann 1 10 20 0 0 PIN: 2 1 '' 2 10 20 0 1 "
+       "Id: 3 1 42 3 10 20 0 2 2>answer",
+       {{"PIN:", {"Down", "=12", "Enter"}}},
+       0,
+       "Ann\n12\n42\n"},
+      {"password form",
+       "dialog --passwordform Login 0 0 0 User: 1 1 bob 1 10 20 0 Pass: 2 1 '' 2 10 20 0 "
+       "2>answer",
+       {{"Pass:", {"Down", "=pw", "Enter"}}},
+       0,
+       "bob\npw\n"},
+      {"program box",
+       "printf 'one\\ntwo\\n' | dialog --programbox Out 10 40 2>answer",
+       {{"two", {"Enter"}}},
+       0,
+       ""},
+      {"tail box Esc",
+       "printf 'logged\\n' >log; dialog --tailbox log 10 40 2>answer",
+       {{"logged", {"Escape"}}},
+       255,
+       ""},
+      {"mixed gauge", "dialog --mixedgauge Work 0 0 30 Fetch 0 2>answer", {}, 0, ""},
+  };
+  for (const auto& c : cases) {
+    for (const bool real : {true, false}) {
+      const std::string name = std::string(c.name) + (real ? " (dialog)" : " (txw)");
+      txwtest::TempTree tree;
+      const std::filesystem::path compat = CompatFolder(tree);
+      const std::string path = real ? "" : "PATH=" + ShellQuote(compat.string()) + ":$PATH; ";
+      txwtest::TmuxSession session(
+          "cd " + ShellQuote(tree.Root().string()) + " && " + path + c.command, {});
+      Play(session, c.steps, name);
+      EXPECT_EQ(session.WaitForExit(kPatience), c.status) << name << "\n" << session.Capture();
+      EXPECT_EQ(txwtest::Contents(tree / "answer"), c.answer) << name;
+    }
+  }
+}
+
 // A maintenance script of the kind system tools ship: a menu loop with a check list, an input
 // box and a gauge fed by a loop.
 TEST(PeerEndToEndTest, AWhiptailMenuLoopRunsThrough) {
