@@ -58,7 +58,9 @@ struct PollSeen {
 // a little, twice as long each time from kFirstWait up to kLongestWait; a loop that has gone
 // once round asking only questions it asked before, drawing nothing and taking no key, can only
 // be waiting for input and waits with no time limit (kUntilInput). A poll asking a question new
-// to the run does not wait. A held button's next report is due caps a bounded wait.
+// to the run does not wait. A bounded wait ends when a held button's next report is due, so
+// that the program's other polls do not hold back the repeat. A button that went down or up
+// starts a new run, as arriving input does.
 //
 // It keeps no clock and touches no device: the machine tells it what each poll saw and carries
 // out the answer.
