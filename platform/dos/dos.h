@@ -127,7 +127,15 @@ class Dos {
     int drive = 0;
     std::vector<Step> steps;
   };
-  using Found = std::shared_ptr<const std::vector<DirectoryEntry>>;
+  // What a search keeps of an entry it found: what it writes into the transfer area, in a
+  // fraction of the room of the entry (its host name is not needed once it is described).
+  struct FoundEntry {
+    std::array<char, 12> dosName{};  // up to its first NUL
+    uint8_t attributes = 0;
+    uint16_t time = 0, date = 0;
+    uint32_t size = 0;
+  };
+  using Found = std::shared_ptr<const std::vector<FoundEntry>>;
   // A search in progress, kept for the transfer area it writes into.
   struct Search {
     uint32_t serial = 0;
@@ -158,11 +166,10 @@ class Dos {
   static std::string DosText(const Place& place);
   // What a search of the directory finds, read afresh: nothing when it cannot be read. `stamp`
   // receives the directory's stamp when a later one can tell whether the finds still hold.
-  std::optional<std::vector<DirectoryEntry>> Find(const Place& place,
-                                                  const std::filesystem::path& host,
-                                                  const SearchTemplate& wanted,
-                                                  uint16_t searchAttributes,
-                                                  std::optional<DirectoryStamp>& stamp) const;
+  std::optional<std::vector<FoundEntry>> Find(const Place& place, const std::filesystem::path& host,
+                                              const SearchTemplate& wanted,
+                                              uint16_t searchAttributes,
+                                              std::optional<DirectoryStamp>& stamp) const;
   // Writes the search's next entry into the transfer area and moves on.
   void WriteFound(Search& search);
 

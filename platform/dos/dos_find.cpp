@@ -82,10 +82,10 @@ DosError Dos::FindFirst(std::string_view pattern, uint16_t searchAttributes) {
     search.found = held->found;
   } else {
     std::optional<DirectoryStamp> stamp;
-    std::optional<std::vector<DirectoryEntry>> found =
+    std::optional<std::vector<FoundEntry>> found =
         Find(place, host, wanted, searchAttributes, stamp);
     if (!found) return DosError::kPathNotFound;
-    search.found = std::make_shared<const std::vector<DirectoryEntry>>(std::move(*found));
+    search.found = std::make_shared<const std::vector<FoundEntry>>(std::move(*found));
     if (held != heldSearches_.end()) heldSearches_.erase(held);
     if (searchHolds_ > 0 && stamp) {
       heldSearches_.push_back({host, wanted, searchAttributes, *stamp, search.found});
@@ -110,11 +110,11 @@ DosError Dos::FindFirst(std::string_view pattern, uint16_t searchAttributes) {
   return DosError::kNone;
 }
 
-std::optional<std::vector<DirectoryEntry>> Dos::Find(const Place& place,
-                                                     const std::filesystem::path& host,
-                                                     const SearchTemplate& wanted,
-                                                     uint16_t searchAttributes,
-                                                     std::optional<DirectoryStamp>& stamp) const {
+std::optional<std::vector<Dos::FoundEntry>> Dos::Find(const Place& place,
+                                                      const std::filesystem::path& host,
+                                                      const SearchTemplate& wanted,
+                                                      uint16_t searchAttributes,
+                                                      std::optional<DirectoryStamp>& stamp) const {
   // A search that every name matches can describe the entries while they are being named.
   const bool everyName = std::all_of(wanted.begin(), wanted.end(), [](char c) { return c == '?'; });
   std::optional<DirectoryListing> listing = DirectoryListing::Read(
@@ -122,11 +122,16 @@ std::optional<std::vector<DirectoryEntry>> Dos::Find(const Place& place,
   if (!listing) return std::nullopt;
   stamp = listing->Stamp();
 
-  std::vector<DirectoryEntry> found;
-  const auto take = [&](DirectoryEntry entry, bool described) {
-    if (described && Admitted(entry.attributes, searchAttributes)) {
-      found.push_back(std::move(entry));
-    }
+  std::vector<FoundEntry> found;
+  const auto take = [&](const DirectoryEntry& entry, bool described) {
+    if (!described || !Admitted(entry.attributes, searchAttributes)) return;
+    FoundEntry& kept = found.emplace_back();
+    std::copy_n(entry.dosName.begin(), std::min(entry.dosName.size(), kept.dosName.size()),
+                kept.dosName.begin());
+    kept.attributes = entry.attributes;
+    kept.time = entry.time;
+    kept.date = entry.date;
+    kept.size = entry.size;
   };
   if (!place.steps.empty()) {
     // "." and ".." come first in every directory but the root.
@@ -134,13 +139,13 @@ std::optional<std::vector<DirectoryEntry>> Dos::Find(const Place& place,
     self.hostName = self.dosName = ".";
     if (Matches(wanted, self.dosName)) {
       const bool described = listing->DescribeSelf(self);  // fills self before it is taken
-      take(std::move(self), described);
+      take(self, described);
     }
     DirectoryEntry parent;
     parent.hostName = parent.dosName = "..";
     if (Matches(wanted, parent.dosName)) {
       const bool described = DescribeDirectory(host.parent_path(), parent);
-      take(std::move(parent), described);
+      take(parent, described);
     }
   }
   std::vector<DirectoryEntry*> candidates;
@@ -162,7 +167,7 @@ std::optional<std::vector<DirectoryEntry>> Dos::Find(const Place& place,
   found.reserve(found.size() + candidates.size());
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     // A name left without an alias is not found.
-    if (!candidates[i]->dosName.empty()) take(std::move(*candidates[i]), described[i] != 0);
+    if (!candidates[i]->dosName.empty()) take(*candidates[i], described[i] != 0);
   }
   return found;
 }
@@ -190,7 +195,7 @@ DosError Dos::FindNext() {
 }
 
 void Dos::WriteFound(Search& search) {
-  const DirectoryEntry& entry = (*search.found)[search.next++];
+  const FoundEntry& entry = (*search.found)[search.next++];
   uint8_t* area = memory_.At(transferArea_);
   area[dta::kAttribute] = entry.attributes;
   PutWord(area + dta::kTime, entry.time);
