@@ -49,7 +49,9 @@ AnswerButtons MakeAnswerButtons(int16_t left, int16_t top) {
 }
 
 std::string PaddedLabel(std::string_view label) {
-  return " " + std::string(label) + " ";
+  std::string padded(1, ' ');
+  padded.append(label).push_back(' ');
+  return padded;
 }
 
 void DrawAnswerButton(const AnswerButton& b, bool focused, int16_t fore, int16_t back,

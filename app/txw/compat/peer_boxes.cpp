@@ -59,7 +59,8 @@ constexpr int kLeastListRows = 3;
 
 void DrawBacktitle(const PeerOptions& options) {
   if (options.backtitle.empty()) return;
-  std::string row = " " + ScreenText(options.backtitle);
+  std::string row(1, ' ');
+  row += ScreenText(options.backtitle);
   row.resize(kScreenColumns, ' ');
   txw::PokeText(row, 1, 1, 15, 1);
 }

@@ -510,7 +510,8 @@ std::string PeerHelpText(Personality personality) {
   std::string row = " ";
   for (const OptionSpec& option : kOptions) {
     if (!KnownTo(option.known, personality)) continue;
-    std::string entry = " " + std::string(option.name);
+    std::string entry(1, ' ');
+    entry += option.name;
     for (std::size_t v = 0; v < option.values; ++v) entry += v == 0 ? " VALUE" : " VALUE";
     if (row.size() + entry.size() > 78) {
       text += row + "\n";
