@@ -92,8 +92,9 @@ bool IsClockTime(std::string_view typed, std::string& normalised) {
     }
     if (digits.empty()) return false;
     if (std::stoi(digits) > kHighest[group]) return false;
-    if (digits.size() == 1) digits.insert(0, "0");
-    result += (group == 0 ? "" : ":") + digits;
+    if (group > 0) result += ':';
+    if (digits.size() == 1) result += '0';
+    result += digits;
   }
   normalised = result;
   return true;

@@ -52,8 +52,9 @@ void MixedGauge(int16_t left, int16_t top, int16_t right, int16_t bottom,
     if (tag.size() > tagColumns) tag.resize(tagColumns);
     WriteHidden(row, left + 3, tag);
     const std::string status = MixedGaugeStatus(ListEntry(statuses, i));
-    WriteHidden(row, statusColumn,
-                "[" + FitCentered(status, static_cast<int16_t>(kStatusColumns - 2)) + "]");
+    std::string shown(1, '[');
+    shown.append(FitCentered(status, static_cast<int16_t>(kStatusColumns - 2))).push_back(']');
+    WriteHidden(row, statusColumn, shown);
   }
   if (n > 0) ++row;
   for (int i = 0; i < count && i < static_cast<int>(lines.size()); ++i, ++row) {
