@@ -3,9 +3,11 @@
 #include <cstddef>
 #include <utility>
 
+#include "lib/txwinlib/choice_box.h"
 #include "lib/txwinlib/gauge.h"
 #include "lib/txwinlib/info_box.h"
 #include "lib/txwinlib/input_box.h"
+#include "lib/txwinlib/line_input.h"
 #include "lib/txwinlib/mark_list.h"
 #include "lib/txwinlib/shared_state.h"
 #include "lib/txwinlib/tag_menu.h"
@@ -57,6 +59,26 @@ InputBoxResult InputBox(InputBoxOptions options) {
   result.look = LookOf(o);
   result.text = std::move(o.text);
   return result;
+}
+
+LineInputResult LineInput(LineInputOptions options) {
+  LineInputOptions& o = options;
+  LineInputResult result;
+  result.exitKey = txw::LineInput(o.row, o.column, o.width, o.text, o.maxLength, o.fore, o.back,
+                                  o.password, o.mouse ? 1 : 0);
+  result.text = std::move(o.text);
+  return result;
+}
+
+ButtonsAnswer ChoiceBox(ChoiceBoxOptions options) {
+  ChoiceBoxOptions& o = options;
+  ButtonsAnswer answer;
+  answer.ok = txw::ChoiceBox(o.left, o.top, o.right, o.bottom, o.lines, CountOf(o.lines.size()),
+                             o.justify, o.fore, o.back, o.frame, o.shadow, o.effect, o.title,
+                             o.firstLabel, o.secondLabel, o.focus, o.mouse ? 1 : 0, o.btnStyle,
+                             o.btnLook, answer.exitKey) == 1;
+  answer.look = LookOf(o);
+  return answer;
 }
 
 CheckListResult CheckList(CheckListOptions options) {

@@ -48,6 +48,42 @@ struct InputBoxResult : ButtonsAnswer {
 // own, so that in the password modes no copy is left behind but the caller's.
 InputBoxResult InputBox(InputBoxOptions options);
 
+// txw::LineInput's arguments by name: a field of `width` columns at (row, column) holding up
+// to maxLength characters, starting with `text`, shown as `password` says.
+struct LineInputOptions {
+  int16_t row = 12, column = 20, width = 40;
+  std::string text{};
+  int16_t maxLength = 255, fore = 0, back = 7, password = 0;
+  bool mouse = true;
+};
+
+// What a line field answered: the key code that left it (13 Enter, 27 Esc, 9 Tab, -15
+// Shift-Tab, -72 Up, -80 Down; 27 for a right click) and what the field held then.
+struct LineInputResult {
+  int16_t exitKey = 0;
+  std::string text{};
+};
+
+// Runs txw::LineInput. The text moves from the options into the result, as InputBox's does.
+LineInputResult LineInput(LineInputOptions options);
+
+// txw::ChoiceBox's arguments by name: a box like DialogOptions' with buttons labelled
+// firstLabel and secondLabel (empty: one button only), `focus` (0 or 1) on one of them.
+struct ChoiceBoxOptions {
+  int16_t left = 20, top = 8, right = 60, bottom = 17;
+  std::vector<std::string> lines{};
+  int16_t justify = 0;
+  int16_t fore = 0, back = 7, frame = 8, shadow = -1, effect = 0;
+  std::string title{};
+  std::string firstLabel = "Yes", secondLabel = "No";
+  int16_t focus = 0;
+  bool mouse = true;
+  int16_t btnStyle = 0, btnLook = 0;
+};
+
+// Runs txw::ChoiceBox: ok for the first button.
+ButtonsAnswer ChoiceBox(ChoiceBoxOptions options);
+
 // txw::CheckList's and txw::RadioList's arguments by name: the entries in rows top to bottom
 // (at least as many entries as rows) from column left, each `width` columns, with the buttons
 // below. For CheckList `marked` says which entries are marked at the start (missing ones are

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "lib/txwinlib/check_list.h"
+#include "lib/txwinlib/choice_box.h"
 #include "lib/txwinlib/gauge.h"
 #include "lib/txwinlib/info_box.h"
 #include "lib/txwinlib/input_box.h"
 #include "lib/txwinlib/line_field.h"
+#include "lib/txwinlib/line_input.h"
 #include "lib/txwinlib/tag_menu.h"
 #include "platform/keyboard/keyboard.h"
 #include "tests/lib/ui/ui_fixture.h"
@@ -75,6 +77,43 @@ TEST_F(UiBoxesTest, InputBoxWithLabelsDrawsAsTheLabelledRoutine) {
                    kFieldPlain, 1, 0, 0, "Open", "", exitKey);
   EXPECT_EQ(drawn, Screen());
   EXPECT_NE(RowText(15).find("Open"), std::string::npos) << RowText(15);
+}
+
+TEST_F(UiBoxesTest, LineInputDrawsAsTheRoutineAndReturnsTheKeyAndText) {
+  Blank();
+  host_.UntilWaiting().Type("ARCH").Key(9);
+  const ui::LineInputResult typed =
+      ui::LineInput({.row = 10, .column = 30, .width = 10, .text = "MAIL ", .fore = 15, .back = 1});
+  EXPECT_EQ(typed.exitKey, 9);
+  EXPECT_EQ(typed.text, "MAIL ARCH");
+  const std::vector<uint8_t> drawn = Screen();
+  Blank();
+  host_.UntilWaiting().Type("ARCH").Key(9);
+  std::string text = "MAIL ";
+  EXPECT_EQ(LineInput(10, 30, 10, text, 255, 15, 1, kFieldPlain, 1), 9);
+  EXPECT_EQ(drawn, Screen());
+}
+
+TEST_F(UiBoxesTest, ChoiceBoxDrawsAsTheRoutineAndAnswersWithTheButton) {
+  Blank();
+  host_.UntilWaiting().Key(13);
+  const ui::ButtonsAnswer focused =
+      ui::ChoiceBox({.lines = {"Delete it?"}, .title = "Delete", .focus = 1});
+  EXPECT_FALSE(focused.ok) << "Enter answers the button with the focus";
+  EXPECT_EQ(focused.exitKey, 13);
+  const std::vector<uint8_t> drawn = Screen();
+  Blank();
+  host_.UntilWaiting().Key(13);
+  std::vector<std::string> lines{"Delete it?"};
+  int16_t fore = 0, back = 7, frame = 8, shadow = -1, effect = 0, exitKey = 0;
+  std::string title = "Delete";
+  EXPECT_EQ(ChoiceBox(20, 8, 60, 17, lines, 1, 0, fore, back, frame, shadow, effect, title, "Yes",
+                      "No", 1, 1, 0, 0, exitKey),
+            0);
+  EXPECT_EQ(drawn, Screen());
+
+  host_.UntilWaiting().Key('y');
+  EXPECT_TRUE(ui::ChoiceBox({.lines = {"Delete it?"}}).ok);
 }
 
 TEST_F(UiBoxesTest, CheckListDrawsAsTheRoutine) {
