@@ -5,8 +5,6 @@
 #include "lib/daytime/date_field.h"
 #include "lib/daytime/date_groups.h"
 #include "lib/daytime/long_date.h"
-#include "platform/services/console.h"
-#include "platform/services/keyboard.h"
 #include "platform/toolkit/console_ops.h"
 
 namespace txw {
@@ -21,18 +19,15 @@ const std::string kBlankField(kLength, ' ');
 
 std::string DateEntry(const std::string& initial, int16_t helpFlag, const std::string& helpFile,
                       int16_t& exitCode) {
-  pc::Console& console = svc::Console();
   std::string field = initial.empty() || initial == kBlankField
                           ? std::string(kPlaceholder)
                           : (initial + kBlankField).substr(0, kLength);
-  console.SetColours(0, 7);
-  const auto row = static_cast<int16_t>(console.Cursor().row);
-  const auto start = static_cast<int16_t>(console.Cursor().column);
-  svc::FlushKeys();
+  const FieldPlace place = StartField();
   exitCode = 0;
 
   for (;;) {
-    const int16_t code = DateExitCode(EditDateField(field, row, start, helpFlag, helpFile));
+    const int16_t code =
+        DateExitCode(EditDateField(field, place.row, place.column, helpFlag, helpFile));
     if (code != 0) exitCode = code;
     if (field == kBlankField || field == kPlaceholder) {
       field = kBlankField;
@@ -44,10 +39,7 @@ std::string DateEntry(const std::string& initial, int16_t helpFlag, const std::s
     tk::Beep();
   }
 
-  console.SetColours(7, 0);
-  console.SetCursorVisible(false);
-  console.Locate(row, start);
-  console.Write(field);
+  EndField(place, field);
   return field;
 }
 

@@ -104,15 +104,12 @@ std::string TimeEntry(const std::string& initial, int16_t helpFlag, const std::s
                       int16_t& exitCode) {
   pc::Console& console = svc::Console();
   TimeField field{initial.empty() ? std::string("00:00:00") : WithColons(initial), 1};
-  console.SetColours(0, 7);
-  const auto row = static_cast<int16_t>(console.Cursor().row);
-  const auto start = static_cast<int16_t>(console.Cursor().column);
+  const FieldPlace place = StartField();
   const auto writeField = [&] {
-    console.Locate(row, start);
+    console.Locate(place.row, place.column);
     console.Write(field.text);
-    console.Locate(row, start + field.position - 1);
+    console.Locate(place.row, place.column + field.position - 1);
   };
-  svc::FlushKeys();
   exitCode = 0;
   writeField();
   console.SetCursorVisible(true);
@@ -135,10 +132,7 @@ std::string TimeEntry(const std::string& initial, int16_t helpFlag, const std::s
     tk::Beep();
   }
 
-  console.SetColours(7, 0);
-  console.SetCursorVisible(false);
-  console.Locate(row, start);
-  console.Write(result);
+  EndField(place, result);
   return result;
 }
 

@@ -63,7 +63,7 @@ std::string DosSpecOf(const std::filesystem::path& host) {
 
 // A pattern with neither a drive nor a folder names files of the current folder, as in a
 // shell, where the routine alone would refuse it as having no directory: the current DOS
-// directory is put in front. Other specifications are left to the routine.
+// directory is put in front. Other patterns are left to the routine.
 std::string InCurrentFolder(const std::string& spec) {
   const std::size_t first = spec.find_first_not_of(' ');
   if (first == std::string::npos || spec.find_first_of(":\\") != std::string::npos) return spec;
