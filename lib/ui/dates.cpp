@@ -10,35 +10,30 @@ namespace txw::ui {
 
 namespace {
 
-// Puts the cursor where the field starts, when the options say where.
-void PlaceField(const FieldOptions& options) {
+// Runs one of the fields with the same arguments, the cursor first put where the field starts
+// when the options say where.
+using FieldRoutine = std::string (*)(const std::string& initial, int16_t helpFlag,
+                                     const std::string& helpFile, int16_t& exitCode);
+
+FieldResult RunField(FieldRoutine routine, const FieldOptions& options) {
   if (options.row != 0 && options.column != 0) svc::Console().Locate(options.row, options.column);
+  FieldResult result;
+  result.text = routine(options.initial, options.helpFlag, options.helpFile, result.exitCode);
+  return result;
 }
 
 }  // namespace
 
 FieldResult DateEntry(FieldOptions options) {
-  PlaceField(options);
-  FieldResult result;
-  result.text =
-      txw::DateEntry(options.initial, options.helpFlag, options.helpFile, result.exitCode);
-  return result;
+  return RunField(txw::DateEntry, options);
 }
 
 FieldResult FullDateEntry(FieldOptions options) {
-  PlaceField(options);
-  FieldResult result;
-  result.text =
-      txw::FullDateEntry(options.initial, options.helpFlag, options.helpFile, result.exitCode);
-  return result;
+  return RunField(txw::FullDateEntry, options);
 }
 
 FieldResult TimeEntry(FieldOptions options) {
-  PlaceField(options);
-  FieldResult result;
-  result.text =
-      txw::TimeEntry(options.initial, options.helpFlag, options.helpFile, result.exitCode);
-  return result;
+  return RunField(txw::TimeEntry, options);
 }
 
 LongDateResult LongDate(int16_t day, int16_t month, int16_t year) {
