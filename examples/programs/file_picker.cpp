@@ -1,22 +1,36 @@
 #include "file_picker.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
-#include <txw/lib/ui/boxes.h>
-#include <txw/lib/ui/finder.h>
-#include <txw/lib/ui/windows.h>
+#include <txw/lib/findfile/find_file.h>
+#include <txw/lib/txwinlib/input_box.h>
+#include <txw/lib/txwinlib/key_notice.h>
+#include <txw/lib/txwinlib/pop_window.h>
 
 namespace files {
 
 std::string RunFilePicker() {
-  txw::ui::PopWindow({.fore = 15, .back = 1, .frame = 1, .title = "Files"});
-  const auto pattern = txw::ui::InputBox(
-      {.lines = {"Which files? (empty: all here)"}, .title = "Pattern", .mouse = false});
-  if (!pattern.ok) return "";
-  const auto found = txw::ui::FindFile({.spec = pattern.text, .mouse = false});
-  if (found.file.empty()) return "";
-  txw::ui::KeyNotice({.lines = {"You chose", found.file}, .title = "Files", .mouse = false});
-  return found.file;
+  float top = 1, left = 1, bottom = 25, right = 80;
+  int16_t fore = 15, back = 1, layout = 0, frame = 1, shadow = -1, effect = 0;
+  std::string title = "Files";
+  txw::PopWindow(top, left, bottom, right, fore, back, layout, frame, shadow, effect, title);
+
+  std::vector<std::string> prompt{"Which files? (empty: all here)"};
+  int16_t boxFore = 0, boxBack = 7, boxFrame = 8, boxShadow = -1, boxEffect = 0, exitKey = 0;
+  std::string boxTitle = "Pattern", pattern;
+  if (txw::InputBox(20, 8, 60, 17, prompt, 1, 0, boxFore, boxBack, boxFrame, boxShadow, boxEffect,
+                    boxTitle, pattern, 255, 0, 0, 0, 0, exitKey) != 1)
+    return "";
+  int16_t attr = 0, mouse = 0;
+  const std::string file = txw::FindFile(pattern, attr, mouse);
+  if (file.empty()) return "";
+  std::vector<std::string> lines{"You chose", file};
+  boxTitle = "Files";
+  txw::KeyNotice(20, 8, 60, 17, lines, 2, 0, boxFore, boxBack, boxFrame, boxShadow, boxEffect,
+                 boxTitle, 0, 0, 0);
+  return file;
 }
 
 }  // namespace files
