@@ -3,6 +3,7 @@
 #include <charconv>
 #include <tuple>
 
+#include "app/txw/argument_tokens.h"
 #include "platform/video/code_page_437.h"
 
 namespace txwcmd {
@@ -106,35 +107,26 @@ void OptionTable::AddWindowOptions(WindowOptions& w) {
 
 std::vector<std::string> OptionTable::Parse(const std::vector<std::string>& args) const {
   std::vector<std::string> rest;
-  bool optionsEnded = false;
-  for (std::size_t i = 0; i < args.size();) {
-    const std::string_view arg = args[i++];
-    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-      rest.emplace_back(arg);
+  ArgumentTokens tokens(args);
+  while (const std::optional<ArgumentToken> token = tokens.Next()) {
+    if (!token->isOption) {
+      rest.emplace_back(token->text);
       continue;
     }
-    if (arg == "--") {
-      optionsEnded = true;
-      continue;
-    }
-    const std::size_t equals = arg.find('=');
-    const std::string_view name = arg.substr(0, equals);
-    if (const auto flag = flags_.find(name); flag != flags_.end()) {
-      if (equals != std::string_view::npos) throw UsageError{std::string(name) + " takes no value"};
-      flag->second();
-      continue;
-    }
+    const std::string_view name = token->name;
+    const auto flag = flags_.find(name);
     const auto found = values_.find(name);
-    if (found == values_.end()) throw UsageError{"unknown option " + Quoted(name)};
-    std::string_view value;
-    if (equals != std::string_view::npos) {
-      value = arg.substr(equals + 1);
-    } else if (i < args.size()) {
-      value = args[i++];
-    } else {
-      throw UsageError{std::string(name) + " needs a value"};
+    if (flag == flags_.end() && found == values_.end()) {
+      throw UsageError{"unknown option " + Quoted(name)};
     }
-    found->second(name, value);
+    const bool isFlag = flag != flags_.end();
+    OptionValues taken = tokens.Values(name, isFlag ? 0 : 1, token->attached);
+    if (!taken.mistake.empty()) throw UsageError{std::move(taken.mistake)};
+    if (isFlag) {
+      flag->second();
+    } else {
+      found->second(name, taken.values[0]);
+    }
   }
   return rest;
 }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "app/txw/argument_tokens.h"
+
 namespace txwcmd {
 
 namespace {
@@ -382,22 +384,12 @@ bool TakePrintOption(std::string_view arg, PeerCommandLine& line, const PeerOpti
   return true;
 }
 
-// An option's values: the next `count` arguments, or for whiptail also --name=VALUE.
-Values TakeValues(const OptionSpec& spec, std::string_view inlineValue, bool hasInline,
-                  const std::vector<std::string>& args, std::size_t& i) {
-  Values values;
-  if (hasInline) {
-    if (spec.values != 1) throw Mistake{std::string(spec.name) + " takes no value", kErrorStatus};
-    values.push_back(inlineValue);
-    return values;
-  }
-  if (i + spec.values > args.size()) {
-    throw Mistake{std::string(spec.name) + " needs " +
-                      (spec.values == 1 ? "a value" : std::to_string(spec.values) + " values"),
-                  kErrorStatus};
-  }
-  for (std::size_t v = 0; v < spec.values; ++v) values.push_back(args[i++]);
-  return values;
+// An option's values: the next ones, or for whiptail also --name=VALUE.
+Values TakeValues(const OptionSpec& spec, ArgumentTokens& tokens,
+                  std::optional<std::string_view> attached = std::nullopt) {
+  OptionValues taken = tokens.Values(spec.name, spec.values, attached);
+  if (!taken.mistake.empty()) throw Mistake{std::move(taken.mistake), kErrorStatus};
+  return std::move(taken.values);
 }
 
 void ParseDialog(const std::vector<std::string>& args, PeerCommandLine& line) {
@@ -407,17 +399,17 @@ void ParseDialog(const std::vector<std::string>& args, PeerCommandLine& line) {
            arg == "--print-maxsize" || arg == "--print-version";
   };
   PeerOptions options;
-  for (std::size_t i = 0; i < args.size();) {
-    const std::string_view arg = args[i++];
-    if (arg == "--and-widget" || TakePrintOption(arg, line, options)) continue;
-    if (const OptionSpec* spec = FindOption(arg, kSelf)) {
-      spec->apply(options, TakeValues(*spec, {}, false, args, i));
+  ArgumentTokens words(args);
+  while (const std::optional<std::string_view> arg = words.NextWord()) {
+    if (*arg == "--and-widget" || TakePrintOption(*arg, line, options)) continue;
+    if (const OptionSpec* spec = FindOption(*arg, kSelf)) {
+      spec->apply(options, TakeValues(*spec, words));
       continue;
     }
-    const BoxSpec* box = FindBox(arg, kSelf);
-    if (!box) throw UnknownOption(arg, kSelf);
+    const BoxSpec* box = FindBox(*arg, kSelf);
+    if (!box) throw UnknownOption(*arg, kSelf);
     Values tokens;
-    while (i < args.size() && !isOption(args[i])) tokens.push_back(args[i++]);
+    while (words.Peek() && !isOption(*words.Peek())) tokens.push_back(*words.NextWord());
     line.boxes.push_back(MakeBox(kSelf, *box, tokens, options));
   }
 }
@@ -426,36 +418,27 @@ void ParseWhiptail(const std::vector<std::string>& args, PeerCommandLine& line) 
   constexpr Personality kSelf = Personality::kWhiptail;
   PeerOptions options;
   const BoxSpec* box = nullptr;
-  Values tokens;
-  bool optionsEnded = false;
-  for (std::size_t i = 0; i < args.size();) {
-    const std::string_view arg = args[i++];
-    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-      tokens.push_back(arg);
+  Values operands;
+  ArgumentTokens tokens(args);
+  while (const std::optional<ArgumentToken> token = tokens.Next()) {
+    if (!token->isOption) {
+      operands.push_back(token->text);
       continue;
     }
-    if (arg == "--") {
-      optionsEnded = true;
+    if (const OptionSpec* spec = FindOption(token->name, kSelf)) {
+      spec->apply(options, TakeValues(*spec, tokens, token->attached));
       continue;
     }
-    const std::size_t equals = arg.find('=');
-    const std::string_view name = arg.substr(0, equals);
-    if (const OptionSpec* spec = FindOption(name, kSelf)) {
-      const bool hasInline = equals != std::string_view::npos;
-      spec->apply(options,
-                  TakeValues(*spec, hasInline ? arg.substr(equals + 1) : std::string_view(),
-                             hasInline, args, i));
-      continue;
-    }
-    const BoxSpec* named = FindBox(arg, kSelf);
-    if (!named) throw UnknownOption(arg, kSelf);
+    const BoxSpec* named = FindBox(token->text, kSelf);
+    if (!named) throw UnknownOption(token->text, kSelf);
     if (box)
-      throw Mistake{"one box at a time: " + std::string(box->name) + " and " + std::string(arg),
-                    kErrorStatus};
+      throw Mistake{
+          "one box at a time: " + std::string(box->name) + " and " + std::string(token->text),
+          kErrorStatus};
     box = named;
   }
   if (!box) throw Mistake{"expected a box option such as --msgbox (see --help)", kErrorStatus};
-  line.boxes.push_back(MakeBox(kSelf, *box, tokens, options));
+  line.boxes.push_back(MakeBox(kSelf, *box, operands, options));
 }
 
 }  // namespace
