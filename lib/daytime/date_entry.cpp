@@ -22,7 +22,7 @@ std::string DateEntry(const std::string& initial, int16_t helpFlag, const std::s
   std::string field = initial.empty() || initial == kBlankField
                           ? std::string(kPlaceholder)
                           : (initial + kBlankField).substr(0, kLength);
-  const FieldPlace place = StartField();
+  const DateFieldPlace place = StartDateField();
   exitCode = 0;
 
   for (;;) {
@@ -39,7 +39,7 @@ std::string DateEntry(const std::string& initial, int16_t helpFlag, const std::s
     tk::Beep();
   }
 
-  EndField(place, field);
+  EndDateField(place, field);
   return field;
 }
 

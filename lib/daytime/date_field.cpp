@@ -98,16 +98,16 @@ int16_t EditDateField(std::string& text, int16_t row, int16_t startColumn, int16
   }
 }
 
-FieldPlace StartField() {
+DateFieldPlace StartDateField() {
   pc::Console& console = svc::Console();
   console.SetColours(0, 7);
-  const FieldPlace place{static_cast<int16_t>(console.Cursor().row),
-                         static_cast<int16_t>(console.Cursor().column)};
+  const DateFieldPlace place{static_cast<int16_t>(console.Cursor().row),
+                             static_cast<int16_t>(console.Cursor().column)};
   svc::FlushKeys();
   return place;
 }
 
-void EndField(FieldPlace place, const std::string& text) {
+void EndDateField(DateFieldPlace place, const std::string& text) {
   pc::Console& console = svc::Console();
   console.SetColours(7, 0);
   console.SetCursorVisible(false);

@@ -23,16 +23,16 @@ int16_t EditDateField(std::string& text, int16_t row, int16_t startColumn, int16
 int16_t DateExitCode(int16_t key);
 
 // The library's own addition: where a field stands, the cursor's place when it was started.
-struct FieldPlace {
+struct DateFieldPlace {
   int16_t row = 0, column = 0;
 };
 
 // The library's own addition: starts a field at the cursor, as the date and time fields do:
 // sets the colours to 0 on 7, throws away the keys typed before and returns the field's place.
-FieldPlace StartField();
+DateFieldPlace StartDateField();
 
 // The library's own addition: ends a field: writes `text` at its place in 7 on 0 and hides
 // the cursor.
-void EndField(FieldPlace place, const std::string& text);
+void EndDateField(DateFieldPlace place, const std::string& text);
 
 }  // namespace txw

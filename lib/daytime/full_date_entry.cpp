@@ -31,7 +31,7 @@ std::string FullDateEntry(const std::string& initial, int16_t helpFlag, const st
   std::string field = initial.empty() || initial == kBlankField
                           ? std::string(kPlaceholder)
                           : (initial + kBlankField).substr(0, kLength);
-  const FieldPlace place = StartField();
+  const DateFieldPlace place = StartDateField();
   exitCode = 0;
 
   for (;;) {
@@ -45,7 +45,7 @@ std::string FullDateEntry(const std::string& initial, int16_t helpFlag, const st
     tk::Beep();
   }
 
-  EndField(place, field);
+  EndDateField(place, field);
   return field;
 }
 

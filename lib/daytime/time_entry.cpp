@@ -104,7 +104,7 @@ std::string TimeEntry(const std::string& initial, int16_t helpFlag, const std::s
                       int16_t& exitCode) {
   pc::Console& console = svc::Console();
   TimeField field{initial.empty() ? std::string("00:00:00") : WithColons(initial), 1};
-  const FieldPlace place = StartField();
+  const DateFieldPlace place = StartDateField();
   const auto writeField = [&] {
     console.Locate(place.row, place.column);
     console.Write(field.text);
@@ -132,7 +132,7 @@ std::string TimeEntry(const std::string& initial, int16_t helpFlag, const std::s
     tk::Beep();
   }
 
-  EndField(place, result);
+  EndDateField(place, result);
   return result;
 }
 
