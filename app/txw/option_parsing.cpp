@@ -10,14 +10,6 @@ namespace txwcmd {
 
 namespace {
 
-std::optional<int> WholeNumber(std::string_view text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
-  return value;
-}
-
 Box BoxValue(std::string_view text) {
   const auto v = NumberList(text, 4);
   if (!v || (*v)[0] < 1 || (*v)[0] >= (*v)[2] || (*v)[2] > 80 || (*v)[1] < 1 ||
@@ -32,6 +24,14 @@ Box BoxValue(std::string_view text) {
 }
 
 }  // namespace
+
+std::optional<int> WholeNumber(std::string_view text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
 
 std::string Quoted(std::string_view text) {
   std::string quoted(1, '"');

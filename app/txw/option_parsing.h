@@ -27,6 +27,10 @@ std::string Quoted(std::string_view text);
 // a control character or a byte that is not UTF-8 becomes "?".
 std::string ScreenText(std::string_view utf8);
 
+// The text as a whole number in decimal, a minus sign allowed, with nothing before or after it;
+// else nothing (an empty text or one too large for int too).
+std::optional<int> WholeNumber(std::string_view text);
+
 // The option's value as a whole number from low to high; else UsageError.
 int16_t Number(std::string_view option, std::string_view value, int low, int high);
 

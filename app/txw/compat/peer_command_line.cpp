@@ -1,11 +1,11 @@
 #include "app/txw/compat/peer_command_line.h"
 
-#include <charconv>
 #include <cstddef>
 #include <optional>
 #include <string_view>
 
 #include "app/txw/argument_tokens.h"
+#include "app/txw/option_parsing.h"
 
 namespace txwcmd {
 
@@ -26,14 +26,6 @@ enum Known : unsigned { kDialogOnly = 1, kWhiptailOnly = 2, kBoth = 3 };
 
 bool KnownTo(unsigned known, Personality personality) {
   return (known & (personality == Personality::kDialog ? kDialogOnly : kWhiptailOnly)) != 0;
-}
-
-std::optional<int> WholeNumber(std::string_view text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
-  return value;
 }
 
 int NumberAtLeast(std::string_view option, std::string_view value, int least) {
