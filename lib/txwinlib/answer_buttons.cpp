@@ -1,5 +1,7 @@
 #include "lib/txwinlib/answer_buttons.h"
 
+#include <cctype>
+
 #include "lib/txwinlib/push_button.h"
 #include "lib/txwinlib/shared_state.h"
 #include "lib/txwinlib/write_hidden.h"
@@ -73,6 +75,18 @@ void DrawShownAnswerButtons(const AnswerButtons& buttons, bool secondShown, int 
                             int16_t fore, int16_t back, int16_t btnStyle, int16_t btnLook) {
   DrawAnswerButton(buttons[0], focused == 0, fore, back, btnStyle, btnLook);
   if (secondShown) DrawAnswerButton(buttons[1], focused == 1, fore, back, btnStyle, btnLook);
+}
+
+std::optional<int> ButtonOfLetter(const AnswerButtons& buttons, int shown, int16_t keyCode) {
+  if (keyCode <= 0 || keyCode > 127 || !std::isalnum(keyCode)) return std::nullopt;
+  for (int i = 0; i < shown && i < static_cast<int>(buttons.size()); ++i) {
+    const std::string_view label = buttons[static_cast<std::size_t>(i)].label;
+    if (!label.empty() &&
+        std::toupper(static_cast<unsigned char>(label[0])) == std::toupper(keyCode)) {
+      return i;
+    }
+  }
+  return std::nullopt;
 }
 
 void PressAnswerButton(const AnswerButton& b, int16_t fore, int16_t back, int16_t btnStyle,

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -56,6 +57,10 @@ void DrawAnswerButtons(const AnswerButtons& buttons, int focused, int16_t fore, 
 // Draws one of them raised, its label padded, in reverse colours (back on fore) when focused.
 void DrawAnswerButton(const AnswerButton& button, bool focused, int16_t fore, int16_t back,
                       int16_t btnStyle, int16_t btnLook);
+
+// The index of the first of the `shown` buttons (1 or 2) whose label begins with the letter or
+// digit of keyCode, in either case; none for any other key.
+std::optional<int> ButtonOfLetter(const AnswerButtons& buttons, int shown, int16_t keyCode);
 
 // PressButton on one of them with its padded label, the text cursor hidden first.
 void PressAnswerButton(const AnswerButton& button, int16_t fore, int16_t back, int16_t btnStyle,

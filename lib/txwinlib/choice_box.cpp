@@ -1,6 +1,5 @@
 #include "lib/txwinlib/choice_box.h"
 
-#include <cctype>
 #include <optional>
 
 #include "lib/txwinlib/answer_buttons.h"
@@ -16,19 +15,6 @@ namespace txw {
 namespace {
 
 constexpr std::size_t kMostLabel = 8;
-
-// The button a letter answers, if one of the labels begins with it.
-std::optional<int> ButtonOfLetter(const AnswerButtons& buttons, int shown, int16_t keyCode) {
-  if (keyCode <= 0 || keyCode > 127 || !std::isalnum(keyCode)) return std::nullopt;
-  for (int i = 0; i < shown; ++i) {
-    const std::string_view label = buttons[static_cast<std::size_t>(i)].label;
-    if (!label.empty() &&
-        std::toupper(static_cast<unsigned char>(label[0])) == std::toupper(keyCode)) {
-      return i;
-    }
-  }
-  return std::nullopt;
-}
 
 void DrawButtons(const AnswerButtons& buttons, int shown, int focused, int16_t fore, int16_t back,
                  int16_t btnStyle, int16_t btnLook) {

@@ -22,6 +22,14 @@ std::string RowText(const std::string& entry, int16_t width) {
   return ' ' + text + ' ';
 }
 
+constexpr int16_t kLeftButton = 0, kRightButton = 1;
+
+int16_t CodeOf(const std::string& key) {
+  if (key.empty()) return 0;
+  if (key.size() == 1) return static_cast<unsigned char>(key[0]);
+  return static_cast<int16_t>(-static_cast<unsigned char>(key[1]));
+}
+
 }  // namespace
 
 const std::string& ListEntry(const std::vector<std::string>& items, int index) {
@@ -135,6 +143,25 @@ ListInput PollListInput(int16_t mouse) {
     input.column = held.column;
   }
   if (held.leftDown == 0) input.key = ReadKeyUpper();
+  return input;
+}
+
+PressInput PollPressInput(int16_t mouse) {
+  PressInput input;
+  if (mouse == 0) {
+    input.key = WaitKeyUpper();
+  } else {
+    MouseShow();
+    int16_t x = 0, y = 0;
+    MousePressInfo(kRightButton, input.rightPresses, x, y);
+    MousePressInfo(kLeftButton, input.leftPresses, x, y);
+    input.pressColumn = PixelToCell(x);
+    input.pressRow = PixelToCell(y);
+    input.held = PollHeldButtons();
+    if (input.held.leftDown == 0 && input.leftPresses == 0 && input.rightPresses == 0)
+      input.key = ReadKeyUpper();
+  }
+  input.keyCode = CodeOf(input.key);
   return input;
 }
 

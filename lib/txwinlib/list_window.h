@@ -8,6 +8,7 @@
 
 #include "list_texts.h"
 #include "list_view.h"
+#include "mouse_layer.h"
 #include "scroll_bar.h"
 
 namespace txw {
@@ -98,5 +99,21 @@ struct ListInput {
 // buttons and, unless the left one is down, reads a key without waiting; with mouse 0, waits for
 // a key.
 ListInput PollListInput(int16_t mouse);
+
+// What one pass of a list window with push buttons takes in: the presses since the last pass
+// and where the last left one was, one look at the held buttons, and a key when no button is
+// pressed or held.
+struct PressInput {
+  int16_t leftPresses = 0, rightPresses = 0;
+  int16_t pressRow = 0, pressColumn = 0;
+  HeldButtons held;
+  std::string key;      // upper-cased key text; empty when none was read
+  int16_t keyCode = 0;  // the code of `key` (an extended key's negated scan code); 0 for none
+};
+
+// One pass: with mouse nonzero, shows the mouse cursor (MouseShow), reads the right and then
+// the left button's presses, takes one look at the held buttons and reads a key without waiting
+// when nothing is pressed or held; with mouse 0, waits for a key.
+PressInput PollPressInput(int16_t mouse);
 
 }  // namespace txw

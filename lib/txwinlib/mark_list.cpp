@@ -24,19 +24,11 @@ constexpr char kCheckMark = static_cast<char>(251), kRadioMark = 7;
 constexpr int kMarkColumns = 4;
 // The two answer buttons and the column between them.
 constexpr int kButtonsWidth = 21;
-constexpr int16_t kLeftButton = 0, kRightButton = 1;
 
 std::string RowText(const std::vector<std::string>& items, const std::vector<int16_t>& marks,
                     MarkRule rule, int index) {
   return MarkText(rule, marks[static_cast<std::size_t>(index) - 1] != 0) + " " +
          ListEntry(items, index);
-}
-
-// The key code of an upper-cased key text, 0 for none.
-int16_t CodeOf(const std::string& key) {
-  if (key.empty()) return 0;
-  if (key.size() == 1) return static_cast<unsigned char>(key[0]);
-  return static_cast<int16_t>(-static_cast<unsigned char>(key[1]));
 }
 
 bool IsSearchKey(const std::string& key) {
@@ -52,33 +44,6 @@ void DrawBar(const ListWindow& window, const std::vector<std::string>& rows, con
   WriteHidden(row, window.left, std::string(static_cast<std::size_t>(window.width + 2), ' '));
   WriteHidden(row, window.left + 1,
               ListEntry(rows, view.current).substr(0, static_cast<std::size_t>(window.width)));
-}
-
-// What one pass takes in: the presses since the last pass and where the last left one was,
-// one look at the held buttons, and a key when no button is pressed or held.
-struct MarkInput {
-  int16_t leftPresses = 0, rightPresses = 0;
-  int16_t pressRow = 0, pressColumn = 0;
-  HeldButtons held;
-  std::string key;
-};
-
-MarkInput PollMarkInput(int16_t mouse) {
-  MarkInput input;
-  if (mouse == 0) {
-    input.key = WaitKeyUpper();
-    return input;
-  }
-  MouseShow();
-  int16_t x = 0, y = 0;
-  MousePressInfo(kRightButton, input.rightPresses, x, y);
-  MousePressInfo(kLeftButton, input.leftPresses, x, y);
-  input.pressColumn = PixelToCell(x);
-  input.pressRow = PixelToCell(y);
-  input.held = PollHeldButtons();
-  if (input.held.leftDown == 0 && input.leftPresses == 0 && input.rightPresses == 0)
-    input.key = ReadKeyUpper();
-  return input;
 }
 
 }  // namespace
@@ -173,8 +138,8 @@ int16_t LabelledMarkList(const std::vector<std::string>& items, int16_t n,
   std::optional<int16_t> answer;
   exitKey = 0;
   while (!answer) {
-    const MarkInput input = PollMarkInput(mouse);
-    const int16_t code = CodeOf(input.key);
+    const PressInput input = PollPressInput(mouse);
+    const int16_t code = input.keyCode;
     ListPass pass{.view = view};
     BoxFocus next = focus;
     bool toggle = false;

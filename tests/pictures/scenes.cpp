@@ -27,6 +27,7 @@
 #include "lib/txwinlib/pick_list.h"
 #include "lib/txwinlib/pop_window.h"
 #include "lib/txwinlib/pull_down_menu.h"
+#include "lib/txwinlib/scroll_choice_box.h"
 #include "lib/txwinlib/stream_box.h"
 #include "lib/txwinlib/tag_menu.h"
 #include "lib/txwinlib/view_list.h"
@@ -223,6 +224,21 @@ Screen Choice(Stage& stage) {
   });
 }
 
+Screen ScrolledChoice(Stage& stage) {
+  stage.Host().UntilWaiting().ExtendedKey(pc::scan::kPgDn);
+  return stage.WhenWaiting([] {
+    Desktop();
+    std::vector<std::string> lines{"The areas below have messages older than", "ninety days:", ""};
+    for (int i = 1; i <= 12; ++i)
+      lines.push_back("  Area " + std::to_string(i) + ", " + std::to_string(i * 37) + " messages");
+    lines.insert(lines.end(), {"", "Move them to the archive?"});
+    int16_t fore = 0, back = 7, frame = 8, shadow = 16, effect = 0, exitKey = 0;
+    std::string title = "Archive";
+    txw::ScrollChoiceBox(lines, static_cast<int16_t>(lines.size()), 18, 5, 62, 19, fore, back,
+                         frame, shadow, effect, title, "Yes", "No", 0, 1, 0, 0, exitKey);
+  });
+}
+
 Screen Menus(Stage& stage) {
   stage.Host().UntilWaiting().Key(13, pc::scan::kEnter);  // opens the first menu
   return stage.WhenWaiting([] {
@@ -404,6 +420,7 @@ constexpr std::array kScenes = {
     Scene{"radio-list", "RadioList with the focus on OK", Radio},
     Scene{"tag-menu", "TagMenu of four commands", Tags},
     Scene{"choice-box", "ChoiceBox with the focus on No", Choice},
+    Scene{"scroll-choice-box", "ScrollChoiceBox a page down a long question", ScrolledChoice},
     Scene{"menu-bar", "MenuBar with its first menu open", Menus},
     Scene{"pop-window", "PopWindow in three frames with shadows", Windows},
     Scene{"view-list", "ViewList a page down a long text", Viewer},

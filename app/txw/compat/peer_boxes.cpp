@@ -1,7 +1,6 @@
 #include "app/txw/compat/peer_boxes.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,8 +15,8 @@
 #include "app/txw/commands/list_window.h"
 #include "app/txw/commands/mark_items.h"
 #include "app/txw/commands/pick.h"
-#include "app/txw/commands/view.h"
 #include "app/txw/compat/peer_layout.h"
+#include "app/txw/compat/peer_scroll_boxes.h"
 #include "app/txw/compat/peer_text.h"
 #include "lib/daytime/full_date_entry.h"
 #include "lib/daytime/time_entry.h"
@@ -105,27 +104,6 @@ ListPlace PlaceBelow(const MessageLayout& layout, int listRows, int windowColumn
   return place;
 }
 
-int RunTextBox(const PeerBox& b);
-
-// A message longer than the screen holds, shown in full in the viewer as a text box: the lines
-// wrapped to the viewer's width, in UTF-8 as a file would hold them.
-int RunLongMessage(Personality p, const BoxRequest& r, const Box& box) {
-  const int fd = memfd_create("message", MFD_CLOEXEC);
-  if (fd < 0) return kEscStatus;
-  std::string text;
-  const auto width = static_cast<std::size_t>(std::max(box.right - box.left - 3, 1));
-  for (const std::string& line : PeerTextLines(p, r.options, r.text, width)) {
-    for (const char c : line) text += pc::GlyphUtf8(static_cast<uint8_t>(c));
-    text += '\n';
-  }
-  if (write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) ||
-      lseek(fd, 0, SEEK_SET) != 0) {
-    close(fd);
-    return kEscStatus;
-  }
-  return RunTextBox(PeerBox{r, std::make_shared<const ViewText>(fd, "the message"), {}});
-}
-
 int RunMessage(Personality p, const BoxRequest& r) {
   const PeerOptions& o = r.options;
   const bool yesNo = r.kind == BoxKind::kYesNo;
@@ -137,7 +115,7 @@ int RunMessage(Personality p, const BoxRequest& r) {
   const int least = yesNo ? 24 : 13;
   MessageLayout layout = LayOutMessage(p, r, kButtonRows, least, least);
   // whiptail's --scrolltext and dialog alike: a message is read in full, never cut.
-  if (layout.cut && !yesNo) return RunLongMessage(p, r, layout.box);
+  if (layout.cut) return RunLongPeerMessage(p, r, layout, {first, second, secondFirst});
   const int16_t mouse = txw::MouseReset() != 0 ? 1 : 0;
   int16_t fore = 0, back = 7, frame = 8, shadow = -1, effect = 0, exitKey = 0;
   const Box& box = layout.box;
@@ -465,29 +443,6 @@ int RunCalendarBox(Personality p, const BoxRequest& r, std::string& answer) {
   return 0;
 }
 
-int RunTextBox(const PeerBox& b) {
-  const BoxRequest& r = b.request;
-  ViewRequest v;
-  v.options.title = ScreenText(r.options.title);
-  v.text = b.file;
-  const int lines = static_cast<int>(v.text->Count());
-  const std::size_t longest = std::max(v.text->Longest(kScreenColumns), v.options.title.size() + 1);
-  BoxSize size;
-  size.rows = std::min(SideSize(r.height, lines + 2, 3, RoomRows(r.options)), lines + 2);
-  size.columns = SideSize(r.width, static_cast<int>(longest) + kMenuColumns, 6, kScreenColumns);
-  const Box box = PeerBoxPlace(r.options, size);
-  v.place = ListPlace{static_cast<int16_t>(box.top + 1), static_cast<int16_t>(box.bottom - 1),
-                      static_cast<int16_t>(box.left + 1),
-                      static_cast<int16_t>(size.columns - kMenuColumns)};
-  if (static_cast<int>(v.options.title.size()) >= v.place.width) {
-    v.options.title.resize(static_cast<std::size_t>(std::max(v.place.width - 1, 0)));
-  }
-  // The viewer has no button: Esc, or a right click, is how it is left once read, as the
-  // programs' text boxes are left with their Exit or OK button.
-  RunView(v);
-  return 0;
-}
-
 int RunMenu(Personality p, const BoxRequest& r, std::string& answer) {
   PickRequest pick;
   pick.options.frame = 0;
@@ -613,7 +568,7 @@ int RunBox(Personality p, const PeerBox& box, std::string& answer, std::istream&
     case BoxKind::kPasswordBox:
       return RunInputBox(p, r, answer);
     case BoxKind::kTextBox:
-      return RunTextBox(box);
+      return RunPeerTextBox(p, r, *box.file);
     case BoxKind::kMenu:
       return RunMenu(p, r, answer);
     case BoxKind::kCheckList:

@@ -24,7 +24,7 @@ std::vector<PeerBox> PreparePeerBoxes(const std::vector<BoxRequest>& requests);
 // Shows the box on the installed machine, as the personality's program would, with the
 // library's windows; appends its answer (the text typed, the tag chosen, the tags marked) to
 // `answer` and returns the program's status for it: 0 OK or Yes, 1 Cancel or No, 255 Esc. A text
-// box, which has no button, is left with Esc or a right click and gives 0.
+// box and a message longer than the screen give 0 however they are left (peer_scroll_boxes.h).
 // A gauge reads its updates from `input` until its end, and a progress or program box its
 // lines; the gauge's bad lines go into `problems`.
 // With dialog's --sleep N the box stays N seconds more.

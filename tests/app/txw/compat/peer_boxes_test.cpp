@@ -16,6 +16,7 @@
 #include "platform/services/key.h"
 #include "tests/lib/txwinlib/dialog_fixture.h"
 #include "tests/support/box_check.h"
+#include "tests/support/temp_tree.h"
 
 namespace txwcmd {
 namespace {
@@ -305,40 +306,81 @@ TEST_F(PeerBoxTest, NoTagsShowsTheItemsAloneAndAnswersTheTag) {
   }
 }
 
-TEST_F(PeerBoxTest, AMessageLongerThanTheScreenIsShownInFull) {
-  std::string text;
-  for (int i = 1; i <= 60; ++i) text += "Line " + std::to_string(i) + "\\n";
-  auto screenHolds = [&](const std::string& words) {
-    for (const std::string& row : TextRows()) {
-      if (row.find(words) != std::string::npos) return true;
-    }
-    return false;
+// Whether some row of the screen holds the text.
+bool Shows(const txwtest::ScreenRows& rows, const std::string& text) {
+  for (const std::string& row : rows)
+    if (row.find(text) != std::string::npos) return true;
+  return false;
+}
+
+// Messages, questions and files longer than the screen: every line can be scrolled to, and the
+// button under them answers.
+TEST_F(PeerBoxTest, LongTextsScrollAboveTheirButtons) {
+  std::string text, file;
+  for (int i = 1; i <= 60; ++i) {
+    text += "Line " + std::to_string(i) + "\\n";
+    file += "Line " + std::to_string(i) + "\n";
+  }
+  txwtest::TempTree tree;
+  const std::string path = tree.File("notes.txt", file).string();
+  const Args msgbox{"--scrolltext", "--msgbox", text, "20", "60"};
+  const Args yesno{"--yesno", text, "0", "0"};
+  const Args textbox{"--textbox", path, "0", "0"};
+  const Keys endThenEnter = [](auto& h) { h.UntilWaiting().ExtendedKey(pc::scan::kEnd).Key(13); };
+  const struct {
+    const char* name;
+    Personality personality;
+    Args args;
+    std::string button;  // the label shown on the first button
+    Keys keys;
+    int status;
+  } cases[] = {
+      {"a long message closes with Enter", kWhiptail, msgbox, "Ok", endThenEnter, 0},
+      {"a long message left with Esc still goes on",
+       kDialog,
+       {"--msgbox", text, "0", "0"},
+       "OK",
+       kEscape,
+       0},
+      {"a long question's Yes", kDialog, yesno, "Yes", endThenEnter, 0},
+      {"a long question's No", kWhiptail, yesno, "No",
+       [](auto& h) { h.UntilWaiting().Key(9).Key(13); }, 1},
+      {"a long question's No by its letter", kDialog, yesno, "No",
+       [](auto& h) { h.UntilWaiting().Type("n"); }, 1},
+      {"a long question's Esc", kWhiptail, yesno, "Yes", kEscape, 255},
+      {"dialog's text box closes with Enter on EXIT", kDialog, textbox, "EXIT", endThenEnter, 0},
+      {"whiptail's text box closes with Enter on Ok", kWhiptail, textbox, "Ok", kEnter, 0},
+      {"a text box left with Esc", kDialog, textbox, "EXIT", kEscape, 0},
+      // The box on rows 3 to 14 from column 11: its button on rows 11 to 13, columns 13 to 22.
+      {"a text box closed by a click on its button",
+       kDialog,
+       {"--begin", "2", "10", "--textbox", path, "12", "30"},
+       "EXIT",
+       [](auto& h) { h.UntilWaiting().Click(12, 16); },
+       0},
   };
-  host_.UntilWaiting()
-      .Check([&] {
-        EXPECT_TRUE(screenHolds("Line 1 "));
-        EXPECT_FALSE(screenHolds("Line 60"));
-      })
-      .ExtendedKey(pc::scan::kEnd)
-      .UntilWaiting()
-      .Check([&] { EXPECT_TRUE(screenHolds("Line 60")); })
-      .Key(27, pc::scan::kEsc);
-  std::string answer;
-  EXPECT_EQ(Run(kWhiptail, {"--scrolltext", "--msgbox", text, "20", "60"}, answer), 0);
-  EXPECT_TRUE(host_.ScriptDone());
+  for (const auto& c : cases) {
+    txwtest::ScreenRows first, last;
+    host_.UntilWaiting().Check([&] { first = TextRows(); });
+    host_.ExtendedKey(pc::scan::kEnd).UntilWaiting().Check([&] { last = TextRows(); });
+    host_.ExtendedKey(pc::scan::kHome);
+    c.keys(host_);
+    std::string answer;
+    EXPECT_EQ(Run(c.personality, c.args, answer), c.status) << c.name;
+    EXPECT_TRUE(host_.ScriptDone()) << c.name;
+    EXPECT_TRUE(Shows(first, "Line 1 ")) << c.name;
+    EXPECT_FALSE(Shows(first, "Line 60")) << c.name;
+    EXPECT_TRUE(Shows(last, "Line 60")) << c.name;
+    EXPECT_TRUE(Shows(first, " " + c.button + " ")) << c.name;
+    EXPECT_TRUE(txwtest::CheckBoxes(first).faults.empty()) << c.name;
+    EXPECT_EQ(answer, "") << c.name;
+  }
 }
 
 TEST_F(PeerBoxTest, TheGaugeFollowsItsInput) {
   std::string answer;
   EXPECT_EQ(Run(kWhiptail, {"--gauge", "Copying", "7", "50", "10"}, answer, "40\n75\n"), 0);
   EXPECT_NE(RowText(14).find("75%"), std::string::npos) << RowText(14);
-}
-
-// Whether some row of the screen holds the text.
-bool Shows(const txwtest::ScreenRows& rows, const std::string& text) {
-  for (const std::string& row : rows)
-    if (row.find(text) != std::string::npos) return true;
-  return false;
 }
 
 TEST_F(PeerBoxTest, TheStreamBoxesShowTheirLinesAsTheyCome) {

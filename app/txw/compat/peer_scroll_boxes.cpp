@@ -1,0 +1,75 @@
+#include "app/txw/compat/peer_scroll_boxes.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/txw/commands/esc_status.h"
+#include "app/txw/compat/peer_text.h"
+#include "app/txw/option_parsing.h"
+#include "lib/txwinlib/list_texts.h"
+#include "lib/txwinlib/mouse_layer.h"
+#include "lib/txwinlib/scroll_choice_box.h"
+#include "platform/services/key.h"
+
+namespace txwcmd {
+
+namespace {
+
+// Rows of a scrolling box besides its lines: the frame, a blank row above and below them and
+// the buttons' three. Columns besides them: the frame, two blanks on the left, three on the
+// right (the scroll bar stands over the frame).
+constexpr int kRowsBeside = 7, kColumnsBeside = 6;
+// The fewest columns: one button and the margins round it.
+constexpr int kLeastColumns = 14;
+
+// The box's answer: 1 for the first button, 0 for the second, exitKey as the box gives it.
+int16_t AskScrolled(const txw::ListTexts& lines, int16_t n, const Box& box, std::string title,
+                    const MessageButtons& buttons, int16_t& exitKey) {
+  const int16_t mouse = txw::MouseReset() != 0 ? 1 : 0;
+  int16_t fore = 0, back = 7, frame = 8, shadow = -1, effect = 0;
+  ForgetLastKey();
+  return txw::ScrollChoiceBox(lines, n, box.left, box.top, box.right, box.bottom, fore, back, frame,
+                              shadow, effect, title, buttons.first, buttons.second,
+                              buttons.secondFirst ? 1 : 0, mouse, 0, 0, exitKey);
+}
+
+}  // namespace
+
+int RunPeerTextBox(Personality p, const BoxRequest& r, const ViewText& file) {
+  const int lines = static_cast<int>(file.Count());
+  std::string title = ScreenText(r.options.title);
+  const int longest = static_cast<int>(std::max(file.Longest(kScreenColumns), title.size() + 1));
+  BoxSize size;
+  size.rows = SideSize(r.height, lines + kRowsBeside, kRowsBeside + 1, RoomRows(r.options));
+  size.columns = SideSize(r.width, std::max(longest + kColumnsBeside, kLeastColumns), kLeastColumns,
+                          kScreenColumns);
+  const Box box = PeerBoxPlace(r.options, size);
+  // The title stays inside the top frame, a blank either side of it, as a message box's does.
+  title.resize(std::min(title.size(), static_cast<std::size_t>(size.columns - 5)));
+  const auto width = static_cast<std::size_t>(box.right - box.left - 5);
+  const txw::ListTexts::Entry line = [&file, width](int index) {
+    return file.Line(static_cast<std::size_t>(index), width);
+  };
+  MessageButtons buttons;
+  buttons.first = p == Personality::kWhiptail ? ScreenText(r.options.okLabel.value_or("Ok"))
+                                              : std::string("EXIT");
+  int16_t exitKey = 0;
+  AskScrolled(txw::ListTexts(line, lines), static_cast<int16_t>(lines), box, title, buttons,
+              exitKey);
+  return 0;
+}
+
+int RunLongPeerMessage(Personality p, const BoxRequest& r, const MessageLayout& layout,
+                       const MessageButtons& buttons) {
+  const Box& box = layout.box;
+  const auto width = static_cast<std::size_t>(std::max(box.right - box.left - 5, 1));
+  const std::vector<std::string> lines = PeerTextLines(p, r.options, r.text, width);
+  const auto n = static_cast<int16_t>(std::min<std::size_t>(lines.size(), INT16_MAX));
+  int16_t exitKey = 0;
+  const int16_t answer = AskScrolled(lines, n, box, layout.title, buttons, exitKey);
+  if (buttons.second.empty()) return 0;
+  if (exitKey == svc::keys::kEsc.Code()) return kEscStatus;
+  return answer == 1 ? 0 : 1;
+}
+
+}  // namespace txwcmd

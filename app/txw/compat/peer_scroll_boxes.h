@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "app/txw/commands/view_text.h"
+#include "app/txw/compat/peer_command_line.h"
+#include "app/txw/compat/peer_layout.h"
+
+namespace txwcmd {
+
+// The labels of a message box's buttons, in code page 437: an empty second for one button.
+struct MessageButtons {
+  std::string first, second;
+  bool secondFirst = false;  // the second has the focus at the start
+};
+
+// dialog's and whiptail's text box: the file's lines in a box sized to them (or as asked),
+// scrolled with the keys and the scroll bar, above the button each program shows (dialog's
+// EXIT, whiptail's Ok). Enter, Space or a click on the button closes it with 0; so do Esc and
+// a right click, as debconf reads 255 from a long note as a step back.
+int RunPeerTextBox(Personality personality, const BoxRequest& request, const ViewText& file);
+
+// A message or a yes/no question longer than its box holds (whiptail's --scrolltext, and
+// dialog, which scrolls it): in the box and with the title laid out for it, its lines wrapped to
+// the box and scrolled above the buttons, so that nothing is left out. A yes/no question answers as
+// a short one does (0 Yes, 1 No, 255 Esc); a message closes with 0 whichever way it is left, as a
+// text box does.
+int RunLongPeerMessage(Personality personality, const BoxRequest& request,
+                       const MessageLayout& layout, const MessageButtons& buttons);
+
+}  // namespace txwcmd

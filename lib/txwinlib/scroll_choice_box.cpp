@@ -1,0 +1,130 @@
+#include "lib/txwinlib/scroll_choice_box.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "lib/txwinlib/answer_buttons.h"
+#include "lib/txwinlib/dialog_input.h"
+#include "lib/txwinlib/list_view.h"
+#include "lib/txwinlib/list_window.h"
+#include "lib/txwinlib/message_window.h"
+#include "lib/txwinlib/mouse_layer.h"
+#include "platform/services/console.h"
+#include "platform/services/key.h"
+
+namespace txw {
+
+namespace {
+
+constexpr std::size_t kMostLabel = 8;
+
+void DrawButtons(const AnswerButtons& buttons, int shown, int focused, int16_t fore, int16_t back,
+                 int16_t btnStyle, int16_t btnLook) {
+  for (int i = 0; i < shown; ++i) {
+    DrawAnswerButton(buttons[static_cast<std::size_t>(i)], focused == i, fore, back, btnStyle,
+                     btnLook);
+  }
+}
+
+}  // namespace
+
+int16_t ScrollChoiceBox(const ListTexts& lines, int16_t n, int16_t left, int16_t top, int16_t right,
+                        int16_t bottom, int16_t& fore, int16_t& back, int16_t& frame,
+                        int16_t& shadow, int16_t& effect, std::string& title,
+                        const std::string& firstLabel, const std::string& secondLabel,
+                        int16_t focus, int16_t mouse, int16_t btnStyle, int16_t btnLook,
+                        int16_t& exitKey) {
+  if (mouse != 0) MouseHide();
+  std::vector<std::string> none;
+  OpenMessageWindow(left, top, right, bottom, none, 0, kJustifyAsIs, fore, back, frame, shadow,
+                    effect, title);
+  ListWindow window;
+  window.top = static_cast<int16_t>(top + 2);
+  window.bottom = static_cast<int16_t>(std::max(bottom - 5, top + 2));
+  window.left = static_cast<int16_t>(left + 2);
+  window.width = static_cast<int16_t>(std::max(right - left - 5, 0));
+  window.frameColumn = right;
+  window.scrollBar = window.Rows() >= 2 && mouse != 0;
+  const int16_t h = window.Rows();
+  // A message shorter than the rows is shown with blank lines after it, so that the view's
+  // rules, which need a line for every row, hold.
+  const auto count = std::max(n, h);
+  const ListTexts::Entry entry = [&lines, n](int index) {
+    return index <= n ? lines(index) : std::string();
+  };
+  const ListTexts texts(entry, count);
+  ListView view = TopOfList(h);
+  int16_t thumb = 1;
+  if (window.scrollBar) DrawScrollBar(window.Bar(), thumb, fore, back);
+  WriteListRows(window, texts, view, fore, back);
+
+  AnswerButtons buttons =
+      MakeAnswerButtons(static_cast<int16_t>(left + 2), static_cast<int16_t>(bottom - 3));
+  const std::string first = firstLabel.substr(0, kMostLabel);
+  const std::string second = secondLabel.substr(0, kMostLabel);
+  buttons[0].label = first;
+  buttons[1].label = second;
+  const int shown = second.empty() ? 1 : 2;
+  const int escAnswer = shown - 1;
+  int focused = focus == 1 && shown == 2 ? 1 : 0;
+  DrawButtons(buttons, shown, focused, fore, back, btnStyle, btnLook);
+  svc::Console().SetCursorVisible(false);
+  DiscardPresses();
+
+  std::optional<int> answered;
+  exitKey = 0;
+  while (!answered) {
+    const PressInput input = PollPressInput(mouse);
+    ListPass pass{.view = view};
+    const int16_t code = input.keyCode;
+    if (input.rightPresses > 0) {
+      answered = escAnswer;
+    } else if (input.leftPresses > 0) {
+      for (int i = 0; i < shown && !answered; ++i) {
+        const AnswerButton& b = buttons[static_cast<std::size_t>(i)];
+        if (!b.Holds(input.pressRow, input.pressColumn)) continue;
+        MouseHide();
+        PressAnswerButton(b, fore, back, btnStyle, btnLook);
+        answered = i;
+      }
+    }
+    // The scroll bar acts at each look while held, or once for a click already let go.
+    const bool held = input.held.leftDown != 0;
+    if (!answered && window.scrollBar && (held || input.leftPresses > 0)) {
+      const int row = held ? input.held.row : input.pressRow;
+      const int column = held ? input.held.column : input.pressColumn;
+      if (const auto move = MoveOfBarHit(HitScrollBar(window.Bar(), thumb, row, column)))
+        pass.Apply(ViewListMove(pass.view, *move, count, h));
+    }
+    if (answered || input.key.empty()) {
+    } else if (code == svc::keys::kEsc.Code()) {
+      answered = escAnswer;
+      exitKey = code;
+    } else if (code == svc::keys::kEnter.Code() || code == svc::keys::kSpace.Code()) {
+      answered = focused;
+      exitKey = code;
+    } else if (const std::optional<int> letter = ButtonOfLetter(buttons, shown, code)) {
+      answered = *letter;
+      exitKey = code;
+    } else if (const auto move = ListMoveOfKey(input.key)) {
+      pass.Apply(ViewListMove(pass.view, *move, count, h));
+    } else if (shown == 2 && NextBoxFocus(kOnFirst, code) != kOnFirst) {
+      focused = 1 - focused;
+      if (mouse != 0) MouseHide();
+      DrawButtons(buttons, shown, focused, fore, back, btnStyle, btnLook);
+    }
+    if (answered) break;
+    view = pass.view;
+    EndListPass(window, texts, pass, static_cast<int16_t>(count - h + 1), view.first, thumb, fore,
+                back, mouse);
+  }
+  // The next box must not take the release of the button that answered this one.
+  if (mouse != 0) {
+    WaitForButtonsUp();
+    MouseShow();
+  }
+  return *answered == 0 ? 1 : 0;
+}
+
+}  // namespace txw
