@@ -78,7 +78,8 @@ void Machine::PollInput(PollQuestion question) {
     host_.Present(view, Presentation::kUpdate);
   }
   inputArrived_ = false;
-  host_.PollInput(*this, wait);
+  host_.PollInput(*this, UntilQuietEnds(wait));
+  EndQuietSpan();
   if (inputArrived_) {
     idle_.StartAfresh();
     knownButtonChanges_ = mouse_.ButtonChanges();
@@ -109,13 +110,36 @@ std::chrono::nanoseconds Machine::AwaitInput(std::chrono::nanoseconds span) {
   question_.reset();
   inputArrived_ = false;
   for (auto now = start; !inputArrived_ && now < end; now = host_.Monotonic()) {
-    host_.PollInput(*this, end - now);
+    host_.PollInput(*this, UntilQuietEnds(end - now));
+    EndQuietSpan();
   }
   knownButtonChanges_ = mouse_.ButtonChanges();
   // Like a pause, the wait keeps the polls that follow from counting as a busy loop.
   idle_.RestartRun();
   lastPollEnd_ = host_.Monotonic();
   return lastPollEnd_ - start;
+}
+
+void Machine::TypeEscAfterQuiet(std::chrono::nanoseconds span) {
+  quietSpan_ = std::max(span, std::chrono::nanoseconds::zero());
+  lastInput_ = host_.Monotonic();
+  quietEscs_ = 0;
+}
+
+std::chrono::nanoseconds Machine::UntilQuietEnds(std::chrono::nanoseconds wait) {
+  if (quietSpan_ == std::chrono::nanoseconds::zero()) return wait;
+  const auto left = lastInput_ + quietSpan_ - host_.Monotonic();
+  return std::clamp(left, std::chrono::nanoseconds::zero(), wait);
+}
+
+void Machine::EndQuietSpan() {
+  if (quietSpan_ == std::chrono::nanoseconds::zero() || inputArrived_) return;
+  const auto now = host_.Monotonic();
+  if (now - lastInput_ < quietSpan_) return;
+  keyboard_.Push(KeyStroke{27, scan::kEsc});
+  ++quietEscs_;
+  lastInput_ = now;
+  inputArrived_ = true;
 }
 
 void Machine::Randomize() {
@@ -220,16 +244,19 @@ ScreenView Machine::View() const {
 
 void Machine::OnKey(uint8_t character, uint8_t scan) {
   inputArrived_ = true;
+  lastInput_ = host_.Monotonic();
   keyboard_.Push(KeyStroke{character, scan});
 }
 
 void Machine::OnMouseMove(int x, int y) {
   inputArrived_ = true;
+  lastInput_ = host_.Monotonic();
   mouse_.Move(x, y);
 }
 
 void Machine::OnMouseButton(int button, bool down) {
   inputArrived_ = true;
+  lastInput_ = host_.Monotonic();
   mouse_.Button(button, down);
 }
 

@@ -95,6 +95,15 @@ class Machine final : public svc::Pc, private InputSink {
   bool KeyWaiting() override;
   KeyStroke WaitKey() override;
 
+  // Types Esc into the keyboard buffer once `span` has passed without input (a key, a mouse
+  // move or button), as a user who gives up would; each input, and each Esc typed so, starts
+  // the span again, counted from now. A wait for input ends by then at the latest, so a program
+  // that waits for a key sleeps until the span is over and wakes once. Zero or less: never,
+  // as the machine starts.
+  void TypeEscAfterQuiet(std::chrono::nanoseconds span);
+  // The Escs TypeEscAfterQuiet has typed since it was last called.
+  int QuietEscsTyped() const { return quietEscs_; }
+
   // A report of the buttons (function 3) while one is held is paced like key repeat
   // (ButtonRepeat): the call waits for its turn, taking in input meanwhile, and a press or
   // release ends the wait at once.
@@ -118,6 +127,11 @@ class Machine final : public svc::Pc, private InputSink {
   // screen is shown first, once the program has drawn anything.
   void PollInput(PollQuestion question);
   void PaceButtonReport();
+  // The longest a wait for input may last before the quiet span is over; `wait` when no span
+  // is set.
+  std::chrono::nanoseconds UntilQuietEnds(std::chrono::nanoseconds wait);
+  // Types the Esc once the quiet span is over without input.
+  void EndQuietSpan();
   void OnKey(uint8_t character, uint8_t scan) override;
   void OnMouseMove(int x, int y) override;
   void OnMouseButton(int button, bool down) override;
@@ -149,6 +163,9 @@ class Machine final : public svc::Pc, private InputSink {
   // came past the host (a test setting the driver's state), and the next poll tells the policy.
   uint32_t knownButtonChanges_ = 0;
   uint64_t polls_ = 0;                    // polls of the program's input so far
+  std::chrono::nanoseconds quietSpan_{};  // TypeEscAfterQuiet's span; zero: none
+  std::chrono::nanoseconds lastInput_{};  // when input last came, or an Esc was typed so
+  int quietEscs_ = 0;
   std::optional<PollQuestion> question_;  // what the poll in progress asks; none: a timed wait
   // The screen as the machine started, until the program has changed it: polls do not show
   // the screen before then.

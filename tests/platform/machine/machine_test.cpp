@@ -192,6 +192,70 @@ TEST_F(MachineServicesTest, ReportsOfAHeldButtonArePacedLikeKeyRepeat) {
   EXPECT_EQ(held, expected);
 }
 
+TEST(MachineQuietTest, EscIsTypedOnceTheSpanPassesWithoutInput) {
+  using std::chrono::seconds;
+  struct Case {
+    const char* name;
+    std::function<void(host::HeadlessHost&)> script;
+    // What the program does once the span is set: reads what comes, returning the key.
+    std::function<KeyStroke(Machine&)> program;
+    uint8_t key;      // the key the program gets
+    milliseconds at;  // when
+    int escs;         // Escs typed by then
+  };
+  const auto waitKey = [](Machine& m) { return m.WaitKey(); };
+  const auto secondKey = [](Machine& m) {
+    EXPECT_EQ(m.WaitKey().character, 'a');
+    return m.WaitKey();
+  };
+  const Case cases[] = {
+      {"no input", [](auto&) {}, waitKey, 27, milliseconds(3000), 1},
+      {"a key restarts the span", [](auto& h) { h.Wait(milliseconds(2000)).Key('a'); }, secondKey,
+       27, milliseconds(5000), 1},
+      {"a mouse move restarts it", [](auto& h) { h.Wait(milliseconds(2500)).MouseTo(3, 3); },
+       waitKey, 27, milliseconds(5500), 1},
+      {"a key before the span ends comes first",
+       [](auto& h) { h.Wait(milliseconds(2999)).Key('q'); }, waitKey, 'q', milliseconds(2999), 0},
+      {"a wait for input ends with the span", [](auto&) {},
+       [](Machine& m) {
+         EXPECT_EQ(m.AwaitInput(seconds(10)), seconds(3));
+         EXPECT_TRUE(m.KeyWaiting());
+         return *m.ReadKey();
+       },
+       27, milliseconds(3000), 1},
+      {"the span starts again after its Esc", [](auto&) {},
+       [](Machine& m) {
+         EXPECT_EQ(m.WaitKey().character, 27);
+         return m.WaitKey();
+       },
+       27, milliseconds(6000), 2},
+  };
+  for (const Case& c : cases) {
+    host::HeadlessHost host;
+    Machine machine(host, {});
+    MachineScope scope(machine);
+    c.script(host);
+    machine.TypeEscAfterQuiet(seconds(3));
+    const KeyStroke key = c.program(machine);
+    EXPECT_EQ(key.character, c.key) << c.name;
+    if (key.character == 27) {
+      EXPECT_EQ(key.scan, scan::kEsc) << c.name;
+    }
+    EXPECT_EQ(host.Elapsed(), c.at) << c.name;
+    EXPECT_EQ(machine.QuietEscsTyped(), c.escs) << c.name;
+    // The program sleeps through the span: no wait for input is cut into short ones.
+    for (const auto wait : host.BoundedWaits()) EXPECT_GE(wait, milliseconds(1)) << c.name;
+    EXPECT_LE(host.BoundedWaits().size(), 2u * static_cast<std::size_t>(c.escs + 1)) << c.name;
+  }
+}
+
+TEST_F(MachineServicesTest, WithoutAQuietSpanAWaitForAKeyHasNoEnd) {
+  Machine().TypeEscAfterQuiet(std::chrono::seconds(2));
+  Machine().TypeEscAfterQuiet(std::chrono::seconds(0));
+  EXPECT_THROW(Machine().WaitKey(), host::ScriptExhausted);
+  EXPECT_EQ(Machine().QuietEscsTyped(), 0);
+}
+
 TEST_F(MachineServicesTest, MusicPlaysOnTheMachinesClock) {
   // Foreground: the call returns when the tune has played.
   EXPECT_FALSE(Machine().PlayMusic("L60 N1 N0 N1"));
