@@ -122,10 +122,9 @@ int RunTxw(const std::vector<std::string>& args, const pc::Environment& environm
 int RunPeer(txwcmd::Personality personality, const std::vector<std::string>& args,
             const pc::Environment& environment) {
   const std::string_view name = txwcmd::ProgramName(personality);
+  const auto setting = [&](std::string_view key) { return environment.Get(key); };
   const auto status = [&](int answer, bool error) {
-    return txwcmd::PeerExitStatus(personality, answer, error, [&](std::string_view setting) {
-      return environment.Get(setting);
-    });
+    return txwcmd::PeerExitStatus(personality, answer, error, setting);
   };
   const txwcmd::PeerCommandLine line = txwcmd::ParsePeerCommandLine(personality, args);
   switch (line.outcome) {
@@ -166,7 +165,10 @@ int RunPeer(txwcmd::Personality personality, const std::vector<std::string>& arg
   // The programs say nothing of a gauge's bad lines.
   const int answer = RunProgram(name, program, boxes.back().request.options.outputFd, environment,
                                 {failed, failed, failed}, false);
-  return answer == failed ? answer : status(answer, false);
+  if (answer == failed) return answer;
+  const std::string notice = txwcmd::PeerTimeoutNotice(personality, answer, setting);
+  if (!notice.empty()) Print(name, STDERR_FILENO, notice, 0, failed);
+  return status(answer, false);
 }
 
 }  // namespace

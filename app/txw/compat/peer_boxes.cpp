@@ -18,6 +18,7 @@
 #include "app/txw/compat/peer_layout.h"
 #include "app/txw/compat/peer_scroll_boxes.h"
 #include "app/txw/compat/peer_text.h"
+#include "app/txw/compat/peer_timeout.h"
 #include "lib/daytime/full_date_entry.h"
 #include "lib/daytime/time_entry.h"
 #include "lib/txwinlib/choice_box.h"
@@ -555,6 +556,25 @@ std::vector<PeerBox> PreparePeerBoxes(const std::vector<BoxRequest>& requests) {
 
 namespace {
 
+// Whether the box writes an answer when it is answered with OK, if only an empty one.
+bool GivesText(BoxKind kind) {
+  switch (kind) {
+    case BoxKind::kInputBox:
+    case BoxKind::kPasswordBox:
+    case BoxKind::kMenu:
+    case BoxKind::kCheckList:
+    case BoxKind::kRadioList:
+    case BoxKind::kTimeBox:
+    case BoxKind::kCalendar:
+    case BoxKind::kForm:
+    case BoxKind::kPasswordForm:
+    case BoxKind::kMixedForm:
+      return true;
+    default:
+      return false;
+  }
+}
+
 int RunBox(Personality p, const PeerBox& box, std::string& answer, std::istream& input,
            std::vector<std::string>& problems) {
   const BoxRequest& r = box.request;
@@ -602,7 +622,12 @@ int RunBox(Personality p, const PeerBox& box, std::string& answer, std::istream&
 int RunPeerBox(Personality p, const PeerBox& box, std::string& answer, std::istream& input,
                std::vector<std::string>& problems) {
   DrawBacktitle(box.request.options);
-  const int status = RunBox(p, box, answer, input, problems);
+  // dialog's --timeout: the boxes that follow their input, and the pause, keep no count.
+  const BoxKind kind = box.request.kind;
+  const bool followsInput =
+      kind == BoxKind::kGauge || kind == BoxKind::kProgressBox || kind == BoxKind::kPause;
+  const int status = RunWithTimeout(followsInput ? 0 : box.request.options.timeout,
+                                    [&] { return RunBox(p, box, answer, input, problems); });
   // dialog's --sleep: the box stays that long after it has been answered.
   if (box.request.options.sleep > 0) tk::DelayMs(box.request.options.sleep * 1000);
   return status;
@@ -612,8 +637,15 @@ int RunPeerBoxes(Personality p, const std::vector<PeerBox>& boxes, std::string& 
                  std::istream& input, std::vector<std::string>& problems) {
   int status = 0;
   for (const PeerBox& box : boxes) {
-    if (!answer.empty()) answer += box.request.options.widgetSeparator;
-    status = RunPeerBox(p, box, answer, input, problems);
+    std::string own;
+    status = RunPeerBox(p, box, own, input, problems);
+    // The separator comes with an answer written, as dialog writes it: not after a box that
+    // writes none (a message, yes or no) or one left with Esc.
+    if (!answer.empty() && (!own.empty() || (status == 0 && GivesText(box.request.kind)))) {
+      answer += box.request.options.widgetSeparator;
+    }
+    answer += own;
+    txw::WipeText(own);
     if (status != 0) break;
   }
   return status;

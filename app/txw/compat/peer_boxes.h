@@ -27,7 +27,9 @@ std::vector<PeerBox> PreparePeerBoxes(const std::vector<BoxRequest>& requests);
 // box and a message longer than the screen give 0 however they are left (peer_scroll_boxes.h).
 // A gauge reads its updates from `input` until its end, and a progress or program box its
 // lines; the gauge's bad lines go into `problems`.
-// With dialog's --sleep N the box stays N seconds more.
+// With dialog's --sleep N the box stays N seconds more. With dialog's --timeout N a box left
+// N seconds without a key or the mouse ends as with Esc and gives 5 (a pause, a gauge and a
+// progress box keep no count).
 int RunPeerBox(Personality personality, const PeerBox& box, std::string& answer,
                std::istream& input, std::vector<std::string>& problems);
 

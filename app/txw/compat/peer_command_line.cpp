@@ -501,7 +501,11 @@ std::string PeerHelpText(Personality personality) {
   text += "\nHEIGHT and WIDTH count the frame; 0 fits the box to its contents" +
           std::string(personality == Personality::kDialog ? ", -1 takes the whole screen" : "") +
           ". The screen is 80x25; a larger box is made to fit it.\n"
-          "Exit status: 0 OK or Yes, 1 Cancel or No, 255 Esc or a mistake.\n";
+          "Exit status: 0 OK or Yes, 1 Cancel or No, 255 Esc or a mistake" +
+          std::string(personality == Personality::kDialog
+                          ? "; --timeout as Esc, or DIALOG_TIMEOUT's status when that is set"
+                          : "") +
+          ".\n";
   return text;
 }
 

@@ -1,12 +1,36 @@
 #include "app/txw/compat/peer_status.h"
 
 #include <charconv>
+#include <optional>
 
 namespace txwcmd {
+
+namespace {
+
+constexpr int kTimeout = 5, kEsc = 255;
+
+// The status a setting holds: a whole number from 0 to 255.
+std::optional<int> SettingStatus(const std::string& value) {
+  int status = 0;
+  const char* end = value.data() + value.size();
+  const auto [stop, failure] = std::from_chars(value.data(), end, status);
+  if (value.empty() || failure != std::errc() || stop != end || status < 0 || status > 255) {
+    return std::nullopt;
+  }
+  return status;
+}
+
+bool TimeoutSet(Personality personality,
+                const std::function<std::string(std::string_view)>& setting) {
+  return personality == Personality::kDialog && SettingStatus(setting("DIALOG_TIMEOUT"));
+}
+
+}  // namespace
 
 int PeerExitStatus(Personality personality, int answer, bool error,
                    const std::function<std::string(std::string_view)>& setting) {
   if (personality != Personality::kDialog) return answer;
+  if (!error && answer == kTimeout && !TimeoutSet(personality, setting)) answer = kEsc;
   std::string_view name;
   if (error) {
     name = "DIALOG_ERROR";
@@ -34,14 +58,12 @@ int PeerExitStatus(Personality personality, int answer, bool error,
         return answer;
     }
   }
-  const std::string value = setting(name);
-  int status = 0;
-  const char* end = value.data() + value.size();
-  const auto [stop, failure] = std::from_chars(value.data(), end, status);
-  if (value.empty() || failure != std::errc() || stop != end || status < 0 || status > 255) {
-    return answer;
-  }
-  return status;
+  return SettingStatus(setting(name)).value_or(answer);
+}
+
+std::string PeerTimeoutNotice(Personality personality, int answer,
+                              const std::function<std::string(std::string_view)>& setting) {
+  return answer == kTimeout && TimeoutSet(personality, setting) ? "\ntimeout\n" : "";
 }
 
 }  // namespace txwcmd

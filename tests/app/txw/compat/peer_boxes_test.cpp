@@ -260,6 +260,19 @@ TEST_F(PeerBoxTest, EachBoxAnswersAsTheProgramDoes) {
        [](auto& h) { h.UntilWaiting().Key(13).UntilWaiting().Key(13); },
        0,
        "a\nb"},
+      {"no separator before a box that writes nothing",
+       kDialog,
+       {"--inputbox", "One", "0", "0", "a", "--and-widget", "--msgbox", "Two", "0", "0",
+        "--and-widget", "--inputbox", "Three", "0", "0", ""},
+       [](auto& h) { h.UntilWaiting().Key(13).UntilWaiting().Key(13).UntilWaiting().Key(13); },
+       0,
+       "a\t"},
+      {"nor before one left with Esc",
+       kDialog,
+       {"--inputbox", "One", "0", "0", "a", "--and-widget", "--inputbox", "Two", "0", "0", "b"},
+       [](auto& h) { h.UntilWaiting().Key(13).UntilWaiting().Key(27, pc::scan::kEsc); },
+       255,
+       "a"},
       {"and-widget stops at the first box not answered OK",
        kDialog,
        {"--yesno", "One?", "0", "0", "--and-widget", "--inputbox", "Two", "0", "0", "x",
@@ -282,6 +295,88 @@ TEST_F(PeerBoxTest, SleepKeepsTheBoxAfterItsAnswer) {
   std::string answer;
   EXPECT_EQ(Run(kDialog, {"--sleep", "3", "--infobox", "Wait", "0", "0"}, answer), 0);
   EXPECT_GE(host_.Elapsed() - start, std::chrono::seconds(3));
+}
+
+// dialog's --timeout: a box left alone that long ends as with Esc and gives 5; each key starts
+// the count again. The scripts wait in time rather than for the box to wait, since a box with
+// a timeout never waits without one.
+TEST_F(PeerBoxTest, ATimeoutEndsABoxLeftAlone) {
+  using std::chrono::milliseconds;
+  const Keys none = [](auto&) {};
+  const struct {
+    const char* name;
+    Args args;
+    Keys keys;
+    int status;
+    std::string answer;
+    milliseconds ended;
+  } cases[] = {
+      {"msgbox", {"--timeout", "3", "--msgbox", "Hi", "8", "40"}, none, 5, "", milliseconds{3000}},
+      {"yesno, a key starting the count again",
+       {"--timeout", "3", "--yesno", "Sure?", "8", "40"},
+       [](auto& h) { h.Wait(milliseconds{2000}).Key(9); },
+       5,
+       "",
+       milliseconds{5000}},
+      {"answered in time",
+       {"--timeout", "3", "--yesno", "Sure?", "8", "40"},
+       [](auto& h) { h.Wait(milliseconds{2900}).Key(13); },
+       0,
+       "",
+       milliseconds{2900}},
+      {"inputbox: what was typed is not printed",
+       {"--timeout", "2", "--inputbox", "Name", "0", "0", "Ann"},
+       [](auto& h) { h.Wait(milliseconds{500}).Type("e"); },
+       5,
+       "",
+       milliseconds{2500}},
+      {"menu",
+       {"--timeout", "2", "--menu", "Pick", "0", "0", "0", "a", "A", "b", "B"},
+       none,
+       5,
+       "",
+       milliseconds{2000}},
+      {"checklist",
+       {"--timeout", "2", "--checklist", "Pick", "0", "0", "0", "a", "A", "on"},
+       none,
+       5,
+       "",
+       milliseconds{2000}},
+      {"calendar",
+       {"--timeout", "2", "--calendar", "Pick", "0", "0", "5", "3", "2027"},
+       none,
+       5,
+       "",
+       milliseconds{2000}},
+      {"the pause keeps no count",
+       {"--timeout", "1", "--pause", "Hold", "0", "0", "3"},
+       none,
+       0,
+       "",
+       milliseconds{3000}},
+      {"the count is each box's own",
+       {"--timeout", "2", "--inputbox", "One", "0", "0", "a", "--and-widget", "--msgbox", "Two",
+        "0", "0"},
+       [](auto& h) { h.Wait(milliseconds{1500}).Key(13); },
+       5,
+       "a",
+       milliseconds{3500}},
+  };
+  for (const auto& c : cases) {
+    c.keys(host_);
+    const auto start = host_.Elapsed();
+    std::string answer;
+    EXPECT_EQ(Run(kDialog, c.args, answer), c.status) << c.name;
+    EXPECT_EQ(answer, c.answer) << c.name;
+    EXPECT_EQ(host_.Elapsed() - start, c.ended) << c.name;
+    EXPECT_TRUE(host_.ScriptDone()) << c.name;
+  }
+  // A text box, which Esc leaves with 0, gives 5 too.
+  const std::string path = ::testing::TempDir() + "peer_timeout_text.txt";
+  std::ofstream(path) << "text\n";
+  std::string answer;
+  EXPECT_EQ(Run(kDialog, {"--timeout", "2", "--textbox", path, "0", "0"}, answer), 5);
+  std::remove(path.c_str());
 }
 
 TEST_F(PeerBoxTest, NoTagsShowsTheItemsAloneAndAnswersTheTag) {

@@ -124,5 +124,29 @@ TEST(PeerStatusTest, DialogsSettingsChangeTheStatuses) {
   }
 }
 
+TEST(PeerStatusTest, ATimeoutCountsAsEscUnlessDialogTimeoutIsSet) {
+  const struct {
+    const char* timeoutSetting;
+    int status;
+    const char* notice;
+  } cases[] = {
+      {"", 9, ""},
+      {"x", 9, ""},
+      {"300", 9, ""},
+      {"5", 5, "\ntimeout\n"},
+      {"7", 7, "\ntimeout\n"},
+      {"0", 0, "\ntimeout\n"},
+  };
+  for (const auto& c : cases) {
+    const auto settings = [&](std::string_view name) -> std::string {
+      if (name == "DIALOG_ESC") return "9";
+      return name == "DIALOG_TIMEOUT" ? c.timeoutSetting : "";
+    };
+    EXPECT_EQ(PeerExitStatus(kDialog, 5, false, settings), c.status) << c.timeoutSetting;
+    EXPECT_EQ(PeerTimeoutNotice(kDialog, 5, settings), c.notice) << c.timeoutSetting;
+    EXPECT_EQ(PeerTimeoutNotice(kDialog, 255, settings), "") << c.timeoutSetting;
+  }
+}
+
 }  // namespace
 }  // namespace txwcmd
