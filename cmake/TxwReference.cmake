@@ -1,7 +1,7 @@
 # The library's reference: Doxygen over the public headers into reference/html in the build
 # folder, through docs/reference/header-filter, which hands it the headers' contract comments
-# and the pictures of docs/pictures. The target `reference` builds it; the test Reference
-# builds it too and fails on any warning of Doxygen's.
+# and the pictures of docs/pictures and the short examples of docs/reference/examples. The target
+# `reference` builds it; the test Reference builds it too and fails on any warning of Doxygen's.
 find_package(Doxygen)
 find_package(Python3 COMPONENTS Interpreter)
 if(NOT DOXYGEN_FOUND OR NOT Python3_Interpreter_FOUND)
@@ -25,4 +25,10 @@ add_custom_target(reference
 if(TXW_TESTS AND PROJECT_IS_TOP_LEVEL)
   add_test(NAME Reference COMMAND ${DOXYGEN_EXECUTABLE} ${REFERENCE_DIR}/Doxyfile
            WORKING_DIRECTORY ${REFERENCE_DIR})
+  # Every short example of docs/reference/examples lands on the page of the routine it names.
+  list(TRANSFORM publicHeaders PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE headerPaths)
+  add_test(NAME ReferenceExamples
+           COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/docs/reference/header-filter --check
+                   ${PROJECT_SOURCE_DIR}/docs/pictures ${PROJECT_SOURCE_DIR}/docs/reference/examples
+                   ${headerPaths})
 endif()

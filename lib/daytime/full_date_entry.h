@@ -6,6 +6,11 @@
 
 namespace txw {
 
+// The library's own addition: whether a typed field (digits, blanks, "-" and "/") is a date
+// FullDateEntry accepts: its SplitFullDate is a real date from 1980 to 2099. The normalised
+// text ("05/03/2027") is left in `normalised` either way.
+bool IsFullDate(std::string_view typed, std::string& normalised);
+
 // The library's own addition: DateEntry for four-digit years. A ten-character field,
 // day/month/year as "DD/MM/YYYY", edited at the cursor's place in black on white with
 // DateEntry's keys and exit codes. It starts with `initial` (cut or blank-padded to ten
@@ -18,11 +23,6 @@ namespace txw {
 // blanks. Esc always leaves at once: exitCode 1 and ten blanks, whatever the field holds.
 // Returns the date ("05/03/2027") or ten blanks; the result is left written in white on black
 // with the cursor hidden.
-// The library's own addition: whether a typed field (digits, blanks, "-" and "/") is a date
-// FullDateEntry accepts: its SplitFullDate is a real date from 1980 to 2099. The normalised
-// text ("05/03/2027") is left in `normalised` either way.
-bool IsFullDate(std::string_view typed, std::string& normalised);
-
 std::string FullDateEntry(const std::string& initial, int16_t helpFlag, const std::string& helpFile,
                           int16_t& exitCode);
 
