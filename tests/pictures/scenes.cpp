@@ -12,6 +12,7 @@
 #include "lib/daytime/full_date_entry.h"
 #include "lib/daytime/time_entry.h"
 #include "lib/findfile/find_file.h"
+#include "lib/screen/draw_box.h"
 #include "lib/txwinlib/blank_screen.h"
 #include "lib/txwinlib/check_list.h"
 #include "lib/txwinlib/choice_box.h"
@@ -22,11 +23,15 @@
 #include "lib/txwinlib/line_field.h"
 #include "lib/txwinlib/line_input.h"
 #include "lib/txwinlib/menu_bar.h"
+#include "lib/txwinlib/message_window.h"
 #include "lib/txwinlib/mixed_gauge.h"
 #include "lib/txwinlib/pause_box.h"
 #include "lib/txwinlib/pick_list.h"
 #include "lib/txwinlib/pop_window.h"
 #include "lib/txwinlib/pull_down_menu.h"
+#include "lib/txwinlib/push_button.h"
+#include "lib/txwinlib/reveal_text.h"
+#include "lib/txwinlib/scroll_bar.h"
 #include "lib/txwinlib/scroll_choice_box.h"
 #include "lib/txwinlib/stream_box.h"
 #include "lib/txwinlib/tag_menu.h"
@@ -405,6 +410,126 @@ Screen Blanker(Stage& stage) {
   return stage.BeforePause([] { txw::BlankScreen(5000, 1); }, 0);
 }
 
+Screen PickerFrom(Stage& stage) {
+  stage.Host().UntilWaiting().Type("u");  // the search in either case: UPLOADS.BBS
+  return stage.WhenWaiting([] {
+    Desktop();
+    const std::vector<std::string> items{"ALLFILES.BBS", "DOORS.BBS", "FORUM.BBS",  "MAIL.BBS",
+                                         "NEWS.BBS",     "NODES.BBS", "POINTS.BBS", "SYSOP.BBS",
+                                         "UPLOADS.BBS",  "VIRUS.BBS"};
+    int16_t fore = 0, back = 7, frame = 8, effect = 0, shadow = 16;
+    std::string title = "Areas";
+    // As wide as the longest entry: a redrawn row is `width` cells, and a wider one would
+    // cover the frame and the scroll bar.
+    txw::PickListFrom(items, static_cast<int16_t>(items.size()), 8, 12, 33, 12, fore, back, 15, 1,
+                      frame, effect, shadow, title, 1, 6, txw::LetterCase::kAnyCase);
+  });
+}
+
+Screen LabelledInput(Stage& stage) {
+  stage.Host().Type("1234");
+  return stage.WhenWaiting([] {
+    Desktop();
+    txwtest::DialogArgs a = SceneDialog({"The PIN of the sysop:"}, "Sysop");
+    a.justify = 0;
+    a.bottom = 16;
+    std::string pin;
+    int16_t exitKey = 0;
+    txw::LabelledInputBox(a.left, a.top, a.right, a.bottom, a.lines, a.count, a.justify, a.fore,
+                          a.back, a.frame, a.shadow, a.effect, a.title, pin, 8, txw::kFieldStars,
+                          a.mouse, a.btnStyle, a.btnLook, "Log on", "", exitKey);
+  });
+}
+
+Screen MessageWindows(Stage& stage) {
+  return stage.BeforePause(
+      [] {
+        Desktop();
+        // The same two lines placed as given, right-aligned and centred.
+        const struct {
+          int16_t left, top, justify;
+          const char* title;
+        } windows[] = {{3, 3, txw::kJustifyAsIs, "As given"},
+                       {28, 9, txw::kJustifyRight, "Right"},
+                       {53, 15, txw::kJustifyCentre, "Centred"}};
+        for (const auto& w : windows) {
+          std::vector<std::string> lines{"Mail in: 12", "Echo mail: 140"};
+          int16_t fore = 0, back = 7, frame = 8, shadow = 16, effect = 0;
+          std::string title = w.title;
+          txw::OpenMessageWindow(w.left, w.top, static_cast<int16_t>(w.left + 24),
+                                 static_cast<int16_t>(w.top + 6), lines, 2, w.justify, fore, back,
+                                 frame, shadow, effect, title);
+        }
+        tk::DelayMs(1000);  // as long as the caller lets them stand
+      },
+      0);
+}
+
+Screen Boxes(Stage& stage) {
+  return stage.BeforePause(
+      [] {
+        Desktop();
+        // A single and a double frame, unlit and in the four bevels: styles 1, 5, 9, 13, 17 and
+        // 2, 6, 10, 14, 18.
+        for (int16_t bevel = 0; bevel <= 4; ++bevel) {
+          for (int16_t frame = 1; frame <= 2; ++frame) {
+            const auto style = static_cast<int16_t>(bevel * 4 + frame);
+            const auto row = static_cast<int16_t>(frame == 1 ? 3 : 13);
+            const auto column = static_cast<int16_t>(2 + bevel * 16);
+            txw::DrawBox(row, column, 7, 14, style, 0x70);
+            tk::WriteAt(static_cast<int16_t>(row + 3), static_cast<int16_t>(column + 3),
+                        "style " + std::to_string(style), 0x70);
+          }
+        }
+        tk::DelayMs(1000);
+      },
+      0);
+}
+
+Screen Buttons(Stage& stage) {
+  return stage.BeforePause(
+      [] {
+        Desktop();
+        for (int16_t row = 6; row <= 19; ++row) tk::WriteAt(row, 16, std::string(48, ' '), 0x70);
+        // Rows: single and double lines, shaded and flat; columns: raised, then held down.
+        for (int16_t i = 0; i < 4; ++i) {
+          const auto style = static_cast<int16_t>(i % 2), look = static_cast<int16_t>(i / 2);
+          const auto top = static_cast<int16_t>(7 + i * 3);
+          txw::DrawButton(style, 22, top, 31, static_cast<int16_t>(top + 2), 0, 7, "OK", look);
+          txw::DrawButtonDown(style, 36, top, 45, static_cast<int16_t>(top + 2), 0, 7, "OK", look);
+        }
+        tk::DelayMs(1000);
+      },
+      0);
+}
+
+Screen ScrollBars(Stage& stage) {
+  return stage.BeforePause(
+      [] {
+        Desktop();
+        float top = 5, left = 30, bottom = 18, right = 50;
+        int16_t fore = 0, back = 7, layout = 0, frame = 0, shadow = 16, effect = 0;
+        std::string title = "Thumbs";
+        txw::PopWindow(top, left, bottom, right, fore, back, layout, frame, shadow, effect, title);
+        // The thumb at the top, in the middle and at the end of a track of 10 rows.
+        const int16_t thumbs[] = {1, 5, 10};
+        for (int16_t i = 0; i < 3; ++i)
+          txw::DrawScrollBar({6, 17, static_cast<int16_t>(35 + i * 5)}, thumbs[i], 0, 7);
+        tk::DelayMs(1000);
+      },
+      0);
+}
+
+Screen Reveal(Stage& stage) {
+  // The screen before the twelfth character's pause: eleven typed out, the twelfth still bright.
+  return stage.BeforePause(
+      [] {
+        Desktop();
+        txw::RevealText("Welcome to the board, caller!", 12, 26, 20, 0x1E, 0x1F, 1);
+      },
+      11);
+}
+
 constexpr std::array kScenes = {
     Scene{"dirhunt-searching", "dirhunt searching the drives", DirhuntSearching},
     Scene{"dirhunt-found", "dirhunt reporting the mail-in directory it switched to", DirhuntFound},
@@ -433,6 +558,17 @@ constexpr std::array kScenes = {
     Scene{"stream-box", "A program's lines shown as they come", Stream},
     Scene{"mixed-gauge", "MixedGauge of four jobs", Mixed},
     Scene{"blank-screen", "BlankScreen's notice against burn-in", Blanker},
+    Scene{"pick-list-from", "PickListFrom started on NODES.BBS, a \"u\" found UPLOADS.BBS",
+          PickerFrom},
+    Scene{"labelled-input-box", "LabelledInputBox with one button of its own label", LabelledInput},
+    Scene{"message-window", "OpenMessageWindow placing lines as given, right-aligned, centred",
+          MessageWindows},
+    Scene{"draw-box", "DrawBox with a single and a double frame, unlit and in four bevels", Boxes},
+    Scene{"push-button", "Push buttons in single and double lines, shaded and flat, up and down",
+          Buttons},
+    Scene{"scroll-bar", "DrawScrollBar with its thumb at the top, the middle and the end",
+          ScrollBars},
+    Scene{"reveal-text", "RevealText typing a greeting out", Reveal},
 };
 
 }  // namespace
