@@ -56,7 +56,7 @@ int RunPeerTextBox(Personality p, const BoxRequest& r, const ViewText& file) {
   int16_t exitKey = 0;
   AskScrolled(txw::ListTexts(line, lines), static_cast<int16_t>(lines), box, title, buttons,
               exitKey);
-  return 0;
+  return exitKey == svc::keys::kEsc.Code() ? kEscStatus : 0;
 }
 
 int RunLongPeerMessage(Personality p, const BoxRequest& r, const MessageLayout& layout,
@@ -67,8 +67,8 @@ int RunLongPeerMessage(Personality p, const BoxRequest& r, const MessageLayout& 
   const auto n = static_cast<int16_t>(std::min<std::size_t>(lines.size(), INT16_MAX));
   int16_t exitKey = 0;
   const int16_t answer = AskScrolled(lines, n, box, layout.title, buttons, exitKey);
-  if (buttons.second.empty()) return 0;
   if (exitKey == svc::keys::kEsc.Code()) return kEscStatus;
+  if (buttons.second.empty()) return 0;
   return answer == 1 ? 0 : 1;
 }
 

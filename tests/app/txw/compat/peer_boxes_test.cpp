@@ -371,7 +371,7 @@ TEST_F(PeerBoxTest, ATimeoutEndsABoxLeftAlone) {
     EXPECT_EQ(host_.Elapsed() - start, c.ended) << c.name;
     EXPECT_TRUE(host_.ScriptDone()) << c.name;
   }
-  // A text box, which Esc leaves with 0, gives 5 too.
+  // A text box gives 5 too.
   const std::string path = ::testing::TempDir() + "peer_timeout_text.txt";
   std::ofstream(path) << "text\n";
   std::string answer;
@@ -431,12 +431,7 @@ TEST_F(PeerBoxTest, LongTextsScrollAboveTheirButtons) {
     int status;
   } cases[] = {
       {"a long message closes with Enter", kWhiptail, msgbox, "Ok", endThenEnter, 0},
-      {"a long message left with Esc still goes on",
-       kDialog,
-       {"--msgbox", text, "0", "0"},
-       "OK",
-       kEscape,
-       0},
+      {"a long message left with Esc", kDialog, {"--msgbox", text, "0", "0"}, "OK", kEscape, 255},
       {"a long question's Yes", kDialog, yesno, "Yes", endThenEnter, 0},
       {"a long question's No", kWhiptail, yesno, "No",
        [](auto& h) { h.UntilWaiting().Key(9).Key(13); }, 1},
@@ -445,7 +440,7 @@ TEST_F(PeerBoxTest, LongTextsScrollAboveTheirButtons) {
       {"a long question's Esc", kWhiptail, yesno, "Yes", kEscape, 255},
       {"dialog's text box closes with Enter on EXIT", kDialog, textbox, "EXIT", endThenEnter, 0},
       {"whiptail's text box closes with Enter on Ok", kWhiptail, textbox, "Ok", kEnter, 0},
-      {"a text box left with Esc", kDialog, textbox, "EXIT", kEscape, 0},
+      {"a text box left with Esc", kDialog, textbox, "EXIT", kEscape, 255},
       // The box on rows 3 to 14 from column 11: its button on rows 11 to 13, columns 13 to 22.
       {"a text box closed by a click on its button",
        kDialog,

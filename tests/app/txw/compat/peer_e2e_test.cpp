@@ -233,8 +233,8 @@ TEST(DebconfEndToEndTest, EveryQuestionTypeThroughEitherProgram) {
       {"long", {"Enter"}},
       {"wrong.", {"Enter"}},
       // Longer than the screen (whiptail's --msgbox --scrolltext, dialog's --textbox): shown
-      // in full in the viewer, and left with Esc.
-      {"long note", {"End", "Escape"}},
+      // in full with a scroll bar, and closed with Enter (Esc would step back).
+      {"long note", {"End", "Enter"}},
   };
   for (const bool dialog : {false, true}) {
     const char* name = dialog ? "dialog" : "whiptail";
