@@ -16,15 +16,13 @@ struct MessageButtons {
 
 // dialog's and whiptail's text box: the file's lines in a box sized to them (or as asked),
 // scrolled with the keys and the scroll bar, above the button each program shows (dialog's
-// EXIT, whiptail's Ok). Enter, Space or a click on the button closes it with 0; so do Esc and
-// a right click, as debconf reads 255 from a long note as a step back.
+// EXIT, whiptail's Ok). Enter, Space or a click on the button closes it with 0, Esc with 255.
 int RunPeerTextBox(Personality personality, const BoxRequest& request, const ViewText& file);
 
 // A message or a yes/no question longer than its box holds (whiptail's --scrolltext, and
 // dialog, which scrolls it): in the box and with the title laid out for it, its lines wrapped to
 // the box and scrolled above the buttons, so that nothing is left out. A yes/no question answers as
-// a short one does (0 Yes, 1 No, 255 Esc); a message closes with 0 whichever way it is left, as a
-// text box does.
+// a short one does (0 Yes, 1 No, 255 Esc); a message closes with 0, or 255 on Esc.
 int RunLongPeerMessage(Personality personality, const BoxRequest& request,
                        const MessageLayout& layout, const MessageButtons& buttons);
 
