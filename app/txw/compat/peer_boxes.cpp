@@ -15,6 +15,7 @@
 #include "app/txw/commands/list_window.h"
 #include "app/txw/commands/mark_items.h"
 #include "app/txw/commands/pick.h"
+#include "app/txw/compat/peer_file_select.h"
 #include "app/txw/compat/peer_layout.h"
 #include "app/txw/compat/peer_scroll_boxes.h"
 #include "app/txw/compat/peer_text.h"
@@ -613,6 +614,9 @@ int RunBox(Personality p, const PeerBox& box, std::string& answer, std::istream&
     case BoxKind::kPasswordForm:
     case BoxKind::kMixedForm:
       return RunFormBox(p, r, answer);
+    case BoxKind::kFileSelect:
+    case BoxKind::kDirSelect:
+      return RunFileSelect(r, answer);
   }
   return 0;
 }

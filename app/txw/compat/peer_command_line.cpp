@@ -119,6 +119,8 @@ const OptionSpec kOptions[] = {
     // and has no effect.
     {"--aspect", 1, kDialogOnly,
      [](PeerOptions&, const Values& v) { NumberAtLeast("--aspect", v[0], 0); }},
+    // Every box is in the screen's one font.
+    {"--fixed-font", 0, kDialogOnly, [](PeerOptions&, const Values&) {}},
 };
 // clang-format on
 
@@ -155,6 +157,8 @@ const BoxSpec kBoxes[] = {
     {"--pause", BoxKind::kPause, "TEXT HEIGHT WIDTH SECONDS", kDialogOnly},
     {"--calendar", BoxKind::kCalendar, "TEXT HEIGHT WIDTH [DAY MONTH YEAR]", kDialogOnly},
     {"--timebox", BoxKind::kTimeBox, "TEXT HEIGHT [WIDTH HOUR MINUTE SECOND]", kDialogOnly},
+    {"--fselect", BoxKind::kFileSelect, "FILEPATH HEIGHT WIDTH", kDialogOnly},
+    {"--dselect", BoxKind::kDirSelect, "DIRPATH HEIGHT WIDTH", kDialogOnly},
 };
 
 const OptionSpec* FindOption(std::string_view name, Personality personality) {
@@ -193,8 +197,8 @@ BoxRequest MakeBox(Personality personality, const BoxSpec& spec, const Values& g
   Values tokens = given;
   const bool stream = spec.kind == BoxKind::kProgressBox || spec.kind == BoxKind::kProgramBox;
   if (stream && tokens.size() == 2) tokens.insert(tokens.begin(), std::string_view{});
-  const bool list = spec.kind == BoxKind::kMenu || spec.kind == BoxKind::kCheckList ||
-                    spec.kind == BoxKind::kRadioList;
+  const bool menu = spec.kind == BoxKind::kMenu;
+  const bool list = menu || spec.kind == BoxKind::kCheckList || spec.kind == BoxKind::kRadioList;
   const bool gauge = spec.kind == BoxKind::kGauge;
   const bool mixed = spec.kind == BoxKind::kMixedGauge;
   const bool time = spec.kind == BoxKind::kTimeBox;
@@ -232,8 +236,8 @@ BoxRequest MakeBox(Personality personality, const BoxSpec& spec, const Values& g
   if (list) {
     box.listHeight = std::max(size(3, "list height"), 0);
     next = 4;
-    const std::size_t arity = (spec.kind == BoxKind::kMenu ? 2U : 3U) -
-                              (options.noItems ? 1U : 0U) + (options.itemHelp ? 1U : 0U);
+    const std::size_t arity =
+        (menu ? 2U : 3U) - (options.noItems ? 1U : 0U) + (options.itemHelp ? 1U : 0U);
     if ((tokens.size() - next) % arity != 0) {
       throw Mistake{std::string(spec.name) + ": the items must come in " +
                         (arity == 1   ? "ones"
@@ -246,7 +250,7 @@ BoxRequest MakeBox(Personality personality, const BoxSpec& spec, const Values& g
       ListEntry entry;
       entry.tag = tokens[next];
       if (!options.noItems) entry.item = tokens[next + 1];
-      if (spec.kind != BoxKind::kMenu) {
+      if (!menu) {
         std::string status(tokens[next + (options.noItems ? 1 : 2)]);
         for (char& c : status) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         entry.on = status == "on";

@@ -31,6 +31,8 @@ enum class BoxKind {
   kTailBox,
   kMixedGauge,  // dialog only
   kCalendar,    // dialog only
+  kFileSelect,  // dialog only, as the next
+  kDirSelect,
 };
 
 // One field of a form: its label and its first text at rows and columns counted from 1 in
@@ -80,7 +82,7 @@ struct PeerOptions {
 struct BoxRequest {
   BoxKind kind = BoxKind::kMsgBox;
   PeerOptions options;
-  std::string text;  // the message; for a text box, the file's name
+  std::string text;  // the message; for a text or edit box, the file's name; for fselect, the path
   // The size asked for, frame included: 0 means "fit the contents", -1 (dialog only) "as large
   // as the screen".
   int height = 0, width = 0, listHeight = 0;

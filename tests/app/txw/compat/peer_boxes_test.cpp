@@ -582,7 +582,7 @@ TEST_F(PeerBoxTest, EveryBoxStaysWholeAtEverySize) {
   for (const Args& size : sizes) {
     for (const char* kind :
          {"--msgbox", "--yesno", "--infobox", "--inputbox", "--passwordbox", "--gauge", "--timebox",
-          "--pause", "--progressbox", "--mixedgauge", "--calendar"}) {
+          "--pause", "--progressbox", "--mixedgauge", "--calendar", "--fselect", "--dselect"}) {
       lines.push_back({kind, longText, size[0], size[1]});
       if (std::string(kind) == "--pause") lines.back().emplace_back("30");
       if (std::string(kind) == "--mixedgauge") {

@@ -112,6 +112,7 @@ TEST(PeerCommandLineTest, EachCommonOptionInEachSpelling) {
       {kDialog, {"--single-quoted"}, [](auto& o) { return o.singleQuoted; }},
       {kDialog, {}, [](auto& o) { return o.widgetSeparator == "\t"; }},
       {kDialog, {"--separate-widget", ";"}, [](auto& o) { return o.widgetSeparator == ";"; }},
+      {kDialog, {"--fixed-font"}, [](auto& o) { return o == PeerOptions{}; }},
   };
   for (const auto& c : cases) {
     Args args = c.options;
@@ -201,6 +202,8 @@ TEST(PeerCommandLineTest, EachBoxWithItsArguments) {
        "",
        0,
        {}},
+      {kDialog, {"--fselect", "/home/", "14", "48"}, BoxKind::kFileSelect, 14, 48, 0, "", 0, {}},
+      {kDialog, {"--dselect", "/tmp", "0", "0"}, BoxKind::kDirSelect, 0, 0, 0, "", 0, {}},
       // whiptail takes the options anywhere, the box's arguments in order around them.
       {kWhiptail,
        {"Hi", "--msgbox", "8", "--title", "T", "40"},
@@ -401,6 +404,15 @@ TEST(PeerCommandLineTest, MistakesAreOneLineWithTheProgramsStatus) {
        {"--calendar", "Hi", "0", "0", "1", "2", "2027", "x"},
        255,
        "--calendar: unexpected argument \"x\" after TEXT HEIGHT WIDTH [DAY MONTH YEAR]"},
+      {kDialog,
+       {"--fselect", "/home/", "14"},
+       255,
+       "expected --fselect FILEPATH HEIGHT WIDTH, got 2 arguments"},
+      {kDialog,
+       {"--dselect", "/home/", "0", "0", "x"},
+       255,
+       "--dselect: unexpected argument \"x\" after DIRPATH HEIGHT WIDTH"},
+      {kWhiptail, {"--fselect", "/home/", "0", "0"}, 1, "unknown option --fselect (see --help)"},
       {kDialog,
        {"--timebox", "Hi"},
        255,
