@@ -7,6 +7,7 @@
 
 #include "app/txw/commands/esc_status.h"
 #include "app/txw/commands/list_window.h"
+#include "app/txw/compat/edited_text.h"
 #include "app/txw/compat/peer_layout.h"
 #include "app/txw/option_parsing.h"
 #include "lib/txwinlib/answer_buttons.h"
@@ -23,7 +24,6 @@
 #include "platform/services/console.h"
 #include "platform/services/key.h"
 #include "platform/toolkit/pointer_ops.h"
-#include "platform/video/code_page_437.h"
 
 namespace txwcmd {
 
@@ -219,21 +219,12 @@ class FileSelect {
  private:
   bool Both() const { return !cancelLabel_.empty(); }
 
-  // The field's text as UTF-8: the path it was given or was copied from a list in the form
-  // given, so that names outside code page 437 come back as they are; what was typed after it
-  // converted from the screen's characters.
-  std::string FieldUtf8() const {
-    const std::string& text = field_.text;
-    if (text.compare(0, originShown_.size(), originShown_) == 0) {
-      return originReal_ + pc::Cp437ToUtf8(text.substr(originShown_.size()));
-    }
-    return pc::Cp437ToUtf8(text);
-  }
+  // The field's text as UTF-8, what was kept of the path given or copied coming back as it was.
+  std::string FieldUtf8() const { return EditedUtf8(originReal_, field_.text); }
 
   void SetField(const std::string& utf8) {
     originReal_ = utf8;
-    originShown_ = ScreenText(utf8);
-    field_ = txw::StartField(originShown_, place_.width, kMostPath);
+    field_ = txw::StartField(ScreenText(utf8), place_.width, kMostPath);
   }
 
   // The lists follow the field: its directory listed (read again when it changed or `reread`),
@@ -417,7 +408,7 @@ class FileSelect {
   NameList directories_, fileList_;
   txw::FieldPlace place_;
   txw::LineField field_;
-  std::string originReal_, originShown_;
+  std::string originReal_;
   std::string listed_;
   txw::AnswerButtons buttons_;
   std::string okLabel_, cancelLabel_;

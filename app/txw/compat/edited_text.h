@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace txwcmd {
+
+// A UTF-8 text after it was edited on the screen in code page 437: `given` as it was handed
+// to the box, `edited` the field's characters afterwards. The start and the end of the given
+// text that the edit kept come back as given, so that characters the screen shows as stand-ins
+// ("?" for one the code page lacks) survive; what lies between is converted from code page 437.
+std::string EditedUtf8(std::string_view given, std::string_view edited);
+
+}  // namespace txwcmd
