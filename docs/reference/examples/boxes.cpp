@@ -9,6 +9,7 @@
 #include <txw/lib/txwinlib/input_box.h>
 #include <txw/lib/txwinlib/line_field.h>
 #include <txw/lib/txwinlib/line_input.h>
+#include <txw/lib/txwinlib/scroll_choice_box.h>
 #include <txw/lib/ui/boxes.h>
 
 namespace examples {
@@ -76,6 +77,17 @@ bool UiChoiceBoxExample() {
   return txw::ui::ChoiceBox({.lines = {"Keep the messages read", "in the archive?"}, .focus = 1})
       .ok;
   // [ui::ChoiceBox]
+}
+
+bool ScrollChoiceBoxExample(const std::vector<std::string>& licence) {
+  // [ScrollChoiceBox]
+  // The licence scrolls on rows 5 to 17; the buttons stand below it.
+  int16_t fore = 0, back = 7, frame = 8, shadow = -1, effect = 0, exitKey = 0;
+  std::string title = "Licence";
+  return txw::ScrollChoiceBox(licence, static_cast<int16_t>(licence.size()), 10, 3, 70, 22, fore,
+                              back, frame, shadow, effect, title, "Accept", "Decline", 1, 1, 0, 0,
+                              exitKey) == 1;
+  // [ScrollChoiceBox]
 }
 
 void GaugeExample() {

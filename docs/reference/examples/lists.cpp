@@ -41,6 +41,18 @@ std::string UiPickListExample() {
   // [ui::PickList]
 }
 
+int16_t PickListEntryExample() {
+  // [PickListEntry]
+  // 5,000 nodes, each made only when its row is drawn; the longest is "Node 5000".
+  const txw::ListTexts::Entry node = [](int i) { return "Node " + std::to_string(i); };
+  int16_t fore = 0, back = 7, frame = 8, effect = 0, shadow = -1;
+  std::string title = "Nodes";
+  // The chosen entry's number, 0 when the user gave up:
+  return txw::PickListEntry(txw::ListTexts(node, 5000), 5000, 9, 5, 18, 30, 9, fore, back, 15, 1,
+                            frame, effect, shadow, title, 1, 1, txw::LetterCase::kAsStored);
+  // [PickListEntry]
+}
+
 void ViewListExample(const std::vector<std::string>& lines) {
   // [ViewList]
   int16_t fore = 0, back = 7, frame = 8, effect = 0, shadow = -1;
