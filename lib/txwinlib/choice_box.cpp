@@ -1,8 +1,9 @@
 #include "lib/txwinlib/choice_box.h"
 
+#include <algorithm>
 #include <optional>
 
-#include "lib/txwinlib/answer_buttons.h"
+#include "lib/txwinlib/answer_button_row.h"
 #include "lib/txwinlib/dialog_input.h"
 #include "lib/txwinlib/list_window.h"
 #include "lib/txwinlib/message_window.h"
@@ -12,39 +13,36 @@
 
 namespace txw {
 
-namespace {
-
-constexpr std::size_t kMostLabel = 8;
-
-void DrawButtons(const AnswerButtons& buttons, int shown, int focused, int16_t fore, int16_t back,
-                 int16_t btnStyle, int16_t btnLook) {
-  for (int i = 0; i < shown; ++i) {
-    DrawAnswerButton(buttons[static_cast<std::size_t>(i)], focused == i, fore, back, btnStyle,
-                     btnLook);
-  }
-}
-
-}  // namespace
-
 int16_t ChoiceBox(int16_t left, int16_t top, int16_t right, int16_t bottom,
                   std::vector<std::string>& lines, int16_t count, int16_t justify, int16_t& fore,
                   int16_t& back, int16_t& frame, int16_t& shadow, int16_t& effect,
                   std::string& title, const std::string& firstLabel, const std::string& secondLabel,
                   int16_t focus, int16_t mouse, int16_t btnStyle, int16_t btnLook,
                   int16_t& exitKey) {
+  std::vector<std::string> labels{firstLabel};
+  if (!secondLabel.empty()) labels.push_back(secondLabel);
+  const auto last = static_cast<int16_t>(labels.size() - 1);
+  const int16_t answer = ButtonRowBox(left, top, right, bottom, lines, count, justify, fore, back,
+                                      frame, shadow, effect, title, labels, focus == 1 ? last : 0,
+                                      last, mouse, btnStyle, btnLook, exitKey);
+  return answer == 0 ? 1 : 0;
+}
+
+int16_t ButtonRowBox(int16_t left, int16_t top, int16_t right, int16_t bottom,
+                     std::vector<std::string>& lines, int16_t count, int16_t justify, int16_t& fore,
+                     int16_t& back, int16_t& frame, int16_t& shadow, int16_t& effect,
+                     std::string& title, const std::vector<std::string>& labels, int16_t focus,
+                     int16_t cancel, int16_t mouse, int16_t btnStyle, int16_t btnLook,
+                     int16_t& exitKey) {
   if (mouse != 0) tk::PointerHide();
   OpenMessageWindow(left, top, right, bottom, lines, count, justify, fore, back, frame, shadow,
                     effect, title);
-  const std::string first = firstLabel.substr(0, kMostLabel);
-  const std::string second = secondLabel.substr(0, kMostLabel);
-  AnswerButtons buttons =
-      MakeAnswerButtons(static_cast<int16_t>(left + 2), static_cast<int16_t>(bottom - 3));
-  buttons[0].label = first;
-  buttons[1].label = second;
-  const int shown = second.empty() ? 1 : 2;
-  const int escAnswer = shown - 1;
-  int focused = focus == 1 && shown == 2 ? 1 : 0;
-  DrawButtons(buttons, shown, focused, fore, back, btnStyle, btnLook);
+  const AnswerButtonRow row =
+      MakeAnswerButtonRow(static_cast<int16_t>(left + 2), static_cast<int16_t>(bottom - 3), labels);
+  const int shown = std::max(row.count, 1);
+  const int escAnswer = std::clamp<int>(cancel, 0, shown - 1);
+  int focused = std::clamp<int>(focus, 0, shown - 1);
+  DrawAnswerButtonRow(row, focused, fore, back, btnStyle, btnLook);
   svc::Console().SetCursorVisible(false);
   DiscardPresses();
 
@@ -55,11 +53,10 @@ int16_t ChoiceBox(int16_t left, int16_t top, int16_t right, int16_t bottom,
     if (input.rightPresses > 0) {
       answered = escAnswer;
     } else if (input.leftPresses > 0) {
-      for (int i = 0; i < shown; ++i) {
-        const AnswerButton& b = buttons[static_cast<std::size_t>(i)];
-        if (!b.Holds(input.row, input.column)) continue;
-        PressAnswerButton(b, fore, back, btnStyle, btnLook);
-        answered = i;
+      if (const std::optional<int> hit = row.At(input.row, input.column)) {
+        PressAnswerButton(row.buttons[static_cast<std::size_t>(*hit)], fore, back, btnStyle,
+                          btnLook);
+        answered = *hit;
       }
     } else if (input.keyCode == svc::keys::kEsc.Code()) {
       answered = escAnswer;
@@ -68,17 +65,18 @@ int16_t ChoiceBox(int16_t left, int16_t top, int16_t right, int16_t bottom,
                input.keyCode == svc::keys::kSpace.Code()) {
       answered = focused;
       exitKey = input.keyCode;
-    } else if (const std::optional<int> letter = ButtonOfLetter(buttons, shown, input.keyCode)) {
+    } else if (const std::optional<int> letter = row.OfLetter(input.keyCode)) {
       answered = *letter;
       exitKey = input.keyCode;
-    } else if (shown == 2 && NextBoxFocus(kOnFirst, input.keyCode) != kOnFirst) {
-      focused = 1 - focused;
-      DrawButtons(buttons, shown, focused, fore, back, btnStyle, btnLook);
+    } else if (const int next = NextRowFocus(focused, input.keyCode, row.count, false);
+               next != focused) {
+      focused = next;
+      DrawAnswerButtonRow(row, focused, fore, back, btnStyle, btnLook);
     }
   }
   // The next box must not take the release of the button that answered this one.
   if (mouse != 0) WaitForButtonsUp();
-  return *answered == 0 ? 1 : 0;
+  return static_cast<int16_t>(*answered);
 }
 
 }  // namespace txw

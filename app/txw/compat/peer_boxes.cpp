@@ -15,6 +15,7 @@
 #include "app/txw/commands/list_window.h"
 #include "app/txw/commands/mark_items.h"
 #include "app/txw/commands/pick.h"
+#include "app/txw/compat/peer_buttons.h"
 #include "app/txw/compat/peer_file_select.h"
 #include "app/txw/compat/peer_layout.h"
 #include "app/txw/compat/peer_scroll_boxes.h"
@@ -112,22 +113,24 @@ int RunMessage(Personality p, const BoxRequest& r) {
   const std::string ok = p == Personality::kWhiptail ? "Ok" : "OK";
   const std::string first = ScreenText(yesNo ? o.yesLabel.value_or("Yes") : o.okLabel.value_or(ok));
   const std::string second = yesNo ? ScreenText(o.noLabel.value_or("No")) : "";
-  const bool secondFirst =
-      yesNo && (o.defaultNo || o.defaultButton == "no" || o.defaultButton == "cancel");
-  const int least = yesNo ? 24 : 13;
+  const PeerButtons buttons = MakePeerButtons(o, first, second, yesNo && o.defaultNo);
+  const int least = buttons.LeastColumns();
   MessageLayout layout = LayOutMessage(p, r, kButtonRows, least, least);
   // whiptail's --scrolltext and dialog alike: a message is read in full, never cut.
-  if (layout.cut) return RunLongPeerMessage(p, r, layout, {first, second, secondFirst});
+  if (layout.cut) {
+    const bool secondFirst = yesNo && buttons.focus == buttons.IndexOf(kCancelStatus);
+    return RunLongPeerMessage(p, r, layout, {first, second, secondFirst});
+  }
   const int16_t mouse = txw::MouseReset() != 0 ? 1 : 0;
   int16_t fore = 0, back = 7, frame = 8, shadow = -1, effect = 0, exitKey = 0;
   const Box& box = layout.box;
   ForgetLastKey();
-  const int16_t answer = txw::ChoiceBox(box.left, box.top, box.right, box.bottom, layout.lines,
-                                        static_cast<int16_t>(layout.lines.size()), 0, fore, back,
-                                        frame, shadow, effect, layout.title, first, second,
-                                        secondFirst ? 1 : 0, mouse, 0, 0, exitKey);
+  const int16_t answer = txw::ButtonRowBox(box.left, box.top, box.right, box.bottom, layout.lines,
+                                           static_cast<int16_t>(layout.lines.size()), 0, fore, back,
+                                           frame, shadow, effect, layout.title, buttons.labels,
+                                           buttons.focus, buttons.cancel, mouse, 0, 0, exitKey);
   if (exitKey == svc::keys::kEsc.Code()) return kEscStatus;
-  return answer == 1 ? 0 : 1;
+  return buttons.StatusOf(answer);
 }
 
 int RunInfoBox(Personality p, const BoxRequest& r) {

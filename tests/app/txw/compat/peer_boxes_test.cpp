@@ -41,6 +41,22 @@ class PeerBoxTest : public txwtest::DialogTest {
     const int status = RunPeerBoxes(p, PreparePeerBoxes(line.boxes), answer, in, problems);
     return status;
   }
+
+  // Clicks the middle of the first text on the screen, once the box waits.
+  Keys ClickOn(const std::string& text) {
+    return [this, text](host::HeadlessHost& h) {
+      h.UntilWaiting().Check([this, &h, text] {
+        const txwtest::ScreenRows rows = TextRows();
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+          const std::size_t at = rows[r].find(text);
+          if (at == std::string::npos) continue;
+          h.Click(static_cast<int>(r + 1), static_cast<int>(at + 1 + text.size() / 2));
+          return;
+        }
+        ADD_FAILURE() << text << " is not on the screen";
+      });
+    };
+  }
 };
 
 const Keys kEnter = [](auto& h) { h.UntilWaiting().Key(13); };
@@ -295,6 +311,59 @@ TEST_F(PeerBoxTest, SleepKeepsTheBoxAfterItsAnswer) {
   std::string answer;
   EXPECT_EQ(Run(kDialog, {"--sleep", "3", "--infobox", "Wait", "0", "0"}, answer), 0);
   EXPECT_GE(host_.Elapsed() - start, std::chrono::seconds(3));
+}
+
+// dialog's --extra-button and --help-button: the buttons in dialog's order (OK or Yes, Extra,
+// Cancel or No, Help), statuses 3 and 2.
+TEST_F(PeerBoxTest, TheExtraAndHelpButtonsAnswerAsDialogs) {
+  const Args both{"--extra-button", "--help-button"};
+  auto with = [](Args front, const Args& back) {
+    front.insert(front.end(), back.begin(), back.end());
+    return front;
+  };
+  const Args yesNo = with(both, {"--yesno", "Sure?", "0", "0"});
+  const Args message = with(both, {"--msgbox", "Hi", "0", "0"});
+  const Keys tabs2 = [](auto& h) { h.UntilWaiting().Key(9).Key(9).Key(13); };
+  const struct {
+    const char* name;
+    Args args;
+    Keys keys;
+    int status;
+  } cases[] = {
+      {"yesno: Extra after Yes", yesNo, [](auto& h) { h.UntilWaiting().Key(9).Key(13); }, 3},
+      {"yesno: No after Extra", yesNo, tabs2, 1},
+      {"yesno: Help last", yesNo,
+       [](auto& h) { h.UntilWaiting().ExtendedKey(pc::scan::kLeft).Key(13); }, 2},
+      {"yesno: E and H", yesNo, [](auto& h) { h.UntilWaiting().Type("e"); }, 3},
+      {"yesno: H", yesNo, [](auto& h) { h.UntilWaiting().Type("H"); }, 2},
+      {"yesno: Esc", yesNo, kEscape, 255},
+      {"yesno: a click on Help", yesNo, ClickOn("Help"), 2},
+      {"yesno: a click on Extra", yesNo, ClickOn("Extra"), 3},
+      {"msgbox: OK, Extra, Help", message, tabs2, 2},
+      {"msgbox: a click on Extra", message, ClickOn("Extra"), 3},
+      {"help alone",
+       {"--help-button", "--msgbox", "Hi", "0", "0"},
+       [](auto& h) { h.UntilWaiting().Key(9).Key(13); },
+       2},
+      {"--extra-label",
+       {"--extra-button", "--extra-label", "Retry", "--yesno", "Go?", "0", "0"},
+       [](auto& h) { h.UntilWaiting().Type("r"); },
+       3},
+      {"--help-label",
+       {"--help-button", "--help-label", "More", "--yesno", "Go?", "0", "0"},
+       ClickOn("More"),
+       2},
+      {"--default-button extra", with({"--default-button", "extra"}, yesNo), kEnter, 3},
+      {"--default-button help", with({"--default-button", "help"}, message), kEnter, 2},
+      {"--defaultno with the extra button", with({"--defaultno"}, yesNo), kEnter, 1},
+  };
+  for (const auto& c : cases) {
+    c.keys(host_);
+    std::string answer;
+    EXPECT_EQ(Run(kDialog, c.args, answer), c.status) << c.name;
+    EXPECT_EQ(answer, "") << c.name;
+    EXPECT_TRUE(host_.ScriptDone()) << c.name;
+  }
 }
 
 // dialog's --timeout: a box left alone that long ends as with Esc and gives 5; each key starts
