@@ -17,6 +17,7 @@
 #include "app/txw/commands/pick.h"
 #include "app/txw/compat/peer_buttons.h"
 #include "app/txw/compat/peer_file_select.h"
+#include "app/txw/compat/peer_input_menu.h"
 #include "app/txw/compat/peer_layout.h"
 #include "app/txw/compat/peer_scroll_boxes.h"
 #include "app/txw/compat/peer_text.h"
@@ -538,7 +539,7 @@ std::vector<PeerBox> PreparePeerBoxes(const std::vector<BoxRequest>& requests) {
   for (const BoxRequest& request : requests) {
     PeerBox box{request, {}, {}};
     const bool list = request.kind == BoxKind::kMenu || request.kind == BoxKind::kCheckList ||
-                      request.kind == BoxKind::kRadioList;
+                      request.kind == BoxKind::kRadioList || request.kind == BoxKind::kInputMenu;
     if (list && request.entries.empty()) throw UsageError{"a list box needs at least one item"};
     if (request.kind == BoxKind::kTextBox) {
       const int fd = open(request.text.c_str(), O_RDONLY | O_CLOEXEC);
@@ -620,6 +621,8 @@ int RunBox(Personality p, const PeerBox& box, std::string& answer, std::istream&
     case BoxKind::kFileSelect:
     case BoxKind::kDirSelect:
       return RunFileSelect(r, answer);
+    case BoxKind::kInputMenu:
+      return RunInputMenu(p, r, answer);
   }
   return 0;
 }

@@ -159,6 +159,8 @@ const BoxSpec kBoxes[] = {
     {"--timebox", BoxKind::kTimeBox, "TEXT HEIGHT [WIDTH HOUR MINUTE SECOND]", kDialogOnly},
     {"--fselect", BoxKind::kFileSelect, "FILEPATH HEIGHT WIDTH", kDialogOnly},
     {"--dselect", BoxKind::kDirSelect, "DIRPATH HEIGHT WIDTH", kDialogOnly},
+    {"--inputmenu", BoxKind::kInputMenu, "TEXT HEIGHT WIDTH MENU-HEIGHT [TAG ITEM]...",
+     kDialogOnly},
 };
 
 const OptionSpec* FindOption(std::string_view name, Personality personality) {
@@ -197,7 +199,7 @@ BoxRequest MakeBox(Personality personality, const BoxSpec& spec, const Values& g
   Values tokens = given;
   const bool stream = spec.kind == BoxKind::kProgressBox || spec.kind == BoxKind::kProgramBox;
   if (stream && tokens.size() == 2) tokens.insert(tokens.begin(), std::string_view{});
-  const bool menu = spec.kind == BoxKind::kMenu;
+  const bool menu = spec.kind == BoxKind::kMenu || spec.kind == BoxKind::kInputMenu;
   const bool list = menu || spec.kind == BoxKind::kCheckList || spec.kind == BoxKind::kRadioList;
   const bool gauge = spec.kind == BoxKind::kGauge;
   const bool mixed = spec.kind == BoxKind::kMixedGauge;

@@ -31,8 +31,9 @@ enum class BoxKind {
   kTailBox,
   kMixedGauge,  // dialog only
   kCalendar,    // dialog only
-  kFileSelect,  // dialog only, as the next
+  kFileSelect,  // dialog only, as the next two
   kDirSelect,
+  kInputMenu,
 };
 
 // One field of a form: its label and its first text at rows and columns counted from 1 in

@@ -669,11 +669,12 @@ TEST_F(PeerBoxTest, EveryBoxStaysWholeAtEverySize) {
       }
       lines.push_back(form);
     }
-    for (const char* kind : {"--menu", "--checklist", "--radiolist"}) {
+    for (const char* kind : {"--menu", "--checklist", "--radiolist", "--inputmenu"}) {
       Args list{kind, longText, size[0], size[1], "0"};
       for (int i = 1; i <= 30; ++i) {
         list.insert(list.end(), {"tag" + std::to_string(i), "an item"});
-        if (std::string(kind) != "--menu") list.emplace_back("off");
+        if (std::string(kind) == "--checklist" || std::string(kind) == "--radiolist")
+          list.emplace_back("off");
       }
       lines.push_back(list);
     }
