@@ -1,3 +1,4 @@
+// The file picker of file_picker.cpp written with the calls of txw::ui: the same screens and keys.
 #include "file_picker.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// The log viewer of log_viewer.cpp written with the calls of txw::ui: the same screens and keys.
 #include "log_viewer.h"
 
 #include <string>

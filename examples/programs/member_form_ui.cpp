@@ -1,3 +1,4 @@
+// The member form of member_form.cpp written with the calls of txw::ui: the same screens and keys.
 #include "member_form.h"
 
 #include <cstdlib>
