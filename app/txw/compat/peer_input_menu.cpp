@@ -9,9 +9,11 @@
 #include "app/txw/commands/info.h"
 #include "app/txw/commands/list_window.h"
 #include "app/txw/compat/edited_text.h"
+#include "app/txw/compat/peer_buttons.h"
 #include "app/txw/compat/peer_layout.h"
 #include "app/txw/compat/peer_text.h"
 #include "app/txw/option_parsing.h"
+#include "lib/txwinlib/answer_button_row.h"
 #include "lib/txwinlib/answer_buttons.h"
 #include "lib/txwinlib/dialog_input.h"
 #include "lib/txwinlib/error_beep.h"
@@ -38,11 +40,9 @@ constexpr int kRowsBeside = 10;
 constexpr int kColumnsBeside = 8;
 // The fewest columns an item is given to be typed in.
 constexpr int kLeastItemColumns = 20;
-constexpr int kButtonColumns = 10, kLeastListRows = 3;
+constexpr int kLeastListRows = 3;
 // The longest item a rename takes.
 constexpr int16_t kMostItem = 1024;
-
-enum Button { kOk, kRename, kCancel, kHelp };
 
 class InputMenu {
  public:
@@ -55,14 +55,14 @@ class InputMenu {
       longestItem = std::max(longestItem, items_.back().size());
     }
     const PeerOptions& o = r.options;
-    labels_ = {ScreenText(o.okLabel.value_or("OK")), ScreenText(o.extraLabel.value_or("Rename")),
-               o.noCancel ? "" : ScreenText(o.cancelLabel.value_or("Cancel")),
-               o.helpButton ? ScreenText(o.helpLabel.value_or("Help")) : ""};
-    for (std::string& label : labels_) label.resize(std::min<std::size_t>(label.size(), 8));
-    for (int b = kOk; b <= kHelp; ++b) {
-      if (!labels_[static_cast<std::size_t>(b)].empty()) shown_.push_back(b);
-    }
-    const int buttonsWidth = static_cast<int>(shown_.size()) * (kButtonColumns + 1) - 1;
+    // Rename is the menu's Extra button, always there.
+    PeerOptions withRename = o;
+    withRename.extraButton = true;
+    if (!withRename.extraLabel) withRename.extraLabel = "Rename";
+    buttons_ = MakePeerButtons(withRename, ScreenText(o.okLabel.value_or("OK")),
+                               o.noCancel ? "" : ScreenText(o.cancelLabel.value_or("Cancel")));
+    focus_ = buttons_.focus;
+    const int buttonsWidth = txw::AnswerRowWidth(static_cast<int>(buttons_.labels.size()));
     const int entries = std::min(
         static_cast<int>(tagWidth_ + 2 + std::max<std::size_t>(longestItem, kLeastItemColumns)),
         kScreenColumns - kColumnsBeside);
@@ -71,7 +71,7 @@ class InputMenu {
     const int asked = r.listHeight > 0 ? r.listHeight : count;
     const int room = RoomRows(o) - kRowsBeside - lines;
     const int listRows = std::clamp(std::min(asked, room), std::min(count, kLeastListRows), count);
-    const int columns = std::max(entries + kColumnsBeside, buttonsWidth + 4);
+    const int columns = std::max(entries + kColumnsBeside, buttons_.LeastColumns());
     layout_ = LayOutMessage(p, r, kRowsBeside + listRows, columns, columns);
     const Box& box = layout_.box;
     BoxOptions frame;
@@ -100,15 +100,8 @@ class InputMenu {
       }
     }
     const int left = box.left + (box.right - box.left + 1 - buttonsWidth) / 2;
-    for (std::size_t i = 0; i < shown_.size(); ++i) {
-      txw::AnswerButton b;
-      b.x1 = static_cast<int16_t>(left + static_cast<int>(i) * (kButtonColumns + 1));
-      b.x2 = static_cast<int16_t>(b.x1 + kButtonColumns - 1);
-      b.y1 = static_cast<int16_t>(box.bottom - 3);
-      b.y2 = static_cast<int16_t>(box.bottom - 1);
-      b.label = labels_[static_cast<std::size_t>(shown_[i])];
-      buttons_.push_back(b);
-    }
+    row_ = txw::MakeAnswerButtonRow(static_cast<int16_t>(left),
+                                    static_cast<int16_t>(box.bottom - 3), buttons_.labels);
   }
 
   int Run(std::string& answer) {
@@ -160,8 +153,7 @@ class InputMenu {
 
   void DrawButtons() {
     if (mouse_ != 0) tk::PointerHide();
-    for (std::size_t i = 0; i < buttons_.size(); ++i)
-      txw::DrawAnswerButton(buttons_[i], i == focus_, kFore, kBack, 0, 0);
+    txw::DrawAnswerButtonRow(row_, focus_, kFore, kBack, 0, 0);
   }
 
   void Move(txw::ListStep step) {
@@ -170,19 +162,12 @@ class InputMenu {
   }
 
   // What pressing a button answers; Rename edits the current item first.
-  std::optional<int> Press(std::size_t index, std::string& answer) {
-    switch (shown_[index]) {
-      case kOk:
-        answer += Tag();
-        return 0;
-      case kCancel:
-        return 1;
-      case kHelp:
-        answer += "HELP " + Tag();
-        return 2;
-      default:
-        return Rename(answer);
-    }
+  std::optional<int> Press(int index, std::string& answer) {
+    const int status = buttons_.StatusOf(index);
+    if (status == kOkStatus) answer += Tag();
+    if (status == kHelpStatus) answer += "HELP " + Tag();
+    if (status == kExtraStatus) return Rename(answer);
+    return status;
   }
 
   // Edits the current item in place: Enter answers it renamed, a key or a click that leaves
@@ -222,16 +207,15 @@ class InputMenu {
   }
 
   std::optional<int> Click(const txw::DialogInput& in, std::string& answer) {
-    for (std::size_t i = 0; i < buttons_.size(); ++i) {
-      if (!buttons_[i].Holds(in.row, in.column)) continue;
-      txw::PressAnswerButton(buttons_[i], kFore, kBack, 0, 0);
-      focus_ = i;
+    if (const std::optional<int> button = row_.At(in.row, in.column)) {
+      txw::PressAnswerButton(row_.buttons[static_cast<std::size_t>(*button)], kFore, kBack, 0, 0);
+      focus_ = *button;
       DrawButtons();
-      return Press(i, answer);
+      return Press(*button, answer);
     }
     if (window_.InList(in.row, in.column)) {
       const auto entry = static_cast<int16_t>(view_.first + in.row - window_.top);
-      if (entry == view_.current) return Press(0, answer);
+      if (entry == view_.current) return Press(buttons_.IndexOf(kOkStatus), answer);
       view_.current = entry;
       DrawList();
       return std::nullopt;
@@ -247,7 +231,7 @@ class InputMenu {
 
   std::optional<int> Key(const txw::DialogInput& in, std::string& answer) {
     const int16_t code = in.keyCode;
-    const std::size_t n = buttons_.size();
+    const int n = row_.count;
     if (code == svc::keys::kEsc.Code()) return kEscStatus;
     if (code == svc::keys::kEnter.Code()) return Press(focus_, answer);
     if (code == svc::keys::kTab.Code() || code == svc::keys::kRight.Code()) {
@@ -270,10 +254,9 @@ class InputMenu {
   const BoxRequest& request_;
   std::vector<std::string> tags_, items_, rows_;
   std::size_t tagWidth_ = 0;
-  std::vector<std::string> labels_;
-  std::vector<int> shown_;  // the buttons shown, in order
-  std::vector<txw::AnswerButton> buttons_;
-  std::size_t focus_ = 0;
+  PeerButtons buttons_;
+  txw::AnswerButtonRow row_;
+  int focus_ = 0;
   MessageLayout layout_;
   int16_t mouse_ = 0;
   txw::ListWindow window_;

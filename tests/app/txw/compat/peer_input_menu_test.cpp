@@ -136,6 +136,15 @@ TEST_F(InputMenuTest, AnswersAsDialogDoes) {
        0,
        "Username:"},
       {"Esc", {}, [](auto& h) { h.UntilWaiting().Key(27, pc::scan::kEsc); }, 255, ""},
+      {"--default-button",
+       {"--default-button", "extra"},
+       [&](auto& h) {
+         enter(h);
+         type(h, "x");
+         enter(h);
+       },
+       3,
+       "RENAMED Username: xann"},
   };
   for (const auto& c : cases) {
     c.keys(host_);
