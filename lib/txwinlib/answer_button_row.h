@@ -15,6 +15,9 @@ namespace txw {
 // columns by 3 rows, one column after the one before, drawn, pressed and labelled as the pair
 // of answer_buttons.h.
 inline constexpr int kMostRowButtons = 4;
+// What a box with a row of buttons answers for Esc and a right click when no button stands for
+// them.
+inline constexpr int16_t kNoButton = -1;
 
 struct AnswerButtonRow {
   std::array<AnswerButton, kMostRowButtons> buttons{};

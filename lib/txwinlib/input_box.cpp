@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "lib/txwinlib/answer_buttons.h"
+#include "lib/txwinlib/answer_button_row.h"
 #include "lib/txwinlib/field_drawing.h"
 #include "lib/txwinlib/message_window.h"
 #include "platform/services/console.h"
@@ -13,14 +13,9 @@ namespace txw {
 
 namespace {
 
-using Focus = BoxFocus;
-
 constexpr std::size_t kMostLabel = 8;
-
-// The answer of a button: the first is OK.
-int16_t AnswerOf(Focus button) {
-  return button == kOnFirst ? 1 : 0;
-}
+// The focus on the field rather than a button.
+constexpr int kOnField = -1;
 
 }  // namespace
 
@@ -43,6 +38,21 @@ int16_t LabelledInputBox(int16_t left, int16_t top, int16_t right, int16_t botto
                          int16_t password, int16_t mouse, int16_t btnStyle, int16_t btnLook,
                          const std::string& okLabel, const std::string& cancelLabel,
                          int16_t& exitKey) {
+  std::vector<std::string> labels{okLabel};
+  if (!cancelLabel.substr(0, kMostLabel).empty()) labels.push_back(cancelLabel);
+  const int16_t cancel = labels.size() == 2 ? 1 : kNoButton;
+  const int16_t answer = InputRowBox(left, top, right, bottom, lines, count, justify, fore, back,
+                                     frame, shadow, effect, title, text, maxLength, password, mouse,
+                                     btnStyle, btnLook, labels, cancel, exitKey);
+  return answer == 0 ? 1 : 0;
+}
+
+int16_t InputRowBox(int16_t left, int16_t top, int16_t right, int16_t bottom,
+                    std::vector<std::string>& lines, int16_t count, int16_t justify, int16_t& fore,
+                    int16_t& back, int16_t& frame, int16_t& shadow, int16_t& effect,
+                    std::string& title, std::string& text, int16_t maxLength, int16_t password,
+                    int16_t mouse, int16_t btnStyle, int16_t btnLook,
+                    const std::vector<std::string>& labels, int16_t cancel, int16_t& exitKey) {
   if (mouse != 0) tk::PointerHide();
   OpenMessageWindow(left, top, right, bottom, lines, count, justify, fore, back, frame, shadow,
                     effect, title);
@@ -54,22 +64,14 @@ int16_t LabelledInputBox(int16_t left, int16_t top, int16_t right, int16_t botto
                          back,
                          static_cast<int16_t>(fore % 8),
                          password};
-  AnswerButtons buttons =
-      MakeAnswerButtons(static_cast<int16_t>(left + 2), static_cast<int16_t>(bottom - 3));
-  const std::string first = okLabel.substr(0, kMostLabel),
-                    second = cancelLabel.substr(0, kMostLabel);
-  buttons[0].label = first;
-  buttons[1].label = second;
-  const bool both = !second.empty();
-  const auto nextFocus = [both](Focus focus, int16_t keyCode) {
-    return NextBoxFocus(focus, keyCode, both);
-  };
-  const auto draw = [&](Focus focus) {
-    DrawShownAnswerButtons(buttons, both, FocusedButton(focus), fore, back, btnStyle, btnLook);
+  const AnswerButtonRow row =
+      MakeAnswerButtonRow(static_cast<int16_t>(left + 2), static_cast<int16_t>(bottom - 3), labels);
+  const auto draw = [&](int focus) {
+    DrawAnswerButtonRow(row, focus, fore, back, btnStyle, btnLook);
   };
 
   LineField field = StartField(text, place.width, maxLength);
-  Focus focus = kOnContent;
+  int focus = kOnField;
   draw(focus);
   DrawField(field, place);
   DiscardPresses();
@@ -78,45 +80,43 @@ int16_t LabelledInputBox(int16_t left, int16_t top, int16_t right, int16_t botto
   exitKey = 0;
   while (!answer) {
     const DialogInput input = PollInput(mouse, kDialogPoll);
-    Focus next = focus;
+    int next = focus;
     bool fieldMoved = false;
     if (input.rightPresses > 0) {
-      answer = 0;
+      answer = cancel;
     } else if (input.leftPresses > 0) {
-      for (const Focus f : {kOnFirst, kOnSecond}) {
-        if (f == kOnSecond && !both) continue;
-        const AnswerButton& b = buttons[static_cast<std::size_t>(FocusedButton(f))];
-        if (!b.Holds(input.row, input.column)) continue;
-        PressAnswerButton(b, fore, back, btnStyle, btnLook);
-        answer = AnswerOf(f);
+      if (const std::optional<int> hit = row.At(input.row, input.column)) {
+        PressAnswerButton(row.buttons[static_cast<std::size_t>(*hit)], fore, back, btnStyle,
+                          btnLook);
+        answer = static_cast<int16_t>(*hit);
       }
       if (place.Holds(input.row, input.column)) {
-        next = kOnContent;
+        next = kOnField;
         fieldMoved = FieldClick(field, static_cast<int16_t>(input.column - place.column),
                                 password) != FieldChange::kNone;
       }
     } else if (input.keyCode == svc::keys::kEsc.Code()) {
-      answer = 0;
+      answer = cancel;
       exitKey = svc::keys::kEsc.Code();
-    } else if (focus == kOnContent) {
+    } else if (focus == kOnField) {
       if (TakeFieldInput(field, place, input) == FieldChange::kLeave) {
         if (input.keyCode == svc::keys::kEnter.Code()) {
-          answer = 1;
+          answer = 0;
           exitKey = svc::keys::kEnter.Code();
         }
-        next = nextFocus(focus, input.keyCode);
+        next = NextRowFocus(focus, input.keyCode, row.count, true);
       }
     } else if (input.keyCode == svc::keys::kEnter.Code() ||
                input.keyCode == svc::keys::kSpace.Code()) {
-      answer = AnswerOf(focus);
+      answer = static_cast<int16_t>(focus);
       exitKey = input.keyCode;
     } else {
-      next = nextFocus(focus, input.keyCode);
+      next = NextRowFocus(focus, input.keyCode, row.count, true);
     }
     if (answer) break;
     if (next != focus) draw(next);
-    if (next == kOnContent && (next != focus || fieldMoved)) DrawField(field, place);
-    if (next != kOnContent) svc::Console().SetCursorVisible(false);
+    if (next == kOnField && (next != focus || fieldMoved)) DrawField(field, place);
+    if (next != kOnField) svc::Console().SetCursorVisible(false);
     focus = next;
   }
 

@@ -26,6 +26,7 @@
 #include "lib/daytime/time_entry.h"
 #include "lib/txwinlib/choice_box.h"
 #include "lib/txwinlib/form_box.h"
+#include "lib/txwinlib/input_box.h"
 #include "lib/txwinlib/line_field.h"
 #include "lib/txwinlib/mark_list.h"
 #include "lib/txwinlib/mixed_gauge.h"
@@ -140,27 +141,39 @@ int RunInfoBox(Personality p, const BoxRequest& r) {
   return 0;
 }
 
+// The input and password boxes. dialog writes the text for OK and for its Extra and Help
+// buttons alike.
 int RunInputBox(Personality p, const BoxRequest& r, std::string& answer) {
-  InputOptions o;
-  o.initial = ScreenText(r.init);
-  o.maxLength = static_cast<int16_t>(std::clamp<std::size_t>(o.initial.size(), 255, 32767));
-  o.password = r.kind == BoxKind::kInputBox                       ? txw::kFieldPlain
-               : p == Personality::kDialog && !r.options.insecure ? txw::kFieldHidden
-                                                                  : txw::kFieldStars;
-  const PeerOptions& options = r.options;
+  std::string text = ScreenText(r.init);
+  const auto maxLength = static_cast<int16_t>(std::clamp<std::size_t>(text.size(), 255, 32767));
+  const int16_t password = r.kind == BoxKind::kInputBox                       ? txw::kFieldPlain
+                           : p == Personality::kDialog && !r.options.insecure ? txw::kFieldHidden
+                                                                              : txw::kFieldStars;
+  const PeerOptions& o = r.options;
   const std::string ok = p == Personality::kWhiptail ? "Ok" : "OK";
-  o.labels = {ScreenText(options.okLabel.value_or(ok)),
-              options.noCancel ? "" : ScreenText(options.cancelLabel.value_or("Cancel"))};
-  const MessageLayout layout = LayOutMessage(p, r, kInputRows, 36, 24);
-  o.lines = layout.lines;
-  o.title = layout.title;
-  o.box = layout.box;
-  std::string typed;
-  const int status = RunInput(o, typed);
-  // The programs write the text without a newline.
-  if (!typed.empty() && typed.back() == '\n') typed.pop_back();
-  answer += typed;
-  txw::WipeText(typed);
+  const PeerButtons buttons =
+      MakePeerButtons(o, ScreenText(o.okLabel.value_or(ok)),
+                      o.noCancel ? "" : ScreenText(o.cancelLabel.value_or("Cancel")));
+  MessageLayout layout = LayOutMessage(p, r, kInputRows, 36, std::max(24, buttons.LeastColumns()));
+  const Box& b = layout.box;
+  const int16_t mouse = txw::MouseReset() != 0 ? 1 : 0;
+  int16_t fore = 0, back = 7, frame = 8, shadow = -1, effect = 0, exitKey = 0;
+  const int cancel = buttons.IndexOf(kCancelStatus);
+  const int16_t chosen = txw::InputRowBox(
+      b.left, b.top, b.right, b.bottom, layout.lines, static_cast<int16_t>(layout.lines.size()), 0,
+      fore, back, frame, shadow, effect, layout.title, text, maxLength, password, mouse, 0, 0,
+      buttons.labels, static_cast<int16_t>(cancel < 0 ? txw::kNoButton : cancel), exitKey);
+  int status = kCancelStatus;
+  if (exitKey == svc::keys::kEsc.Code()) {
+    status = kEscStatus;
+  } else if (chosen >= 0) {
+    status = buttons.StatusOf(chosen);
+  }
+  if (status != kCancelStatus && status != kEscStatus) {
+    // The programs write the text without a newline.
+    for (const char c : text) answer += pc::GlyphUtf8(static_cast<uint8_t>(c));
+  }
+  txw::WipeText(text);
   return status;
 }
 

@@ -184,5 +184,52 @@ TEST_F(InputBoxTest, LabelledButtonsAndAFieldWithOneButton) {
   EXPECT_TRUE(host_.ScriptDone());
 }
 
+// A row of four buttons under the field in a box from column 10 to 60: on rows 11 to 13 at
+// columns 12, 23, 34 and 45.
+TEST_F(InputBoxTest, ARowOfFourButtonsEachAnswering) {
+  using Script = std::function<void(host::HeadlessHost&)>;
+  const std::vector<std::string> labels{"OK", "Extra", "Cancel", "Help"};
+  const struct {
+    const char* name;
+    Script script;
+    int16_t answer, exitKey;
+    std::string text;
+  } cases[] = {
+      {"Enter in the field answers the first", [](auto& h) { h.Type("x\r"); }, 0, 13, "x"},
+      {"Tab to the second", [](auto& h) { h.Key(9).Key(9).Key(13); }, 1, 13, ""},
+      {"Shift-Tab to the last", [](auto& h) { h.ExtendedKey(pc::scan::kTab).Key(' '); }, 3, 32, ""},
+      {"Right round the buttons",
+       [](auto& h) {
+         h.Key(9);
+         for (int i = 0; i < 6; ++i) h.ExtendedKey(pc::scan::kRight);
+         h.Key(13);
+       },
+       2, 13, ""},
+      {"Tab from the last goes back to the field",
+       [](auto& h) { h.ExtendedKey(pc::scan::kTab).Key(9).Type("y").Key(13); }, 0, 13, "y"},
+      {"a click on the fourth", [](auto& h) { h.Click(12, 48); }, 3, 0, ""},
+      {"a click on the third", [](auto& h) { h.Click(13, 34); }, 2, 0, ""},
+      {"Esc answers the cancel button", [](auto& h) { h.Key(27, pc::scan::kEsc); }, 2, 27, ""},
+      {"a right press too", [](auto& h) { h.MouseTo(2, 2).MouseDown(1); }, 2, 0, ""},
+  };
+  for (const auto& c : cases) {
+    InputArgs a;
+    a.right = 60;
+    host_.UntilWaiting().Check([&] {
+      EXPECT_EQ(RowText(12, 12, 54), "│   OK   │ │  Extra │ │ Cancel │ │  Help  │") << c.name;
+    });
+    c.script(host_);
+    int16_t exitKey = -1;
+    EXPECT_EQ(InputRowBox(a.left, a.top, a.right, a.bottom, a.lines, a.count, a.justify, a.fore,
+                          a.back, a.frame, a.shadow, a.effect, a.title, a.text, a.maxLength,
+                          a.password, a.mouse, a.btnStyle, a.btnLook, labels, 2, exitKey),
+              c.answer)
+        << c.name;
+    EXPECT_EQ(exitKey, c.exitKey) << c.name;
+    EXPECT_EQ(a.text, c.text) << c.name;
+    EXPECT_TRUE(host_.ScriptDone()) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace txw

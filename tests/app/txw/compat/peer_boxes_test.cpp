@@ -323,12 +323,14 @@ TEST_F(PeerBoxTest, TheExtraAndHelpButtonsAnswerAsDialogs) {
   };
   const Args yesNo = with(both, {"--yesno", "Sure?", "0", "0"});
   const Args message = with(both, {"--msgbox", "Hi", "0", "0"});
+  const Args input = with(both, {"--inputbox", "Name", "0", "0", "Ann"});
   const Keys tabs2 = [](auto& h) { h.UntilWaiting().Key(9).Key(9).Key(13); };
   const struct {
     const char* name;
     Args args;
     Keys keys;
     int status;
+    std::string answer = "";
   } cases[] = {
       {"yesno: Extra after Yes", yesNo, [](auto& h) { h.UntilWaiting().Key(9).Key(13); }, 3},
       {"yesno: No after Extra", yesNo, tabs2, 1},
@@ -356,12 +358,22 @@ TEST_F(PeerBoxTest, TheExtraAndHelpButtonsAnswerAsDialogs) {
       {"--default-button extra", with({"--default-button", "extra"}, yesNo), kEnter, 3},
       {"--default-button help", with({"--default-button", "help"}, message), kEnter, 2},
       {"--defaultno with the extra button", with({"--defaultno"}, yesNo), kEnter, 1},
+      {"inputbox: Enter in the field", input, kEnter, 0, "Ann"},
+      {"inputbox: Extra writes the text", input, tabs2, 3, "Ann"},
+      {"inputbox: Cancel writes nothing", input,
+       [](auto& h) { h.UntilWaiting().Key(9).Key(9).Key(9).Key(13); }, 1, ""},
+      {"inputbox: Help writes the text too", input,
+       [](auto& h) { h.UntilWaiting().Type("e").ExtendedKey(pc::scan::kTab).Key(13); }, 2, "Anne"},
+      {"passwordbox: a click on Extra", with(both, {"--passwordbox", "PIN", "0", "0", "12"}),
+       ClickOn("Extra"), 3, "12"},
+      {"inputbox with --nocancel: OK, Extra, Help", with({"--nocancel"}, input),
+       [](auto& h) { h.UntilWaiting().Key(9).Key(9).Key(9).Key(13); }, 2, "Ann"},
   };
   for (const auto& c : cases) {
     c.keys(host_);
     std::string answer;
     EXPECT_EQ(Run(kDialog, c.args, answer), c.status) << c.name;
-    EXPECT_EQ(answer, "") << c.name;
+    EXPECT_EQ(answer, c.answer) << c.name;
     EXPECT_TRUE(host_.ScriptDone()) << c.name;
   }
 }
