@@ -34,13 +34,27 @@ ssize_t ReadSome(int fd, char* buffer, std::size_t size, std::optional<std::uint
   }
 }
 
+// Whether every byte is printable ASCII or a newline, so that each line of them is as long on
+// the screen as in bytes. Without an early exit, so that the compiler can look at many bytes at
+// once.
+bool PlainText(std::string_view bytes) {
+  unsigned char outside = 0;
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    outside |= static_cast<unsigned char>((static_cast<unsigned char>(byte - 0x20) >= 0x5F) &
+                                          (byte != '\n'));
+  }
+  return outside == 0;
+}
+
 // The screen length of a line's first bytes, at most kWidest: printable ASCII is one character
 // a byte; anything else is measured by converting it.
 std::size_t ScreenLength(std::string_view head) {
   if (!head.empty() && head.back() == '\r') head.remove_suffix(1);
-  // Without an early exit, so that the compiler can look at many bytes at once.
-  unsigned outside = 0;
-  for (const char c : head) outside |= static_cast<unsigned char>(c - 0x20) >= 0x5F ? 1u : 0u;
+  // As in PlainText: a byte wide, so that each step of the loop looks at many bytes.
+  unsigned char outside = 0;
+  for (const char c : head)
+    outside |= static_cast<unsigned char>(static_cast<unsigned char>(c - 0x20) >= 0x5F);
   return std::min(outside == 0 ? head.size() : ScreenLine(head).size(), kWidest);
 }
 
@@ -115,6 +129,7 @@ void ViewText::Read(const std::string& name) {
   const off_t from = lseek(fd_, 0, SEEK_CUR);
   regular_ = S_ISREG(status.st_mode) && from >= 0;
   std::uint64_t at = regular_ ? static_cast<std::uint64_t>(from) : 0;
+  base_ = at;
   if (regular_) end_ = static_cast<std::uint64_t>(status.st_size);
   starts_.reserve(kMaxViewLines + 1);
 
@@ -135,6 +150,10 @@ void ViewText::Read(const std::string& name) {
     }
     const char* p = buffer.data();
     const char* const end = p + n;
+    // The lines that begin and end in a chunk of printable ASCII are as long as their bytes;
+    // worth knowing while every line so far is narrower than a window.
+    const bool plain =
+        longest_ < kWidest && PlainText(std::string_view(p, static_cast<std::size_t>(n)));
     const char* lineBegin = length == 0 ? p : nullptr;
     while (p < end) {
       // A line takes bytes up to its newline, or up to kMaxViewLineBytes when the byte after
@@ -155,9 +174,10 @@ void ViewText::Read(const std::string& name) {
         if (lineBegin != nullptr) head.assign(lineBegin, std::min(length, kHeadBytes));
         break;
       }
-      KeepLine(lineStart, lineBegin != nullptr
-                              ? std::string_view(lineBegin, std::min(length, kHeadBytes))
-                              : std::string_view(head));
+      if (lineBegin != nullptr)
+        KeepLine(lineStart, std::string_view(lineBegin, std::min(length, kHeadBytes)), plain);
+      else
+        KeepLine(lineStart, head, false);
       if (newline != nullptr) {
         ++p;
         ++at;
@@ -174,22 +194,23 @@ void ViewText::Read(const std::string& name) {
       }
     }
   }
-  if (length > 0) KeepLine(lineStart, head);
+  if (length > 0) KeepLine(lineStart, head, false);
   if (!more_) longest_ = std::max(longest_, lastLongest_);
   restStart_ = at;
-  starts_.push_back(regular_ ? at : heads_.size());
+  starts_.push_back(static_cast<std::uint32_t>(regular_ ? at - base_ : heads_.size()));
 }
 
-void ViewText::KeepLine(std::uint64_t start, std::string_view head) {
+void ViewText::KeepLine(std::uint64_t start, std::string_view head, bool plain) {
   // The last line the list can hold gives way to the count when more follow: it is measured
   // apart until that is known.
   std::size_t& longest = starts_.size() + 1 < kMaxViewLines ? longest_ : lastLongest_;
-  if (longest < kWidest) longest = std::max(longest, ScreenLength(head));
+  if (longest < kWidest)
+    longest = std::max(longest, plain ? std::min(head.size(), kWidest) : ScreenLength(head));
   if (regular_) {
-    starts_.push_back(start);
+    starts_.push_back(static_cast<std::uint32_t>(start - base_));
     return;
   }
-  starts_.push_back(heads_.size());
+  starts_.push_back(static_cast<std::uint32_t>(heads_.size()));
   heads_ += head;
 }
 
@@ -206,7 +227,7 @@ std::string ViewText::Line(std::size_t index, std::size_t width) const {
   if (more_ && index == kMaxViewLines) {
     line = LeftOutLine();
   } else if (index >= 1 && index <= Kept()) {
-    const std::uint64_t from = starts_[index - 1], to = starts_[index];
+    const std::uint64_t from = base_ + starts_[index - 1], to = base_ + starts_[index];
     std::string raw;
     if (regular_) {
       // The line's first bytes, and its newline when they are all of it.

@@ -49,7 +49,7 @@ class ViewText {
   };
 
   void Read(const std::string& name);
-  void KeepLine(std::uint64_t start, std::string_view head);
+  void KeepLine(std::uint64_t start, std::string_view head, bool plain);
   std::size_t Kept() const;
   Tally CountRest() const;
   const Tally& Counted() const;
@@ -58,8 +58,11 @@ class ViewText {
   int fd_ = -1;
   bool regular_ = false;   // a regular file: lines are read again by their place
   std::uint64_t end_ = 0;  // where a regular file ended when it was opened
-  // Where each kept line begins, in the file or in heads_, and where the next one would.
-  std::vector<std::uint64_t> starts_;
+  // Where each kept line begins, in the file from base_ or in heads_, and where the next one
+  // would: the kept lines span less than 4 GiB (kMaxViewLines lines of kMaxViewLineBytes bytes
+  // at most, and their newlines).
+  std::uint64_t base_ = 0;
+  std::vector<std::uint32_t> starts_;
   std::string heads_;            // from a pipe or a device: the first bytes of each line
   std::size_t longest_ = 0;      // screen length of the longest kept line, at most kWidest
   std::size_t lastLongest_ = 0;  // that of the last line the list holds, kept apart

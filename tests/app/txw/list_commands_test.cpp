@@ -304,14 +304,30 @@ TEST(ParseViewTest, TheLinesOfAFileOrAPipeAsShown) {
 }
 
 TEST(ParseViewTest, TheWindowIsAsWideAsTheLongestLineTheCountLineIncluded) {
-  const FileWith few("abc\nabcde\n");
-  EXPECT_EQ(ParseView({}, few.fd()).place.width, 5);
   std::string narrow;
   for (int i = 0; i < 40000; ++i) narrow += "x\n";
-  const FileWith many(narrow);
-  EXPECT_EQ(ParseView({}, many.fd()).place.width, 27) << "(7234 more lines not shown)";
-  const FileWith wide(std::string(200, 'w') + "\n" + narrow);
-  EXPECT_EQ(ParseView({}, wide.fd()).place.width, 76);
+  // Lines of 49 characters up to a line of 60 that runs on from one 64 KiB read to the next.
+  std::string acrossReads;
+  while (acrossReads.size() < 65500) acrossReads += std::string(49, 'f') + "\n";
+  acrossReads += std::string(60, 'g') + "\n";
+  struct Case {
+    const char* name;
+    std::string text;
+    int16_t width;
+  };
+  const Case cases[] = {
+      {"printable ASCII", "abc\nabcde\n", 5},
+      {"a tab to the next stop", "abc\na\tb\n", 9},
+      {"UTF-8, a character a column", "caf\xc3\xa9\nabc\n", 4},
+      {"a carriage return before the newline", "abcd\r\nab\n", 4},
+      {"a line across two reads", acrossReads, 60},
+      {"the count line, (7234 more lines not shown)", narrow, 27},
+      {"a line wider than the screen", std::string(200, 'w') + "\n" + narrow, 76},
+  };
+  for (const Case& c : cases) {
+    const FileWith file(c.text);
+    EXPECT_EQ(ParseView({}, file.fd()).place.width, c.width) << c.name;
+  }
 }
 
 TEST(ParseViewTest, AnEndlessDeviceShowsItsFirstLinesInBoundedMemory) {
