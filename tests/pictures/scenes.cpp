@@ -14,6 +14,7 @@
 #include "lib/findfile/find_file.h"
 #include "lib/screen/draw_box.h"
 #include "lib/txwinlib/blank_screen.h"
+#include "lib/txwinlib/button_list.h"
 #include "lib/txwinlib/check_list.h"
 #include "lib/txwinlib/choice_box.h"
 #include "lib/txwinlib/form_box.h"
@@ -214,6 +215,22 @@ Screen Tags(Stage& stage) {
     std::string title = "Main";
     txw::TagMenu(tags, items, 4, 10, 13, 31, 3, 20, fore, back, 15, 1, frame, effect, shadow, title,
                  1);
+  });
+}
+
+Screen ButtonMenu(Stage& stage) {
+  stage.Host().UntilWaiting().ExtendedKey(pc::scan::kDown);
+  return stage.WhenWaiting([] {
+    Desktop();
+    const std::vector<std::string> rows{"R  Read new mail", "W  Write a message", "F  File areas",
+                                        "Q  Quit"};
+    std::vector<int16_t> noMarks;
+    int16_t fore = 0, back = 7, frame = 8, effect = 0, shadow = 16, current = 0, exitKey = 0;
+    std::string title = "Main";
+    txw::ButtonListRules rules;
+    rules.tabs = txw::ListTabs::kButtonsOnly;
+    txw::ButtonList(rows, 4, noMarks, 8, 11, 29, 20, fore, back, 15, 1, frame, effect, shadow,
+                    title, 1, rules, current, exitKey);
   });
 }
 
@@ -544,6 +561,7 @@ constexpr std::array kScenes = {
     Scene{"check-list", "CheckList with two areas marked and a third being marked", Checker},
     Scene{"radio-list", "RadioList with the focus on OK", Radio},
     Scene{"tag-menu", "TagMenu of four commands", Tags},
+    Scene{"button-list", "ButtonList as a menu, OK with the focus", ButtonMenu},
     Scene{"choice-box", "ChoiceBox with the focus on No", Choice},
     Scene{"scroll-choice-box", "ScrollChoiceBox a page down a long question", ScrolledChoice},
     Scene{"menu-bar", "MenuBar with its first menu open", Menus},

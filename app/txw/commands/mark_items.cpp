@@ -4,7 +4,7 @@
 
 #include "app/txw/commands/esc_status.h"
 #include "app/txw/commands/input_lines.h"
-#include "lib/txwinlib/check_list.h"
+#include "lib/txwinlib/answer_buttons.h"
 #include "lib/txwinlib/mouse_layer.h"
 #include "platform/services/key.h"
 
@@ -144,15 +144,23 @@ int RunMarkItems(const MarkRequest& r, txw::MarkRule rule, std::string& output) 
   ListOptions o = r.options;
   const auto n = static_cast<int16_t>(r.screen.size());
   std::vector<int16_t> marks = r.marks;
-  int16_t exitKey = 0;
-  const int16_t answer =
-      r.labels ? txw::LabelledMarkList(r.screen, n, marks, rule, r.place.top, r.place.bottom,
-                                       r.place.left, r.place.width, o.fore, o.back, o.hiFore,
-                                       o.hiBack, o.frame, o.effect, o.shadow, o.title, mouse, 0, 0,
-                                       r.labels->first, r.labels->second, r.start, exitKey)
-               : txw::MarkList(r.screen, n, marks, rule, r.place.top, r.place.bottom, r.place.left,
-                               r.place.width, o.fore, o.back, o.hiFore, o.hiBack, o.frame, o.effect,
-                               o.shadow, o.title, mouse, 0, 0, exitKey);
+  txw::ButtonListRules rules;
+  rules.marks = rule;
+  rules.tabs = r.tabs;
+  rules.letterCase = r.letterCase;
+  rules.start = r.start;
+  if (r.labels) {
+    rules.okLabel = r.labels->first;
+    rules.cancelLabel = r.labels->second;
+  } else {
+    const txw::AnswerButtons pair = txw::MakeAnswerButtons(0, 0);
+    rules.okLabel = pair[0].label;
+    rules.cancelLabel = pair[1].label;
+  }
+  int16_t current = 0, exitKey = 0;
+  const int16_t answer = txw::ButtonList(
+      r.screen, n, marks, r.place.top, r.place.bottom, r.place.left, r.place.width, o.fore, o.back,
+      o.hiFore, o.hiBack, o.frame, o.effect, o.shadow, o.title, mouse, rules, current, exitKey);
   if (answer != 1) return exitKey == svc::keys::kEsc.Code() ? kEscStatus : 1;
   for (std::size_t i = 0; i < marks.size(); ++i)
     if (marks[i] != 0) output += r.tags[i] + "\n";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/txw/commands/list_window.h"
+#include "lib/txwinlib/button_list.h"
 #include "lib/txwinlib/mark_list.h"
 
 namespace txwcmd {
@@ -29,6 +30,10 @@ struct MarkRequest {
   // leaves the second button out.
   std::optional<std::pair<std::string, std::string>> labels;
   int16_t start = 1;  // the entry current at the start
+  // Where Tab goes, and how the letters find an entry: txw's own lists go round the list and
+  // the buttons, and find an entry that starts with the key in upper case.
+  txw::ListTabs tabs = txw::ListTabs::kRound;
+  txw::LetterCase letterCase = txw::LetterCase::kAsStored;
 };
 
 // Reads the options and the items: TAG TEXT on|off triples of arguments or, when none is given,

@@ -14,11 +14,11 @@
 #include "app/txw/commands/input.h"
 #include "app/txw/commands/list_window.h"
 #include "app/txw/commands/mark_items.h"
-#include "app/txw/commands/pick.h"
 #include "app/txw/compat/peer_buttons.h"
 #include "app/txw/compat/peer_file_select.h"
 #include "app/txw/compat/peer_input_menu.h"
 #include "app/txw/compat/peer_layout.h"
+#include "app/txw/compat/peer_lists.h"
 #include "app/txw/compat/peer_scroll_boxes.h"
 #include "app/txw/compat/peer_text.h"
 #include "app/txw/compat/peer_timeout.h"
@@ -51,12 +51,12 @@ constexpr int kButtonRows = 7;     // a blank row above and below, the buttons' 
 constexpr int kInputRows = 9;      // the field and the buttons
 constexpr int kGaugeRows = 6;      // the bar and the blank rows round it
 constexpr int kTimeRows = 6;       // the time field and the blank rows round it
-constexpr int kMenuRows = 7;       // the list's frame and blank rows round it
-constexpr int kMarkListRows = 11;  // the list's frame, its buttons and blank rows
-// Columns a list window takes besides its entries: the pick list's and the mark list's.
+constexpr int kMarkListRows = 11;  // a list's frame, its buttons and blank rows
+// Columns a list window takes besides its entries: a menu's and a mark list's.
 constexpr int kMenuColumns = 4, kMarkListColumns = 8;
-// The fewest entry columns of a mark list, for its buttons.
-constexpr int kLeastMarkWidth = 15;
+// The fewest entry columns of a mark list and of a menu, for their buttons; a menu's most
+// columns are the screen's less this many.
+constexpr int kLeastMarkWidth = 15, kLeastMenuWidth = 19, kMostMenuBeside = 12;
 // Columns inside the outer box besides a list window.
 constexpr int kColumnsBesideList = 4;
 constexpr int kLeastListRows = 3;
@@ -463,43 +463,42 @@ int RunCalendarBox(Personality p, const BoxRequest& r, std::string& answer) {
 }
 
 int RunMenu(Personality p, const BoxRequest& r, std::string& answer) {
-  PickRequest pick;
-  pick.options.frame = 0;
+  std::vector<std::string> tags, screenTags, items;
   std::size_t tagWidth = 0, longest = 0;
   for (const ListEntry& entry : r.entries) {
-    pick.tags.push_back(entry.tag);
-    pick.screenTags.push_back(ScreenLine(entry.tag));
-    pick.screen.push_back(ScreenLine(entry.item));
-    tagWidth = std::max(tagWidth, pick.screenTags.back().size());
+    tags.push_back(entry.tag);
+    screenTags.push_back(ScreenLine(entry.tag));
+    items.push_back(ScreenLine(entry.item));
+    tagWidth = std::max(tagWidth, screenTags.back().size());
   }
   // --notags: the items alone are shown; the answer is still the tag.
   if (r.options.noTags) tagWidth = 0;
-  for (const std::string& item : pick.screen)
-    longest = std::max(longest, tagWidth + 2 + item.size());
-  const int entries = static_cast<int>(std::min<std::size_t>(longest, kScreenColumns - 12));
+  const std::vector<std::string> rows = MenuRows(screenTags, items, tagWidth);
+  for (const std::string& row : rows) longest = std::max(longest, row.size());
+  const int entries =
+      std::clamp(static_cast<int>(longest), kLeastMenuWidth, kScreenColumns - kMostMenuBeside);
   int listRows = 0;
-  const MessageLayout layout = ListLayout(p, r, kMenuRows, entries + kMenuColumns, listRows);
-  pick.place = PlaceBelow(layout, listRows, entries + kMenuColumns, entries);
-  pick.screen = FitTo(std::move(pick.screen), pick.place.width);
+  const MessageLayout layout = ListLayout(p, r, kMarkListRows, entries + kMenuColumns, listRows);
+  const ListPlace place = PlaceBelow(layout, listRows, entries + kMenuColumns, entries);
+  txw::ButtonListRules rules = PeerListRules(p, r.options);
   for (std::size_t i = 0; i < r.entries.size(); ++i) {
     if (r.entries[i].tag == r.options.defaultItem) {
-      pick.start = static_cast<int16_t>(i + 1);
+      rules.start = static_cast<int16_t>(i + 1);
       break;
     }
   }
-  pick.tagWidth = static_cast<int16_t>(
-      std::min<std::size_t>(tagWidth, static_cast<std::size_t>(pick.place.width)));
   DrawListFrame(layout);
-  return RunPick(pick, answer);
+  return RunPeerMenuList(rules, rows, tags, place, answer);
 }
 
 int RunMarkedList(Personality p, const BoxRequest& r, std::string& answer) {
   const bool radio = r.kind == BoxKind::kRadioList;
   MarkRequest mark;
   mark.options.frame = 0;
-  const std::string ok = p == Personality::kWhiptail ? "Ok" : "OK";
-  mark.labels = {ScreenText(r.options.okLabel.value_or(ok)),
-                 r.options.noCancel ? "" : ScreenText(r.options.cancelLabel.value_or("Cancel"))};
+  const txw::ButtonListRules rules = PeerListRules(p, r.options);
+  mark.labels = {rules.okLabel, rules.cancelLabel};
+  mark.tabs = rules.tabs;
+  mark.letterCase = rules.letterCase;
   std::size_t tagWidth = 0, longest = 0;
   for (const ListEntry& entry : r.entries)
     tagWidth = std::max(tagWidth, ScreenLine(entry.tag).size());

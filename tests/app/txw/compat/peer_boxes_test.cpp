@@ -149,14 +149,45 @@ TEST_F(PeerBoxTest, EachBoxAnswersAsTheProgramDoes) {
       {"menu from --default-item", kWhiptail, with({"--default-item", "bean"}, menu), kEnter, 0,
        "bean"},
       {"menu Esc", kDialog, menu, kEscape, 255, ""},
+      {"whiptail's menu: Tab to Ok, then to Cancel", kWhiptail, menu,
+       [](auto& h) { h.UntilWaiting().Key(9).Key(9).Key(13); }, 1, ""},
+      {"whiptail's menu: the list keeps its keys only while it has the focus", kWhiptail, menu,
+       [](auto& h) { h.UntilWaiting().Key(9).ExtendedKey(pc::scan::kDown).Key(9).Key(9).Key(13); },
+       0, "apple"},
+      {"dialog's menu: Tab to Cancel, the list still moves", kDialog, menu,
+       [](auto& h) { h.UntilWaiting().Key(9).ExtendedKey(pc::scan::kDown).Key(13); }, 1, ""},
+      {"dialog's menu: Tab round to OK", kDialog, menu,
+       [](auto& h) { h.UntilWaiting().ExtendedKey(pc::scan::kDown).Key(9).Key(9).Key(13); }, 0,
+       "bean"},
+      {"--no-cancel: Tab stays on OK", kDialog, with({"--no-cancel"}, menu),
+       [](auto& h) { h.UntilWaiting().Key(9).Key(13); }, 0, "apple"},
+      {"--nocancel: Tab from Ok goes back to the list", kWhiptail, with({"--nocancel"}, menu),
+       [](auto& h) { h.UntilWaiting().Key(9).Key(9).ExtendedKey(pc::scan::kDown).Key(13); }, 0,
+       "bean"},
+      {"a menu's letters in either case",
+       kWhiptail,
+       {"--menu", "Pick", "0", "0", "0", "x", "X", "Y", "Y"},
+       [](auto& h) { h.UntilWaiting().Type("y").Key(13); },
+       0,
+       "Y"},
       {"dialog's check list quotes a tag only where needed", kDialog, check,
        [](auto& h) { h.UntilWaiting().ExtendedKey(pc::scan::kDown).Type(" ").Key(13); }, 0,
        "a b \"c c\""},
       {"whiptail's check list quotes every tag", kWhiptail, check, kEnter, 0, "\"a\" \"c c\""},
       {"--separate-output", kWhiptail, with({"--separate-output"}, check), kEnter, 0, "a\nc c\n"},
       {"--single-quoted", kDialog, with({"--single-quoted"}, check), kEnter, 0, "a 'c c'"},
-      {"check list Cancel", kDialog, check, [](auto& h) { h.UntilWaiting().Key(9).Key(9).Key(13); },
-       1, ""},
+      {"whiptail's check list: Tab to OK, then to Cancel", kWhiptail, check,
+       [](auto& h) { h.UntilWaiting().Key(9).Key(9).Key(13); }, 1, ""},
+      {"dialog's check list: Tab to Cancel, the list still takes Space", kDialog, check,
+       [](auto& h) { h.UntilWaiting().Key(9).Type(" ").Key(9).Key(13); }, 0, "\"c c\""},
+      {"dialog's check list: Tab, Enter on Cancel", kDialog, check,
+       [](auto& h) { h.UntilWaiting().Key(9).Key(13); }, 1, ""},
+      {"a check list's letters in either case",
+       kDialog,
+       {"--checklist", "Pick", "0", "0", "0", "x", "X", "off", "Y", "Y", "off"},
+       [](auto& h) { h.UntilWaiting().Type("y ").Key(13); },
+       0,
+       "Y"},
       {"check list Esc", kWhiptail, check, kEscape, 255, ""},
       {"--nocancel: Tab from OK goes back to the list", kWhiptail, with({"--nocancel"}, check),
        [](auto& h) { h.UntilWaiting().Key(9).Key(9).Type(" ").Key(13); }, 0, "\"c c\""},
@@ -629,18 +660,21 @@ TEST_F(PeerBoxTest, AMenuShowsItsTextAboveTheListUnderTheBackTitle) {
   host_.UntilWaiting()
       .Check([&] {
         EXPECT_EQ(RowText(1, 1, 12), " Installer  ");
-        EXPECT_EQ(Picture(9, 28, 19, 53),
-                  "╔╡Fruit╞═════════════════╗\n"
-                  "║                        ║\n"
-                  "║  Choose one:           ║\n"
-                  "║                        ║\n"
-                  "║ ┌────────────────────┐ ║\n"
-                  "║ │ apple  A red one   ▲ ║\n"
-                  "║ │ bean   Not a fruit ▼ ║\n"
-                  "║ └────────────────────┘ ║\n"
-                  "║                        ║\n"
-                  "╚════════════════════════╝\n"
-                  "                          ");
+        EXPECT_EQ(Picture(7, 27, 20, 53),
+                  "╔╡Fruit╞══════════════════╗\n"
+                  "║                         ║\n"
+                  "║  Choose one:            ║\n"
+                  "║                         ║\n"
+                  "║ ┌─────────────────────┐ ║\n"
+                  "║ │ apple  A red one    ▲ ║\n"
+                  "║ │ bean   Not a fruit  ▼ ║\n"
+                  "║ │                     │ ║\n"
+                  "║ │┌────────┐ ┌────────┐│ ║\n"
+                  "║ ││   Ok   │ │ Cancel ││ ║\n"
+                  "║ │└────────┘ └────────┘│ ║\n"
+                  "║ └─────────────────────┘ ║\n"
+                  "║                         ║\n"
+                  "╚═════════════════════════╝");
       })
       .Key(13);
   std::string answer;

@@ -2,10 +2,13 @@
 // asking its questions through it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/support/temp_tree.h"
@@ -159,6 +162,96 @@ TEST(PeerEndToEndTest, TheFurtherBoxesAnswerAsDialogDoes) {
       EXPECT_EQ(session.WaitForExit(kPatience), c.status) << name << "\n" << session.Capture();
       EXPECT_EQ(txwtest::Contents(tree / "answer"), c.answer) << name;
     }
+  }
+}
+
+// The cell, counted from 1, where `word` first shows on a captured screen; {0, 0} when it
+// does not.
+std::pair<int, int> CellOf(const std::string& screen, const std::string& word) {
+  int row = 1;
+  for (std::size_t start = 0; start < screen.size(); ++row) {
+    const std::size_t end = std::min(screen.find('\n', start), screen.size());
+    const std::string line = screen.substr(start, end - start);
+    if (const std::size_t at = line.find(word); at != std::string::npos) {
+      int column = 1;  // the characters before it, UTF-8 sequences counted once
+      for (std::size_t i = 0; i < at; ++i)
+        if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) ++column;
+      return {row, column};
+    }
+    start = end + 1;
+  }
+  return {0, 0};
+}
+
+// A left click, pressed and let go, on the first cell of `word` as the screen shows it now.
+void ClickOn(const txwtest::TmuxSession& session, const std::string& word) {
+  const auto [row, column] = CellOf(session.Capture(), word);
+  ASSERT_NE(row, 0) << word << " is not shown\n" << session.Capture();
+  const std::string at = std::to_string(column) + ";" + std::to_string(row);
+  session.SendKeys("\x1b[<0;" + at + "M\x1b[<0;" + at + "m", true);
+}
+
+// The lists' buttons and entries, and the text box's button, under the mouse.
+TEST(PeerEndToEndTest, TheMouseReachesEveryButtonAndEntry) {
+  const struct {
+    const char* name;
+    std::string command;  // run in the tree's folder; the answer goes to the file "answer"
+    std::string shown;    // what the box shows once it is ready
+    std::vector<std::string> clicks;
+    int status;
+    std::string answer;
+  } cases[] = {
+      {"an entry, then dialog's OK under its own label",
+       "dialog --ok-label Pick --cancel-label Back --menu Fruit 0 0 0 a Apple b Banana 2>answer",
+       "Back",
+       {"Banana", "Pick"},
+       0,
+       "b"},
+      {"dialog's Cancel under its own label",
+       "dialog --ok-label Pick --cancel-label Back --menu Fruit 0 0 0 a Apple b Banana 2>answer",
+       "Back",
+       {"Back"},
+       1,
+       ""},
+      {"whiptail's menu Cancel",
+       "whiptail --menu Fruit 0 0 0 a Apple b Banana 2>answer",
+       "Cancel",
+       {"Cancel"},
+       1,
+       ""},
+      {"an entry marked by a click, then OK",
+       "dialog --checklist Parts 0 0 0 a Core on b Docs off 2>answer",
+       "Cancel",
+       {"Docs", "OK"},
+       0,
+       "a b"},
+      {"a radio list's Cancel",
+       "whiptail --radiolist Start 0 0 0 a Here on b There off 2>answer",
+       "Cancel",
+       {"There", "Cancel"},
+       1,
+       ""},
+      {"a text box's EXIT",
+       "printf 'one\\ntwo\\n' >notes; dialog --textbox notes 0 0 2>answer",
+       "EXIT",
+       {"EXIT"},
+       0,
+       ""},
+  };
+  for (const auto& c : cases) {
+    txwtest::TempTree tree;
+    const std::filesystem::path compat = CompatFolder(tree);
+    txwtest::TmuxSession session("cd " + ShellQuote(tree.Root().string()) + " && PATH=" +
+                                     ShellQuote(compat.string()) + ":$PATH; " + c.command,
+                                 {});
+    ASSERT_TRUE(session.WaitFor(c.shown, kPatience)) << c.name << "\n" << session.Capture();
+    for (const std::string& word : c.clicks) {
+      ClickOn(session, word);
+      // The next click waits until this one has been drawn (a marked entry, a moved bar).
+      std::this_thread::sleep_for(std::chrono::milliseconds{300});
+    }
+    EXPECT_EQ(session.WaitForExit(kPatience), c.status) << c.name << "\n" << session.Capture();
+    EXPECT_EQ(txwtest::Contents(tree / "answer"), c.answer) << c.name;
   }
 }
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/txw/commands/list_window.h"
+#include "app/txw/compat/peer_command_line.h"
+#include "lib/txwinlib/button_list.h"
+
+namespace txwcmd {
+
+// How each program's menus, check lists and radio lists take the keys and label their
+// buttons: dialog's Tab goes between OK and Cancel while the list keeps its keys, whiptail's
+// goes round the list and the buttons; both find an entry by its first letter in either case.
+// The labels are OK (whiptail: Ok) and Cancel, or --ok-label / --ok-button and --cancel-label /
+// --cancel-button, in code page 437; --nocancel / --no-cancel leaves Cancel out. Entries
+// start at 1.
+txw::ButtonListRules PeerListRules(Personality personality, const PeerOptions& options);
+
+// A menu's rows as the list shows them, in code page 437: each tag padded to tagWidth, two
+// blanks and its item; the items alone when tagWidth is 0.
+std::vector<std::string> MenuRows(const std::vector<std::string>& tags,
+                                  const std::vector<std::string>& items, std::size_t tagWidth);
+
+// Runs a menu's list with its buttons at `place`, on the installed machine: OK (Enter, or a
+// click on OK) appends the tag of the current row to `answer` and gives 0; Cancel or a right
+// click gives 1, Esc 255.
+int RunPeerMenuList(const txw::ButtonListRules& rules, const std::vector<std::string>& rows,
+                    const std::vector<std::string>& tags, const ListPlace& place,
+                    std::string& answer);
+
+}  // namespace txwcmd
