@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include <txw/lib/txwinlib/button_list.h>
 #include <txw/lib/txwinlib/check_list.h>
 #include <txw/lib/txwinlib/pick_list.h>
 #include <txw/lib/txwinlib/tag_menu.h>
@@ -105,6 +106,23 @@ std::vector<int16_t> CheckListExample() {
     return marks;  // -1 for each marked area
   return {};       // Cancel: marks as they were
   // [CheckList]
+}
+
+std::string ButtonListExample() {
+  // [ButtonList]
+  // A menu with OK and Cancel: Tab goes between the buttons while the arrows keep moving the
+  // bar, and a letter finds an area whatever its case.
+  std::vector<int16_t> noMarks;  // a menu has no mark column
+  int16_t fore = 0, back = 7, frame = 8, effect = 0, shadow = -1, current = 0, exitKey = 0;
+  std::string title = "Read";
+  txw::ButtonListRules rules;
+  rules.tabs = txw::ListTabs::kButtonsOnly;
+  rules.letterCase = txw::LetterCase::kAnyCase;
+  if (txw::ButtonList(kAreas, 5, noMarks, 6, 10, 25, 20, fore, back, 15, 1, frame, effect, shadow,
+                      title, 1, rules, current, exitKey) == 1)
+    return kAreas[static_cast<std::size_t>(current) - 1];
+  return {};  // Cancel, Esc or a right click
+  // [ButtonList]
 }
 
 std::vector<bool> UiCheckListExample() {
