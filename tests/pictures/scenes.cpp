@@ -40,6 +40,8 @@
 #include "platform/keyboard/keyboard.h"
 #include "platform/services/console.h"
 #include "platform/services/keyboard.h"
+#include "platform/toolkit/error_box.h"
+#include "platform/toolkit/help_viewer.h"
 #include "platform/toolkit/screen_ops.h"
 #include "platform/toolkit/timing.h"
 #include "tests/support/dialog_args.h"
@@ -547,6 +549,26 @@ Screen Reveal(Stage& stage) {
       11);
 }
 
+Screen ErrorMessage(Stage& stage) {
+  return stage.WhenWaiting([] {
+    Desktop();
+    tk::ErrorBox(10, "No match found!", 0, 1);
+  });
+}
+
+Screen Help(Stage& stage) {
+  stage.Tree().File("C/DATES.HLP",
+                    "How to fill in a date field.\n"
+                    ".topic Typing a date\nType the day, the month and the year.\n"
+                    ".topic Moving in the field\nHome and End go to either end.\n"
+                    ".topic Leaving the field\nEnter accepts the date; Esc leaves it.\n");
+  stage.Host().UntilWaiting().ExtendedKey(pc::scan::kDown);
+  return stage.WhenWaiting([] {
+    Desktop();
+    tk::ShowHelp(0, "Dates", 1, "DATES");
+  });
+}
+
 constexpr std::array kScenes = {
     Scene{"dirhunt-searching", "dirhunt searching the drives", DirhuntSearching},
     Scene{"dirhunt-found", "dirhunt reporting the mail-in directory it switched to", DirhuntFound},
@@ -587,6 +609,8 @@ constexpr std::array kScenes = {
     Scene{"scroll-bar", "DrawScrollBar with its thumb at the top, the middle and the end",
           ScrollBars},
     Scene{"reveal-text", "RevealText typing a greeting out", Reveal},
+    Scene{"error-box", "The toolkit's ErrorBox", ErrorMessage},
+    Scene{"show-help", "The toolkit's help viewer offering a help file's topics", Help},
 };
 
 }  // namespace
