@@ -54,6 +54,15 @@ bool IsFocusKey(int16_t code) {
          code == svc::keys::kLeft.Code() || code == svc::keys::kRight.Code();
 }
 
+// PickListMove, except that Up on the first entry and Down on the last stay where they are.
+ListStep MoveWithoutWrap(ListView view, ListMove move, int16_t n, int16_t h) {
+  if ((move == ListMove::kUp && view.current <= 1) ||
+      (move == ListMove::kDown && view.current >= n)) {
+    return {view, false};
+  }
+  return PickListMove(view, move, n, h);
+}
+
 }  // namespace
 
 int16_t ButtonList(const std::vector<std::string>& items, int16_t n, std::vector<int16_t>& marks,
@@ -100,6 +109,7 @@ int16_t ButtonList(const std::vector<std::string>& items, int16_t n, std::vector
   buttons[1].label = second;
   const bool both = !second.empty();
   const bool listKeepsKeys = rules.tabs == ListTabs::kButtonsOnly;
+  const ListMoveRule moveRule = rules.wrap ? PickListMove : MoveWithoutWrap;
   BoxFocus focus = listKeepsKeys ? kOnFirst : kOnContent;
   DrawShownAnswerButtons(buttons, both, FocusedButton(focus), fore, back, rules.btnStyle,
                          rules.btnLook);
@@ -135,7 +145,7 @@ int16_t ButtonList(const std::vector<std::string>& items, int16_t n, std::vector
       const int row = held ? input.held.row : input.pressRow;
       const int column = held ? input.held.column : input.pressColumn;
       if (const auto move = MoveOfBarHit(HitScrollBar(window.Bar(), thumb, row, column)))
-        pass.Apply(PickListMove(pass.view, *move, n, h));
+        pass.Apply(moveRule(pass.view, *move, n, h));
     }
 
     const bool space = input.key == svc::keys::kSpace.Text();
@@ -163,7 +173,7 @@ int16_t ButtonList(const std::vector<std::string>& items, int16_t n, std::vector
     } else if (IsSearchKey(input.key)) {
       pass.Apply(PickListSearch(pass.view, items, n, h, input.key[0], rules.letterCase));
     } else {
-      TakeListKey(input.key, pass, PickListMove, n, h);
+      TakeListKey(input.key, pass, moveRule, n, h);
     }
     if (answer) break;
 

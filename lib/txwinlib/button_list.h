@@ -33,6 +33,9 @@ struct ButtonListRules {
   // At most 8 characters each; an empty cancelLabel leaves the second button out.
   std::string okLabel = "OK", cancelLabel = "Cancel";
   int16_t start = 1;  // the entry current at the start (1 to n; any other value counts as 1)
+  // Up on the first entry and Down on the last go round to the other end, as in PickList;
+  // false: they stay.
+  bool wrap = true;
   int16_t btnStyle = 0, btnLook = 0;
 };
 
@@ -45,15 +48,15 @@ struct ButtonListRules {
 //
 // The current entry stands under a bar in hiFore on hiBack; the button with the focus shows its
 // label in reverse colours. The list's keys: Up, Down, PgUp, PgDn, Home and End move as in
-// PickList; a letter or digit jumps to the next entry that starts with it, compared as
-// rules.letterCase says; Space turns the current entry's mark over, or in a list without marks
-// answers as Enter does when the list keeps its keys throughout (and does nothing otherwise).
-// Tab and Shift-Tab move the focus as rules.tabs says, Left and Right between the buttons; Esc
-// answers Cancel anywhere. With mouse nonzero a scroll bar stands over the right frame (when
-// h >= 2) and repeats while an arrow or the track is held; a click on an entry makes it
-// current (turning its mark over, and taking the focus to the list when Tab goes round it), a
-// click on a button presses it, a right click answers Cancel; presses made before the call
-// count for nothing.
+// PickList (Up and Down at the ends only where rules.wrap says); a letter or digit jumps to the
+// next entry that starts with it, compared as rules.letterCase says; Space turns the current
+// entry's mark over, or in a list without marks answers as Enter does when the list keeps its keys
+// throughout (and does nothing otherwise). Tab and Shift-Tab move the focus as rules.tabs says,
+// Left and Right between the buttons; Esc answers Cancel anywhere. With mouse nonzero a scroll bar
+// stands over the right frame (when h >= 2) and repeats while an arrow or the track is held; a
+// click on an entry makes it current (turning its mark over, and taking the focus to the list when
+// Tab goes round it), a click on a button presses it, a right click answers Cancel; presses made
+// before the call count for nothing.
 //
 // Returns 1 for OK and 0 for Cancel; `current` is the entry current then. marks holds one value
 // per entry, -1 (marked) or 0, read as StartMarks reads it; on OK it is written back with the

@@ -148,6 +148,7 @@ int RunMarkItems(const MarkRequest& r, txw::MarkRule rule, std::string& output) 
   rules.marks = rule;
   rules.tabs = r.tabs;
   rules.letterCase = r.letterCase;
+  rules.wrap = r.wrap;
   rules.start = r.start;
   if (r.labels) {
     rules.okLabel = r.labels->first;

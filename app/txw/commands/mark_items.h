@@ -30,10 +30,12 @@ struct MarkRequest {
   // leaves the second button out.
   std::optional<std::pair<std::string, std::string>> labels;
   int16_t start = 1;  // the entry current at the start
-  // Where Tab goes, and how the letters find an entry: txw's own lists go round the list and
-  // the buttons, and find an entry that starts with the key in upper case.
+  // Where Tab goes, how the letters find an entry and whether Up and Down go round at the ends:
+  // txw's own lists go round the list and the buttons, find an entry that starts with the key
+  // in upper case, and go round.
   txw::ListTabs tabs = txw::ListTabs::kRound;
   txw::LetterCase letterCase = txw::LetterCase::kAsStored;
+  bool wrap = true;
 };
 
 // Reads the options and the items: TAG TEXT on|off triples of arguments or, when none is given,

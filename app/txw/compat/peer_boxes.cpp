@@ -499,6 +499,7 @@ int RunMarkedList(Personality p, const BoxRequest& r, std::string& answer) {
   mark.labels = {rules.okLabel, rules.cancelLabel};
   mark.tabs = rules.tabs;
   mark.letterCase = rules.letterCase;
+  mark.wrap = rules.wrap;
   std::size_t tagWidth = 0, longest = 0;
   for (const ListEntry& entry : r.entries)
     tagWidth = std::max(tagWidth, ScreenLine(entry.tag).size());

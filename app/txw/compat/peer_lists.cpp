@@ -11,6 +11,7 @@ txw::ButtonListRules PeerListRules(Personality p, const PeerOptions& o) {
   txw::ButtonListRules rules;
   rules.tabs = p == Personality::kDialog ? txw::ListTabs::kButtonsOnly : txw::ListTabs::kRound;
   rules.letterCase = txw::LetterCase::kAnyCase;
+  rules.wrap = false;
   rules.okLabel = ScreenText(o.okLabel.value_or(p == Personality::kWhiptail ? "Ok" : "OK"));
   rules.cancelLabel = o.noCancel ? "" : ScreenText(o.cancelLabel.value_or("Cancel"));
   return rules;

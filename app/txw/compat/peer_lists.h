@@ -11,7 +11,8 @@ namespace txwcmd {
 
 // How each program's menus, check lists and radio lists take the keys and label their
 // buttons: dialog's Tab goes between OK and Cancel while the list keeps its keys, whiptail's
-// goes round the list and the buttons; both find an entry by its first letter in either case.
+// goes round the list and the buttons; both find an entry by its first letter in either case,
+// and neither goes round from one end of the list to the other.
 // The labels are OK (whiptail: Ok) and Cancel, or --ok-label / --ok-button and --cancel-label /
 // --cancel-button, in code page 437; --nocancel / --no-cancel leaves Cancel out. Entries
 // start at 1.

@@ -114,6 +114,8 @@ TEST_F(ButtonListTest, WhereTabGoesDecidesWhatTheKeysAnswer) {
       {"buttons: one button keeps the focus", kButtons, true, then({tab, enter}), 1, 1, 13},
       {"Esc answers Cancel", kButtons, false, esc, 0, 1, 27},
       {"a letter finds the next entry", kRound, false, then({typed("a"), enter}), 1, 3, 13},
+      {"Up on the first entry goes round to the last", kRound, false,
+       then({ext(pc::scan::kUp), enter}), 1, 5, 13},
       {"a click on an entry makes it current", kButtons, false,
        [](auto& h) { h.UntilWaiting().Click(7, 15).UntilWaiting().Key(13); }, 1, 3, 13},
       {"a click on OK", kRound, false,
@@ -131,6 +133,29 @@ TEST_F(ButtonListTest, WhereTabGoesDecidesWhatTheKeysAnswer) {
     EXPECT_EQ(a.current, c.current) << c.name;
     EXPECT_EQ(a.exitKey, c.exitKey) << c.name;
     EXPECT_TRUE(host_.ScriptDone()) << c.name;
+  }
+}
+
+TEST_F(ButtonListTest, WithoutWrapTheEndsStay) {
+  const struct {
+    const char* name;
+    Script script;
+    int16_t current;
+  } cases[] = {
+      {"Up on the first", [](auto& h) { h.ExtendedKey(pc::scan::kUp); }, 1},
+      {"Down on the last",
+       [](auto& h) { h.ExtendedKey(pc::scan::kEnd).ExtendedKey(pc::scan::kDown); }, 5},
+      {"the up arrow on the first", [](auto& h) { h.Click(5, 31); }, 1},
+      {"Down still moves", [](auto& h) { h.ExtendedKey(pc::scan::kDown); }, 2},
+  };
+  for (const auto& c : cases) {
+    ListArgs a;
+    a.rules.wrap = false;
+    host_.UntilWaiting();
+    c.script(host_);
+    host_.UntilWaiting().Key(13);
+    EXPECT_EQ(Ask(a), 1) << c.name;
+    EXPECT_EQ(a.current, c.current) << c.name;
   }
 }
 

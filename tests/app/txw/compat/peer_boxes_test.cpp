@@ -164,6 +164,17 @@ TEST_F(PeerBoxTest, EachBoxAnswersAsTheProgramDoes) {
       {"--nocancel: Tab from Ok goes back to the list", kWhiptail, with({"--nocancel"}, menu),
        [](auto& h) { h.UntilWaiting().Key(9).Key(9).ExtendedKey(pc::scan::kDown).Key(13); }, 0,
        "bean"},
+      {"a menu's Up on its first entry stays", kDialog, menu,
+       [](auto& h) { h.UntilWaiting().ExtendedKey(pc::scan::kUp).Key(13); }, 0, "apple"},
+      {"a check list's Down on its last entry stays", kWhiptail, check,
+       [](auto& h) {
+         h.UntilWaiting()
+             .ExtendedKey(pc::scan::kEnd)
+             .ExtendedKey(pc::scan::kDown)
+             .Type(" ")
+             .Key(13);
+       },
+       0, "\"a\""},
       {"a menu's letters in either case",
        kWhiptail,
        {"--menu", "Pick", "0", "0", "0", "x", "X", "Y", "Y"},
