@@ -68,6 +68,7 @@ inline constexpr Key kIns = Key::Extended(pc::scan::kIns);
 inline constexpr Key kDel = Key::Extended(pc::scan::kDel);
 inline constexpr Key kCtrlLeft = Key::Extended(pc::scan::kCtrlLeft);
 inline constexpr Key kCtrlRight = Key::Extended(pc::scan::kCtrlRight);
+inline constexpr Key kCtrlHome = Key::Extended(pc::scan::kCtrlHome);
 inline constexpr Key kCtrlEnd = Key::Extended(pc::scan::kCtrlEnd);
 }  // namespace keys
 

@@ -15,6 +15,7 @@
 #include "app/txw/commands/list_window.h"
 #include "app/txw/commands/mark_items.h"
 #include "app/txw/compat/peer_buttons.h"
+#include "app/txw/compat/peer_edit_box.h"
 #include "app/txw/compat/peer_file_select.h"
 #include "app/txw/compat/peer_input_menu.h"
 #include "app/txw/compat/peer_layout.h"
@@ -550,7 +551,7 @@ int RunMarkedList(Personality p, const BoxRequest& r, std::string& answer) {
 std::vector<PeerBox> PreparePeerBoxes(const std::vector<BoxRequest>& requests) {
   std::vector<PeerBox> boxes;
   for (const BoxRequest& request : requests) {
-    PeerBox box{request, {}, {}};
+    PeerBox box{request, {}, {}, {}};
     const bool list = request.kind == BoxKind::kMenu || request.kind == BoxKind::kCheckList ||
                       request.kind == BoxKind::kRadioList || request.kind == BoxKind::kInputMenu;
     if (list && request.entries.empty()) throw UsageError{"a list box needs at least one item"};
@@ -559,6 +560,8 @@ std::vector<PeerBox> PreparePeerBoxes(const std::vector<BoxRequest>& requests) {
       if (fd < 0) throw UsageError{"--textbox: cannot read " + Quoted(request.text)};
       box.file = std::make_shared<const ViewText>(fd, Quoted(request.text));
     }
+    if (request.kind == BoxKind::kEditBox)
+      box.contents = std::make_shared<const std::string>(ReadEditFile(request.text));
     if (request.kind == BoxKind::kTailBox) {
       const int fd = open(request.text.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
       if (fd < 0) throw UsageError{"--tailbox: cannot read " + Quoted(request.text)};
@@ -636,6 +639,8 @@ int RunBox(Personality p, const PeerBox& box, std::string& answer, std::istream&
       return RunFileSelect(r, answer);
     case BoxKind::kInputMenu:
       return RunInputMenu(p, r, answer);
+    case BoxKind::kEditBox:
+      return RunEditBox(p, r, *box.contents, answer);
   }
   return 0;
 }

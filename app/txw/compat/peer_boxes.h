@@ -15,6 +15,7 @@ struct PeerBox {
   BoxRequest request;
   std::shared_ptr<const ViewText> file;  // --textbox: the file's lines
   std::shared_ptr<const int> tail;       // --tailbox: the file open, closed with the last copy
+  std::shared_ptr<const std::string> contents;  // --editbox: the file's bytes
 };
 
 // The boxes of a command line with their files read (a tail box's opened). Throws UsageError

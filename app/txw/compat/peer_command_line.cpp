@@ -159,6 +159,7 @@ const BoxSpec kBoxes[] = {
     {"--timebox", BoxKind::kTimeBox, "TEXT HEIGHT [WIDTH HOUR MINUTE SECOND]", kDialogOnly},
     {"--fselect", BoxKind::kFileSelect, "FILEPATH HEIGHT WIDTH", kDialogOnly},
     {"--dselect", BoxKind::kDirSelect, "DIRPATH HEIGHT WIDTH", kDialogOnly},
+    {"--editbox", BoxKind::kEditBox, "FILE HEIGHT WIDTH", kDialogOnly},
     {"--inputmenu", BoxKind::kInputMenu, "TEXT HEIGHT WIDTH MENU-HEIGHT [TAG ITEM]...",
      kDialogOnly},
 };

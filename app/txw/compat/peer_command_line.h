@@ -31,9 +31,10 @@ enum class BoxKind {
   kTailBox,
   kMixedGauge,  // dialog only
   kCalendar,    // dialog only
-  kFileSelect,  // dialog only, as the next two
+  kFileSelect,  // dialog only, as the next three
   kDirSelect,
   kInputMenu,
+  kEditBox,
 };
 
 // One field of a form: its label and its first text at rows and columns counted from 1 in

@@ -224,7 +224,7 @@ class FileSelect {
 
   void SetField(const std::string& utf8) {
     originReal_ = utf8;
-    field_ = txw::StartField(ScreenText(utf8), place_.width, kMostPath);
+    field_ = txw::StartField(EditableText(utf8), place_.width, kMostPath);
   }
 
   // The lists follow the field: its directory listed (read again when it changed or `reread`),

@@ -30,6 +30,8 @@ TEST(EditedTextTest, KeepsWhatTheEditLeftAsItWasGiven) {
        "b"},
       {"a ? typed is a ?", "x", "?", "?"},
       {"emptied", s, "", ""},
+      {"tabs and newlines kept", "a\tb\nc", "a\tb\nX\nc\t", "a\tb\nX\nc\t"},
+      {"a carriage return kept where it was", "a\r\nb", "a?\nbc", "a\r\nbc"},
       {"bytes that are not UTF-8 kept too", "a\xFF", "a?", "a\xFF"},
   };
   for (const auto& c : cases) EXPECT_EQ(EditedUtf8(c.given, c.edited), c.utf8) << c.name;

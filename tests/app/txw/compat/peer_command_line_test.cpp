@@ -204,6 +204,7 @@ TEST(PeerCommandLineTest, EachBoxWithItsArguments) {
        {}},
       {kDialog, {"--fselect", "/home/", "14", "48"}, BoxKind::kFileSelect, 14, 48, 0, "", 0, {}},
       {kDialog, {"--dselect", "/tmp", "0", "0"}, BoxKind::kDirSelect, 0, 0, 0, "", 0, {}},
+      {kDialog, {"--editbox", "/tmp/notes", "20", "60"}, BoxKind::kEditBox, 20, 60, 0, "", 0, {}},
       {kDialog,
        {"--inputmenu", "Set", "20", "50", "10", "UID:", "0"},
        BoxKind::kInputMenu,
