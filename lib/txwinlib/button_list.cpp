@@ -1,5 +1,6 @@
 #include "lib/txwinlib/button_list.h"
 
+#include "lib/txwinlib/answer_button_row.h"
 #include "lib/txwinlib/answer_buttons.h"
 #include "lib/txwinlib/dialog_input.h"
 #include "lib/txwinlib/error_beep.h"
@@ -17,8 +18,8 @@ namespace {
 constexpr std::size_t kMostLabel = 8;
 // The mark and the blank after it, before each entry.
 constexpr int kMarkColumns = 4;
-// The two answer buttons and the column between them.
-constexpr int kButtonsWidth = 21;
+// The focus on the list rather than a button.
+constexpr int kOnList = -1;
 
 bool IsSearchKey(const std::string& key) {
   if (key.size() != 1) return false;
@@ -43,10 +44,30 @@ void DrawBar(const ListWindow& window, const std::vector<std::string>& rows, con
 }
 
 // The focus after Tab, Shift-Tab, Left or Right, as the rules say where Tab goes.
-BoxFocus NextFocus(BoxFocus focus, int16_t code, bool both, ListTabs tabs) {
-  if (tabs == ListTabs::kRound) return NextBoxFocus(focus, code, both);
-  if (!both) return focus;
-  return focus == kOnFirst ? kOnSecond : kOnFirst;
+int NextFocus(int focus, int16_t code, int buttons, ListTabs tabs) {
+  return NextRowFocus(focus, code, buttons, tabs == ListTabs::kRound);
+}
+
+// The buttons in their order with what each answers: OK, Extra, Cancel, Help, those labelled.
+struct ListButtons {
+  std::vector<std::string> labels;
+  std::vector<int16_t> answers;
+  int16_t AnswerOf(int index) const { return answers[static_cast<std::size_t>(index)]; }
+};
+
+ListButtons ButtonsOf(const ButtonListRules& rules) {
+  ListButtons b;
+  const auto add = [&b](const std::string& label, int16_t answer) {
+    if (label.substr(0, kMostLabel).empty()) return;
+    b.labels.push_back(label.substr(0, kMostLabel));
+    b.answers.push_back(answer);
+  };
+  b.labels.push_back(rules.okLabel.substr(0, kMostLabel));
+  b.answers.push_back(1);
+  add(rules.extraLabel, kExtraAnswer);
+  add(rules.cancelLabel, 0);
+  add(rules.helpLabel, kHelpAnswer);
+  return b;
 }
 
 bool IsFocusKey(int16_t code) {
@@ -100,19 +121,15 @@ int16_t ButtonList(const std::vector<std::string>& items, int16_t n, std::vector
     EndListPass(window, rows, ListPass{view, true}, n, view.current, thumb, fore, back, mouse);
   }
   DrawBar(window, rows, view, hiFore, hiBack);
-  AnswerButtons buttons =
-      MakeAnswerButtons(static_cast<int16_t>(left + (window.width + 2 - kButtonsWidth) / 2),
-                        static_cast<int16_t>(bottom + 2));
-  const std::string first = rules.okLabel.substr(0, kMostLabel),
-                    second = rules.cancelLabel.substr(0, kMostLabel);
-  buttons[0].label = first;
-  buttons[1].label = second;
-  const bool both = !second.empty();
+  const ListButtons answers = ButtonsOf(rules);
+  const int count = static_cast<int>(answers.labels.size());
+  const AnswerButtonRow buttons = MakeAnswerButtonRow(
+      static_cast<int16_t>(left + (window.width + 2 - AnswerRowWidth(count)) / 2),
+      static_cast<int16_t>(bottom + 2), answers.labels);
   const bool listKeepsKeys = rules.tabs == ListTabs::kButtonsOnly;
   const ListMoveRule moveRule = rules.wrap ? PickListMove : MoveWithoutWrap;
-  BoxFocus focus = listKeepsKeys ? kOnFirst : kOnContent;
-  DrawShownAnswerButtons(buttons, both, FocusedButton(focus), fore, back, rules.btnStyle,
-                         rules.btnLook);
+  int focus = listKeepsKeys ? 0 : kOnList;
+  DrawAnswerButtonRow(buttons, focus, fore, back, rules.btnStyle, rules.btnLook);
   DiscardPresses();
 
   std::optional<int16_t> answer;
@@ -121,7 +138,7 @@ int16_t ButtonList(const std::vector<std::string>& items, int16_t n, std::vector
     const PressInput input = PollPressInput(mouse);
     const int16_t code = input.keyCode;
     ListPass pass{.view = view};
-    BoxFocus next = focus;
+    int next = focus;
     bool toggle = false;
 
     if (input.rightPresses > 0) answer = 0;
@@ -130,13 +147,13 @@ int16_t ButtonList(const std::vector<std::string>& items, int16_t n, std::vector
         pass.view.current = static_cast<int16_t>(view.first + input.pressRow - top);
         pass.changed = true;
         toggle = rule.has_value();
-        if (!listKeepsKeys) next = kOnContent;
+        if (!listKeepsKeys) next = kOnList;
       }
-      for (std::size_t i = 0; i < (both ? 2U : 1U) && !answer; ++i) {
-        if (!buttons[i].Holds(input.pressRow, input.pressColumn)) continue;
+      if (const std::optional<int> hit = buttons.At(input.pressRow, input.pressColumn)) {
         MouseHide();
-        PressAnswerButton(buttons[i], fore, back, rules.btnStyle, rules.btnLook);
-        answer = i == 0 ? 1 : 0;
+        PressAnswerButton(buttons.buttons[static_cast<std::size_t>(*hit)], fore, back,
+                          rules.btnStyle, rules.btnLook);
+        answer = answers.AnswerOf(*hit);
       }
     }
     // The scroll bar acts at each look while held, or once for a click already let go.
@@ -154,11 +171,11 @@ int16_t ButtonList(const std::vector<std::string>& items, int16_t n, std::vector
       answer = 0;
       exitKey = code;
     } else if (code == svc::keys::kTab.Code() || code == svc::keys::kShiftTab.Code() ||
-               (focus != kOnContent && IsFocusKey(code))) {
-      next = NextFocus(focus, code, both, rules.tabs);
-    } else if (focus != kOnContent && !listKeepsKeys) {
+               (focus != kOnList && IsFocusKey(code))) {
+      next = NextFocus(focus, code, count, rules.tabs);
+    } else if (focus != kOnList && !listKeepsKeys) {
       if (code == svc::keys::kEnter.Code() || space) {
-        answer = focus == kOnFirst ? 1 : 0;
+        answer = answers.AnswerOf(focus);
         exitKey = code;
       } else {
         ErrorBeep();
@@ -168,7 +185,7 @@ int16_t ButtonList(const std::vector<std::string>& items, int16_t n, std::vector
     } else if (space && !listKeepsKeys) {
       // Space chooses as Enter does only where the list keeps its keys throughout.
     } else if (space || code == svc::keys::kEnter.Code()) {
-      answer = focus == kOnSecond ? 0 : 1;
+      answer = answers.AnswerOf(focus == kOnList ? 0 : focus);
       exitKey = code;
     } else if (IsSearchKey(input.key)) {
       pass.Apply(PickListSearch(pass.view, items, n, h, input.key[0], rules.letterCase));
@@ -188,15 +205,14 @@ int16_t ButtonList(const std::vector<std::string>& items, int16_t n, std::vector
       DrawBar(window, rows, view, hiFore, hiBack);
     if (next != focus) {
       if (mouse != 0) MouseHide();
-      DrawShownAnswerButtons(buttons, both, FocusedButton(next), fore, back, rules.btnStyle,
-                             rules.btnLook);
+      DrawAnswerButtonRow(buttons, next, fore, back, rules.btnStyle, rules.btnLook);
       focus = next;
     }
   }
   WaitForButtonsUp();
   MouseShow();
   current = view.current;
-  if (*answer == 1 && rule) marks = now;
+  if (*answer != 0 && rule) marks = now;
   return *answer;
 }
 

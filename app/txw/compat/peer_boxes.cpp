@@ -25,6 +25,7 @@
 #include "app/txw/compat/peer_timeout.h"
 #include "lib/daytime/full_date_entry.h"
 #include "lib/daytime/time_entry.h"
+#include "lib/txwinlib/answer_button_row.h"
 #include "lib/txwinlib/choice_box.h"
 #include "lib/txwinlib/form_box.h"
 #include "lib/txwinlib/input_box.h"
@@ -464,10 +465,9 @@ int RunCalendarBox(Personality p, const BoxRequest& r, std::string& answer) {
 }
 
 int RunMenu(Personality p, const BoxRequest& r, std::string& answer) {
-  std::vector<std::string> tags, screenTags, items;
+  std::vector<std::string> screenTags, items;
   std::size_t tagWidth = 0, longest = 0;
   for (const ListEntry& entry : r.entries) {
-    tags.push_back(entry.tag);
     screenTags.push_back(ScreenLine(entry.tag));
     items.push_back(ScreenLine(entry.item));
     tagWidth = std::max(tagWidth, screenTags.back().size());
@@ -476,12 +476,14 @@ int RunMenu(Personality p, const BoxRequest& r, std::string& answer) {
   if (r.options.noTags) tagWidth = 0;
   const std::vector<std::string> rows = MenuRows(screenTags, items, tagWidth);
   for (const std::string& row : rows) longest = std::max(longest, row.size());
+  txw::ButtonListRules rules = PeerListRules(p, r.options);
+  // The list is at least as wide as its row of buttons needs (11n - 3 columns for n).
+  const int least = std::max(kLeastMenuWidth, txw::AnswerRowWidth(PeerListButtons(rules)) - 2);
   const int entries =
-      std::clamp(static_cast<int>(longest), kLeastMenuWidth, kScreenColumns - kMostMenuBeside);
+      std::clamp(static_cast<int>(longest), least, kScreenColumns - kMostMenuBeside);
   int listRows = 0;
   const MessageLayout layout = ListLayout(p, r, kMarkListRows, entries + kMenuColumns, listRows);
   const ListPlace place = PlaceBelow(layout, listRows, entries + kMenuColumns, entries);
-  txw::ButtonListRules rules = PeerListRules(p, r.options);
   for (std::size_t i = 0; i < r.entries.size(); ++i) {
     if (r.entries[i].tag == r.options.defaultItem) {
       rules.start = static_cast<int16_t>(i + 1);
@@ -489,18 +491,15 @@ int RunMenu(Personality p, const BoxRequest& r, std::string& answer) {
     }
   }
   DrawListFrame(layout);
-  return RunPeerMenuList(rules, rows, tags, place, answer);
+  return RunPeerMenuList(rules, rows, r, place, answer);
 }
 
 int RunMarkedList(Personality p, const BoxRequest& r, std::string& answer) {
   const bool radio = r.kind == BoxKind::kRadioList;
-  MarkRequest mark;
-  mark.options.frame = 0;
-  const txw::ButtonListRules rules = PeerListRules(p, r.options);
-  mark.labels = {rules.okLabel, rules.cancelLabel};
-  mark.tabs = rules.tabs;
-  mark.letterCase = rules.letterCase;
-  mark.wrap = rules.wrap;
+  txw::ButtonListRules rules = PeerListRules(p, r.options);
+  rules.marks = radio ? txw::MarkRule::kRadio : txw::MarkRule::kCheck;
+  std::vector<std::string> screen;
+  std::vector<int16_t> marks;
   std::size_t tagWidth = 0, longest = 0;
   for (const ListEntry& entry : r.entries)
     tagWidth = std::max(tagWidth, ScreenLine(entry.tag).size());
@@ -508,42 +507,50 @@ int RunMarkedList(Personality p, const BoxRequest& r, std::string& answer) {
   for (const ListEntry& entry : r.entries) {
     std::string tag = ScreenLine(entry.tag);
     tag.resize(tagWidth, ' ');
-    mark.screen.push_back(r.options.noTags ? ScreenLine(entry.item)
-                                           : tag + "  " + ScreenLine(entry.item));
-    longest = std::max(longest, mark.screen.back().size());
-    mark.tags.push_back(entry.tag);
-    if (entry.tag == r.options.defaultItem && mark.start == 1) {
-      mark.start = static_cast<int16_t>(mark.tags.size());
+    screen.push_back(r.options.noTags ? ScreenLine(entry.item)
+                                      : tag + "  " + ScreenLine(entry.item));
+    longest = std::max(longest, screen.back().size());
+    if (entry.tag == r.options.defaultItem && rules.start == 1) {
+      rules.start = static_cast<int16_t>(screen.size());
     }
     // A radio list starts with its first "on" entry marked.
     const bool on = entry.on && !(radio && marked);
     marked = marked || on;
-    mark.marks.push_back(on ? -1 : 0);
+    marks.push_back(on ? -1 : 0);
   }
-  const int entries = std::clamp(static_cast<int>(longest), kLeastMarkWidth,
+  // The list is at least as wide as its row of buttons needs (11n - 7 columns for n).
+  const int least = std::max(kLeastMarkWidth, txw::AnswerRowWidth(PeerListButtons(rules)) - 6);
+  const int entries = std::clamp(static_cast<int>(longest), least,
                                  kScreenColumns - kMarkListColumns - kColumnsBesideList);
   int listRows = 0;
   const MessageLayout layout =
       ListLayout(p, r, kMarkListRows, entries + kMarkListColumns, listRows);
-  mark.place = PlaceBelow(layout, listRows, entries + kMarkListColumns, entries);
-  mark.screen = CutTo(std::move(mark.screen), mark.place.width);
+  const ListPlace place = PlaceBelow(layout, listRows, entries + kMarkListColumns, entries);
+  screen = CutTo(std::move(screen), place.width);
   DrawListFrame(layout);
-  std::string lines;
-  const int status =
-      RunMarkItems(mark, radio ? txw::MarkRule::kRadio : txw::MarkRule::kCheck, lines);
-  if (status != 0) return status;
+  ListOptions o;
+  o.frame = 0;
+  const int16_t mouse = txw::MouseReset() != 0 ? 1 : 0;
+  int16_t current = 0, exitKey = 0;
+  const int16_t chosen =
+      txw::ButtonList(screen, static_cast<int16_t>(screen.size()), marks, place.top, place.bottom,
+                      place.left, place.width, o.fore, o.back, o.hiFore, o.hiBack, o.frame,
+                      o.effect, o.shadow, o.title, mouse, rules, current, exitKey);
+  const int status = PeerListStatus(chosen, exitKey);
+  if (status != 0 && status != 2 && status != 3) return status;
   std::vector<std::string> tags;
-  for (std::size_t start = 0; start < lines.size();) {
-    const std::size_t end = lines.find('\n', start);
-    tags.push_back(lines.substr(start, end - start));
-    start = end + 1;
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    if (marks[i] != 0) tags.push_back(r.entries[i].tag);
   }
-  if (radio) {
-    answer += tags.empty() ? "" : tags.front();
+  const std::string listAnswer =
+      radio ? (tags.empty() ? "" : tags.front()) : PeerCheckListAnswer(p, r.options, tags);
+  if (status == 2) {
+    answer +=
+        PeerHelpAnswer(r.options, r.entries.at(static_cast<std::size_t>(current - 1)), listAnswer);
   } else {
-    answer += PeerCheckListAnswer(p, r.options, tags);
+    answer += listAnswer;
   }
-  return 0;
+  return status;
 }
 
 }  // namespace

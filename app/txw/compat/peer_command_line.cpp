@@ -70,6 +70,8 @@ const OptionSpec kOptions[] = {
     {"--extra-label", 1, kDialogOnly, [](PeerOptions& o, const Values& v) { o.extraLabel = v[0]; }},
     {"--help-button", 0, kDialogOnly, [](PeerOptions& o, const Values&) { o.helpButton = true; }},
     {"--help-label", 1, kDialogOnly, [](PeerOptions& o, const Values& v) { o.helpLabel = v[0]; }},
+    {"--help-status", 0, kDialogOnly, [](PeerOptions& o, const Values&) { o.helpStatus = true; }},
+    {"--help-tags", 0, kDialogOnly, [](PeerOptions& o, const Values&) { o.helpTags = true; }},
     {"--default-button", 1, kDialogOnly,
      [](PeerOptions& o, const Values& v) {
        for (std::string_view button : {"ok", "yes", "cancel", "no", "extra", "help"}) {
@@ -258,6 +260,7 @@ BoxRequest MakeBox(Personality personality, const BoxSpec& spec, const Values& g
         for (char& c : status) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         entry.on = status == "on";
       }
+      if (options.itemHelp) entry.help = tokens[next + arity - 1];
       box.entries.push_back(std::move(entry));
     }
   } else if (gauge && next < tokens.size()) {

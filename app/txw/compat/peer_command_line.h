@@ -54,6 +54,7 @@ struct FormEntry {
 struct ListEntry {
   std::string tag, item;  // UTF-8 as given; item empty with --noitem / --no-items
   bool on = false;        // check and radio lists: the status was "on", in any case
+  std::string help = "";  // dialog's --item-help: the entry's help text
   friend bool operator==(const ListEntry&, const ListEntry&) = default;
 };
 
@@ -76,6 +77,9 @@ struct PeerOptions {
   bool singleQuoted = false, fullButtons = false, shadow = true, crWrap = false;
   bool noCollapse = false, trim = false, colors = false, asciiLines = false, keepTite = false;
   bool extraButton = false, helpButton = false, insecure = false;
+  // dialog's Help button on a list: the list's answer after the entry (--help-status), the tag
+  // even with --item-help (--help-tags).
+  bool helpStatus = false, helpTags = false;
   bool mouse = true;  // dialog's --no-mouse: the terminal reports no mouse
   friend bool operator==(const PeerOptions&, const PeerOptions&) = default;
 };

@@ -14,7 +14,14 @@ txw::ButtonListRules PeerListRules(Personality p, const PeerOptions& o) {
   rules.wrap = false;
   rules.okLabel = ScreenText(o.okLabel.value_or(p == Personality::kWhiptail ? "Ok" : "OK"));
   rules.cancelLabel = o.noCancel ? "" : ScreenText(o.cancelLabel.value_or("Cancel"));
+  if (o.extraButton) rules.extraLabel = ScreenText(o.extraLabel.value_or("Extra"));
+  if (o.helpButton) rules.helpLabel = ScreenText(o.helpLabel.value_or("Help"));
   return rules;
+}
+
+int PeerListButtons(const txw::ButtonListRules& rules) {
+  return 1 + (rules.extraLabel.empty() ? 0 : 1) + (rules.cancelLabel.empty() ? 0 : 1) +
+         (rules.helpLabel.empty() ? 0 : 1);
 }
 
 std::vector<std::string> MenuRows(const std::vector<std::string>& tags,
@@ -32,22 +39,46 @@ std::vector<std::string> MenuRows(const std::vector<std::string>& tags,
   return rows;
 }
 
+int PeerListStatus(int16_t answer, int16_t exitKey) {
+  if (exitKey == svc::keys::kEsc.Code()) return kEscStatus;
+  switch (answer) {
+    case 1:
+      return 0;
+    case txw::kExtraAnswer:
+      return 3;
+    case txw::kHelpAnswer:
+      return 2;
+    default:
+      return 1;
+  }
+}
+
+std::string PeerHelpAnswer(const PeerOptions& o, const ListEntry& entry,
+                           const std::string& listAnswer) {
+  std::string text = "HELP " + (o.itemHelp && !o.helpTags ? entry.help : entry.tag);
+  if (o.helpStatus && !listAnswer.empty()) text += " " + listAnswer;
+  return text;
+}
+
 int RunPeerMenuList(const txw::ButtonListRules& rules, const std::vector<std::string>& rows,
-                    const std::vector<std::string>& tags, const ListPlace& place,
-                    std::string& answer) {
+                    const BoxRequest& request, const ListPlace& place, std::string& answer) {
   const int16_t mouse = txw::MouseReset() != 0 ? 1 : 0;
   int16_t fore = 0, back = 7, frame = 0, effect = 0, shadow = -1;
   std::string title;
   std::vector<int16_t> noMarks;
   int16_t current = 0, exitKey = 0;
   ForgetLastKey();
-  const int16_t ok = txw::ButtonList(rows, static_cast<int16_t>(rows.size()), noMarks, place.top,
-                                     place.bottom, place.left, place.width, fore, back, 15, 1,
-                                     frame, effect, shadow, title, mouse, rules, current, exitKey);
-  if (ok != 1) return exitKey == svc::keys::kEsc.Code() ? kEscStatus : 1;
-  if (current >= 1 && static_cast<std::size_t>(current) <= tags.size())
-    answer += tags[static_cast<std::size_t>(current) - 1];
-  return 0;
+  const int16_t chosen = txw::ButtonList(
+      rows, static_cast<int16_t>(rows.size()), noMarks, place.top, place.bottom, place.left,
+      place.width, fore, back, 15, 1, frame, effect, shadow, title, mouse, rules, current, exitKey);
+  const int status = PeerListStatus(chosen, exitKey);
+  const std::vector<ListEntry>& entries = request.entries;
+  if ((status == 0 || status == 2 || status == 3) && current >= 1 &&
+      static_cast<std::size_t>(current) <= entries.size()) {
+    const ListEntry& entry = entries[static_cast<std::size_t>(current) - 1];
+    answer += status == 2 ? PeerHelpAnswer(request.options, entry, "") : entry.tag;
+  }
+  return status;
 }
 
 }  // namespace txwcmd

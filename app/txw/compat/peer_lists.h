@@ -18,16 +18,28 @@ namespace txwcmd {
 // start at 1.
 txw::ButtonListRules PeerListRules(Personality personality, const PeerOptions& options);
 
+// The number of buttons the rules show: OK and those of Extra, Cancel and Help labelled.
+int PeerListButtons(const txw::ButtonListRules& rules);
+
 // A menu's rows as the list shows them, in code page 437: each tag padded to tagWidth, two
 // blanks and its item; the items alone when tagWidth is 0.
 std::vector<std::string> MenuRows(const std::vector<std::string>& tags,
                                   const std::vector<std::string>& items, std::size_t tagWidth);
 
+// The status of a list's answer (ButtonList's, and exitKey): 0 OK, 3 Extra, 2 Help, 1 Cancel or
+// a right click, 255 Esc.
+int PeerListStatus(int16_t answer, int16_t exitKey);
+
+// dialog's answer for the Help button of a list: "HELP" and the entry it was asked about (its
+// tag, or with --item-help its help text unless --help-tags), and with --help-status the list's
+// own answer after it (`listAnswer`, when not empty).
+std::string PeerHelpAnswer(const PeerOptions& options, const ListEntry& entry,
+                           const std::string& listAnswer);
+
 // Runs a menu's list with its buttons at `place`, on the installed machine: OK (Enter, or a
-// click on OK) appends the tag of the current row to `answer` and gives 0; Cancel or a right
-// click gives 1, Esc 255.
+// click on OK) and dialog's Extra append the tag of the current row to `answer`, Help appends
+// PeerHelpAnswer's text; the status is PeerListStatus's.
 int RunPeerMenuList(const txw::ButtonListRules& rules, const std::vector<std::string>& rows,
-                    const std::vector<std::string>& tags, const ListPlace& place,
-                    std::string& answer);
+                    const BoxRequest& request, const ListPlace& place, std::string& answer);
 
 }  // namespace txwcmd

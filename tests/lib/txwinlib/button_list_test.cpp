@@ -197,5 +197,70 @@ TEST_F(ButtonListTest, MarksTurnOverWhileAButtonHasTheFocusWhenTheListKeepsItsKe
   EXPECT_EQ(a.current, 2);
 }
 
+// With Extra and Help a check list 37 columns wide (41 with its marks) holds the row of four:
+// the right frame in column 53, the buttons on rows 9 to 11 at columns 10, 21, 32 and 43.
+TEST_F(ButtonListTest, ExtraAndHelpStandInTheRowAndKeepTheMarks) {
+  const struct {
+    const char* name;
+    ListTabs tabs;
+    Script script;
+    int16_t answer;
+    Marks marks;
+  } cases[] = {
+      {"Tab round: the list, OK, then Extra",
+       ListTabs::kRound,
+       [](auto& h) { h.Type(" ").Key(9).Key(9).Key(13); },
+       kExtraAnswer,
+       {-1, -1, 0, 0, 0}},
+      {"Tab between the buttons: Extra first",
+       ListTabs::kButtonsOnly,
+       [](auto& h) { h.Type(" ").Key(9).Key(13); },
+       kExtraAnswer,
+       {-1, -1, 0, 0, 0}},
+      {"Cancel after Extra keeps the caller's marks",
+       ListTabs::kButtonsOnly,
+       [](auto& h) { h.Type(" ").Key(9).Key(9).Key(13); },
+       0,
+       {0, -1, 0, 0, 0}},
+      {"Left from OK to Help",
+       ListTabs::kButtonsOnly,
+       [](auto& h) { h.ExtendedKey(pc::scan::kLeft).Key(13); },
+       kHelpAnswer,
+       {0, -1, 0, 0, 0}},
+      {"a click on Help",
+       ListTabs::kRound,
+       [](auto& h) { h.Click(10, 47); },
+       kHelpAnswer,
+       {0, -1, 0, 0, 0}},
+      {"a click on Extra",
+       ListTabs::kButtonsOnly,
+       [](auto& h) { h.Click(10, 25); },
+       kExtraAnswer,
+       {0, -1, 0, 0, 0}},
+      {"Enter on the list is OK",
+       ListTabs::kRound,
+       [](auto& h) { h.Key(13); },
+       1,
+       {0, -1, 0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    ListArgs a;
+    a.rules.marks = MarkRule::kCheck;
+    a.rules.tabs = c.tabs;
+    a.rules.extraLabel = "Extra";
+    a.rules.helpLabel = "Help";
+    host_.UntilWaiting().Check([&] {
+      EXPECT_EQ(RowText(10, 9, 53), "││   OK   │ │  Extra │ │ Cancel │ │  Help  ││") << c.name;
+    });
+    host_.UntilWaiting();
+    c.script(host_);
+    EXPECT_EQ(ButtonList(a.items, 5, a.marks, 5, 7, 10, 37, a.fore, a.back, 15, 1, a.frame,
+                         a.effect, a.shadow, a.title, a.mouse, a.rules, a.current, a.exitKey),
+              c.answer)
+        << c.name;
+    EXPECT_EQ(a.marks, c.marks) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace txw

@@ -366,6 +366,8 @@ TEST_F(PeerBoxTest, TheExtraAndHelpButtonsAnswerAsDialogs) {
   const Args yesNo = with(both, {"--yesno", "Sure?", "0", "0"});
   const Args message = with(both, {"--msgbox", "Hi", "0", "0"});
   const Args input = with(both, {"--inputbox", "Name", "0", "0", "Ann"});
+  const Args check = with(both, {"--checklist", "Pick", "0", "0", "0", "apple", "Red", "on", "bean",
+                                 "Green", "off", "c c", "Blue", "on"});
   const Keys tabs2 = [](auto& h) { h.UntilWaiting().Key(9).Key(9).Key(13); };
   const struct {
     const char* name;
@@ -408,6 +410,55 @@ TEST_F(PeerBoxTest, TheExtraAndHelpButtonsAnswerAsDialogs) {
        [](auto& h) { h.UntilWaiting().Type("e").ExtendedKey(pc::scan::kTab).Key(13); }, 2, "Anne"},
       {"passwordbox: a click on Extra", with(both, {"--passwordbox", "PIN", "0", "0", "12"}),
        ClickOn("Extra"), 3, "12"},
+      {"checklist: Extra writes the marks", check,
+       [](auto& h) { h.UntilWaiting().ExtendedKey(pc::scan::kDown).Type(" ").Key(9).Key(13); }, 3,
+       "apple bean \"c c\""},
+      {"checklist: Help writes the entry it was asked about", check,
+       [](auto& h) {
+         h.UntilWaiting().ExtendedKey(pc::scan::kDown).ExtendedKey(pc::scan::kTab).Key(13);
+       },
+       2, "HELP bean"},
+      {"checklist: --help-status adds the marks", with({"--help-status"}, check),
+       [](auto& h) {
+         h.UntilWaiting().ExtendedKey(pc::scan::kDown).ExtendedKey(pc::scan::kTab).Key(13);
+       },
+       2, "HELP bean apple \"c c\""},
+      {"checklist: a click on Help", check, ClickOn("Help"), 2, "HELP apple"},
+      {"checklist: Cancel after Extra, Tab going between the buttons", check,
+       [](auto& h) { h.UntilWaiting().Key(9).Key(9).Key(13); }, 1, ""},
+      {"checklist: Esc", check, kEscape, 255, ""},
+      {"--item-help: the entry's help text",
+       with(both, {"--item-help", "--checklist", "Pick", "0", "0", "0", "apple", "Red", "on", "ah",
+                   "bean", "Green", "off", "bh"}),
+       [](auto& h) {
+         h.UntilWaiting().ExtendedKey(pc::scan::kDown).ExtendedKey(pc::scan::kTab).Key(13);
+       },
+       2, "HELP bh"},
+      {"--help-tags: the tag even so",
+       with(both, {"--help-tags", "--item-help", "--help-status", "--radiolist", "Pick", "0", "0",
+                   "0", "apple", "Red", "on", "ah", "bean", "Green", "off", "bh"}),
+       [](auto& h) {
+         h.UntilWaiting().ExtendedKey(pc::scan::kDown).ExtendedKey(pc::scan::kTab).Key(13);
+       },
+       2, "HELP bean apple"},
+      {"radiolist: Extra writes the tag marked",
+       with(both,
+            {"--radiolist", "Pick", "0", "0", "0", "apple", "Red", "on", "bean", "Green", "off"}),
+       [](auto& h) { h.UntilWaiting().ExtendedKey(pc::scan::kDown).Key(9).Key(13); }, 3, "apple"},
+      {"menu: Extra writes the tag",
+       with(both, {"--menu", "Pick", "0", "0", "0", "apple", "Red", "bean", "Green"}),
+       [](auto& h) { h.UntilWaiting().ExtendedKey(pc::scan::kDown).Key(9).Key(13); }, 3, "bean"},
+      {"menu: Help writes HELP and the tag",
+       with(both, {"--menu", "Pick", "0", "0", "0", "apple", "Red", "bean", "Green"}),
+       [](auto& h) { h.UntilWaiting().ExtendedKey(pc::scan::kDown).Key(9).Key(9).Key(9).Key(13); },
+       2, "HELP bean"},
+      {"menu: Cancel between them",
+       with(both, {"--menu", "Pick", "0", "0", "0", "apple", "Red", "bean", "Green"}),
+       [](auto& h) { h.UntilWaiting().Key(9).Key(9).Key(13); }, 1, ""},
+      {"menu: --item-help's text, a click on Help",
+       with(both, {"--item-help", "--menu", "Pick", "0", "0", "0", "apple", "Red", "ah", "bean",
+                   "Green", "bh"}),
+       ClickOn("Help"), 2, "HELP ah"},
       {"inputbox with --nocancel: OK, Extra, Help", with({"--nocancel"}, input),
        [](auto& h) { h.UntilWaiting().Key(9).Key(9).Key(9).Key(13); }, 2, "Ann"},
   };
@@ -737,7 +788,9 @@ TEST_F(PeerBoxTest, EveryBoxStaysWholeAtEverySize) {
     }
   }
   for (Args line : lines) {
-    for (const Args& place : {Args{}, Args{"--begin", "20", "70"}, Args{"--backtitle", "B"}}) {
+    // The row of four buttons must fit too, wherever a box has buttons.
+    for (const Args& place : {Args{}, Args{"--begin", "20", "70"}, Args{"--backtitle", "B"},
+                              Args{"--extra-button", "--help-button"}}) {
       Args args = place;
       args.insert(args.end(), line.begin(), line.end());
       txwtest::ScreenRows shown;
