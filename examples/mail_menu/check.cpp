@@ -1,6 +1,8 @@
 // mail_menu_check: runs the demo on the headless host with scripted keys (open Mail, read the
-// second message, then Quit) and checks what the screen showed at each step. Exit status 0 when
-// all is as expected.
+// second message, then Quit) and checks what the screen showed at each step, printing a digest
+// of each step's screen (the same for both forms of the demo). Exit status 0 when all is as
+// expected.
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -33,11 +35,19 @@ bool Shows(const pc::Machine& machine, const std::string& text) {
   return false;
 }
 
+// A digest of every cell (character and attribute) on the screen.
+uint64_t ScreenDigest(const pc::Machine& machine) {
+  uint64_t digest = 14695981039346656037u;  // FNV-1a
+  for (const uint8_t byte : machine.View().cells) digest = (digest ^ byte) * 1099511628211u;
+  return digest;
+}
+
 // What the screen must show while the demo waits, and the keys the user gives it then.
 struct Step {
   std::string shows;
   std::function<void(host::HeadlessHost&)> keys;
   bool seen = false;
+  uint64_t digest = 0;
 };
 
 }  // namespace
@@ -57,7 +67,10 @@ int main() {
   pc::Machine machine(host, pc::MachineConfig{});
   pc::MachineScope scope(machine);
   for (Step& step : steps) {
-    host.UntilWaiting().Check([&] { step.seen = Shows(machine, step.shows); });
+    host.UntilWaiting().Check([&] {
+      step.seen = Shows(machine, step.shows);
+      step.digest = ScreenDigest(machine);
+    });
     step.keys(host);
   }
 
@@ -70,6 +83,8 @@ int main() {
   for (int row = 1; row <= 25; ++row) std::printf("%s\n", Row(machine, row).c_str());
   bool ok = opened == 1;
   for (const Step& step : steps) {
+    std::printf("screen at \"%s\": %016llx\n", step.shows.c_str(),
+                static_cast<unsigned long long>(step.digest));
     if (!step.seen) std::printf("not shown: \"%s\"\n", step.shows.c_str());
     ok = ok && step.seen;
   }
