@@ -17,6 +17,7 @@
 #include "lib/txwinlib/button_list.h"
 #include "lib/txwinlib/check_list.h"
 #include "lib/txwinlib/choice_box.h"
+#include "lib/txwinlib/edit_box.h"
 #include "lib/txwinlib/form_box.h"
 #include "lib/txwinlib/gauge.h"
 #include "lib/txwinlib/info_box.h"
@@ -125,6 +126,28 @@ Screen Input(Stage& stage) {
     txw::InputBox(a.left, a.top, a.right, a.bottom, a.lines, a.count, a.justify, a.fore, a.back,
                   a.frame, a.shadow, a.effect, a.title, text, 30, txw::kFieldPlain, a.mouse,
                   a.btnStyle, a.btnLook, exitKey);
+  });
+}
+
+Screen TextEditor(Stage& stage) {
+  stage.Host()
+      .ExtendedKey(pc::scan::kDown)
+      .ExtendedKey(pc::scan::kDown)
+      .ExtendedKey(pc::scan::kEnd)
+      .Key(13)
+      .Type("2:504/41");
+  return stage.WhenWaiting([] {
+    Desktop();
+    std::vector<std::string> lines{"; Nodes this system calls each night",
+                                   "2:504/12",
+                                   "2:504/30",
+                                   "",
+                                   "; Hold the mail of",
+                                   "2:250/7"};
+    int16_t fore = 0, back = 7, frame = 8, effect = 0, shadow = 16, exitKey = 0;
+    std::string title = "NODES.CFG";
+    txw::EditBox(18, 6, 62, 18, lines, fore, back, frame, shadow, effect, title, {"OK", "Cancel"},
+                 1, 0, 0, 0, exitKey);
   });
 }
 
@@ -596,6 +619,7 @@ constexpr std::array kScenes = {
     Scene{"pause-box", "PauseBox counting down its seconds", Pausing},
     Scene{"form-box", "FormBox with a read-only field and a password", Form},
     Scene{"stream-box", "A program's lines shown as they come", Stream},
+    Scene{"edit-box", "EditBox adding a node to a list", TextEditor},
     Scene{"mixed-gauge", "MixedGauge of four jobs", Mixed},
     Scene{"blank-screen", "BlankScreen's notice against burn-in", Blanker},
     Scene{"pick-list-from", "PickListFrom started on NODES.BBS, a \"u\" found UPLOADS.BBS",
