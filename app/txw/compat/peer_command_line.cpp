@@ -511,10 +511,11 @@ std::string PeerHelpText(Personality personality) {
   text += "\nHEIGHT and WIDTH count the frame; 0 fits the box to its contents" +
           std::string(personality == Personality::kDialog ? ", -1 takes the whole screen" : "") +
           ". The screen is 80x25; a larger box is made to fit it.\n"
-          "Exit status: 0 OK or Yes, 1 Cancel or No, 255 Esc or a mistake" +
+          "Exit status: 0 OK or Yes, 1 Cancel or No, " +
           std::string(personality == Personality::kDialog
-                          ? "; --timeout as Esc, or DIALOG_TIMEOUT's status when that is set"
-                          : "") +
+                          ? "2 Help, 3 Extra, 255 Esc or a mistake;\n"
+                            "--timeout as Esc, or DIALOG_TIMEOUT's status when that is set"
+                          : "255 Esc or a mistake") +
           ".\n";
   return text;
 }

@@ -165,6 +165,67 @@ TEST(PeerEndToEndTest, TheFurtherBoxesAnswerAsDialogDoes) {
   }
 }
 
+// dialog's Extra and Help buttons and its --timeout under the same keys, run with the real
+// dialog and with txw under its name: both give the status and answer written here.
+TEST(PeerEndToEndTest, ExtraHelpAndTimeoutAnswerAsDialogDoes) {
+  if (!std::filesystem::exists("/usr/bin/dialog")) GTEST_SKIP() << "dialog is not installed";
+  const std::string both = "dialog --extra-button --help-button ";
+  const std::string check = "--checklist Pick 0 0 0 apple Red on bean Green off 'c c' Blue on";
+  const struct {
+    const char* name;
+    std::string command;  // run in the tree's folder; the answer goes to the file "answer"
+    std::vector<Step> steps;
+    int status;
+    std::string answer;
+  } cases[] = {
+      {"yes/no Extra", both + "--yesno Sure? 0 0 2>answer", {{"Sure?", {"Tab", "Enter"}}}, 3, ""},
+      {"yes/no Help by its letter", both + "--yesno Sure? 0 0 2>answer", {{"Sure?", {"h"}}}, 2, ""},
+      {"input box Extra",
+       both + "--inputbox Name 0 0 Ann 2>answer",
+       {{"Name", {"Tab", "Tab", "Enter"}}},
+       3,
+       "Ann"},
+      {"menu Help",
+       both + "--menu Fruit 0 0 0 apple Red bean Green 2>answer",
+       {{"Fruit", {"Down", "Tab", "Tab", "Tab", "Enter"}}},
+       2,
+       "HELP bean"},
+      {"check list Extra",
+       both + check + " 2>answer",
+       {{"Pick", {"Tab", "Enter"}}},
+       3,
+       "apple \"c c\""},
+      {"check list Help with --help-status",
+       both + "--help-status " + check + " 2>answer",
+       {{"Pick", {"Down", "Tab", "Tab", "Tab", "Enter"}}},
+       2,
+       "HELP bean apple \"c c\""},
+      {"a timeout as Esc",
+       "dialog --timeout 1 --yesno Sure? 0 0 2>answer",
+       {{"Sure?", {}}},
+       255,
+       ""},
+      {"a timeout with DIALOG_TIMEOUT",
+       "DIALOG_TIMEOUT=5 dialog --timeout 1 --inputbox Name 0 0 Ann 2>answer",
+       {{"Name", {"Tab"}}},
+       5,
+       "\ntimeout\n"},
+  };
+  for (const auto& c : cases) {
+    for (const bool real : {true, false}) {
+      const std::string name = std::string(c.name) + (real ? " (dialog)" : " (txw)");
+      txwtest::TempTree tree;
+      const std::filesystem::path compat = CompatFolder(tree);
+      const std::string path = real ? "" : "PATH=" + ShellQuote(compat.string()) + ":$PATH; ";
+      txwtest::TmuxSession session(
+          "cd " + ShellQuote(tree.Root().string()) + " && " + path + c.command, {});
+      Play(session, c.steps, name);
+      EXPECT_EQ(session.WaitForExit(kPatience), c.status) << name << "\n" << session.Capture();
+      EXPECT_EQ(txwtest::Contents(tree / "answer"), c.answer) << name;
+    }
+  }
+}
+
 // The cell, counted from 1, where `word` first shows on a captured screen; {0, 0} when it
 // does not.
 std::pair<int, int> CellOf(const std::string& screen, const std::string& word) {
@@ -231,6 +292,18 @@ TEST(PeerEndToEndTest, TheMouseReachesEveryButtonAndEntry) {
        {"There", "Cancel"},
        1,
        ""},
+      {"dialog's Help and Extra buttons",
+       "dialog --extra-button --help-button --yesno Sure? 0 0 2>answer",
+       "Help",
+       {"Help"},
+       2,
+       ""},
+      {"a list's Extra button",
+       "dialog --extra-button --help-button --menu Fruit 0 0 0 a Apple b Banana 2>answer",
+       "Help",
+       {"Banana", "Extra"},
+       3,
+       "b"},
       {"a text box's EXIT",
        "printf 'one\\ntwo\\n' >notes; dialog --textbox notes 0 0 2>answer",
        "EXIT",
