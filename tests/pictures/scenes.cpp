@@ -12,6 +12,7 @@
 #include "lib/daytime/full_date_entry.h"
 #include "lib/daytime/time_entry.h"
 #include "lib/findfile/find_file.h"
+#include "lib/mixed/printer_check.h"
 #include "lib/screen/draw_box.h"
 #include "lib/txwinlib/blank_screen.h"
 #include "lib/txwinlib/button_list.h"
@@ -592,6 +593,19 @@ Screen Help(Stage& stage) {
   });
 }
 
+Screen Printer(Stage& stage) {
+  stage.Config().printers[0] = stage.Tree().Root() / "no-printer";  // LPT1 not ready
+  return stage.WhenWaiting([] {
+    Desktop();
+    txwtest::DialogArgs a = SceneDialog({"Printing the nodelist..."}, "Print");
+    a.bottom = 12;
+    txw::InfoBox(a.left, a.top, a.right, a.bottom, a.lines, a.count, a.justify, a.fore, a.back,
+                 a.frame, a.shadow, a.effect, a.title);
+    int16_t ready = 0;
+    txw::PrinterCheck(1, ready);
+  });
+}
+
 constexpr std::array kScenes = {
     Scene{"dirhunt-searching", "dirhunt searching the drives", DirhuntSearching},
     Scene{"dirhunt-found", "dirhunt reporting the mail-in directory it switched to", DirhuntFound},
@@ -635,6 +649,7 @@ constexpr std::array kScenes = {
     Scene{"reveal-text", "RevealText typing a greeting out", Reveal},
     Scene{"error-box", "The toolkit's ErrorBox", ErrorMessage},
     Scene{"show-help", "The toolkit's help viewer offering a help file's topics", Help},
+    Scene{"printer-check", "PrinterCheck asking on the bottom row", Printer},
 };
 
 }  // namespace
