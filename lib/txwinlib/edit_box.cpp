@@ -9,7 +9,9 @@
 #include "lib/txwinlib/error_beep.h"
 #include "lib/txwinlib/list_window.h"
 #include "lib/txwinlib/pop_window.h"
+#include "lib/txwinlib/scroll_bar.h"
 #include "lib/txwinlib/text_area.h"
+#include "lib/txwinlib/thumb_row.h"
 #include "lib/txwinlib/write_hidden.h"
 #include "platform/services/console.h"
 #include "platform/services/key.h"
@@ -43,6 +45,22 @@ void ShowCursor(const TextArea& area, const AreaPlace& place) {
   console.SetCursorVisible(true);
 }
 
+// The key a click on the scroll bar stands for: the arrows a line, the track a page.
+int16_t KeyOfBarHit(ScrollHit hit) {
+  switch (hit) {
+    case ScrollHit::kUp:
+      return svc::keys::kUp.Code();
+    case ScrollHit::kDown:
+      return svc::keys::kDown.Code();
+    case ScrollHit::kPageUp:
+      return svc::keys::kPgUp.Code();
+    case ScrollHit::kPageDown:
+      return svc::keys::kPgDn.Code();
+    default:
+      return 0;
+  }
+}
+
 }  // namespace
 
 int16_t EditBox(int16_t left, int16_t top, int16_t right, int16_t bottom,
@@ -67,6 +85,19 @@ int16_t EditBox(int16_t left, int16_t top, int16_t right, int16_t bottom,
   const int escAnswer = std::clamp<int>(cancel, 0, std::max(row.count, 1) - 1);
 
   TextArea area = StartArea(std::move(lines));
+  // With a mouse, a scroll bar over the right frame beside the area.
+  const ScrollBar bar{place.top, static_cast<int16_t>(place.top + place.rows - 1), right};
+  const bool scrollBar = mouse != 0 && place.rows >= 2;
+  int16_t thumb = 1;
+  const auto moveThumb = [&] {
+    if (!scrollBar) return;
+    const auto count = static_cast<int16_t>(std::min<std::size_t>(area.lines.size(), 32767));
+    thumb = ThumbRow(count, bar.TrackLen(), static_cast<int16_t>(std::min(area.line + 1, 32767)));
+    svc::Console().SetColours(fore, back);
+    MoveThumb(bar, thumb, fore, back);
+  };
+  if (scrollBar) DrawScrollBar(bar, thumb, fore, back);
+  moveThumb();
   constexpr int kOnArea = -1;
   int focus = kOnArea;
   DrawAnswerButtonRow(row, focus, fore, back, btnStyle, btnLook);
@@ -91,6 +122,10 @@ int16_t EditBox(int16_t left, int16_t top, int16_t right, int16_t bottom,
         next = kOnArea;
         redraw =
             AreaClick(area, input.row - place.top, input.column - place.left) != AreaChange::kNone;
+      } else if (const int16_t key =
+                     scrollBar ? KeyOfBarHit(HitScrollBar(bar, thumb, input.row, input.column)) : 0;
+                 key != 0) {
+        redraw = AreaKey(area, key, place.width, place.rows) != AreaChange::kNone;
       }
     } else if (input.keyCode == svc::keys::kEsc.Code()) {
       answer = escAnswer;
@@ -109,7 +144,10 @@ int16_t EditBox(int16_t left, int16_t top, int16_t right, int16_t bottom,
     }
     if (answer) break;
     if (mouse != 0 && (redraw || next != focus)) tk::PointerHide();
-    if (redraw) DrawArea(area, place);
+    if (redraw) {
+      DrawArea(area, place);
+      moveThumb();
+    }
     if (next != focus) DrawAnswerButtonRow(row, next, fore, back, btnStyle, btnLook);
     focus = next;
     if (focus == kOnArea) {

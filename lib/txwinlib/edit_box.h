@@ -16,9 +16,11 @@ namespace txw {
 // and has the focus; its keys are AreaKey's (text_area.h): Enter splits a line, Ctrl-V types
 // the next key as it is (a tab). Tab and Shift-Tab move the focus round the area and the
 // buttons, Left and Right between the buttons; Enter and Space answer the button that has the
-// focus; Esc answers button `cancel`. With mouse nonzero a left click in the area gives it the
-// focus and puts the cursor there, a click on a button presses it, and a right click answers
-// button `cancel`; presses made before the call count for nothing.
+// focus; Esc answers button `cancel`. With mouse nonzero a scroll bar stands over the right
+// frame beside the area (when it has two rows or more), its thumb following the cursor's line:
+// a click on its arrows moves the cursor a line, on its track a page. A left click in the area
+// gives it the focus and puts the cursor there, a click on a button presses it, and a right
+// click answers button `cancel`; presses made before the call count for nothing.
 //
 // Returns the index of the button answered, 0 to n - 1; exitKey is the key code that answered
 // (13 Enter, 32 Space, 27 Esc) or 0 for the mouse. `lines` holds the text then, whichever the

@@ -16,7 +16,8 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // The box from column 10, row 5 to column 40, row 14: the area on rows 6 to 9 in columns 12
-// to 38, "OK" on rows 11 to 13 in columns 15 to 24 and "Cancel" in columns 26 to 35.
+// to 38 with the scroll bar on column 40, "OK" on rows 11 to 13 in columns 15 to 24 and
+// "Cancel" in columns 26 to 35.
 struct EditArgs : txwtest::DialogArgs {
   Lines text{"first", "second"};
   std::vector<std::string> labels{"OK", "Cancel"};
@@ -37,10 +38,10 @@ TEST_F(EditBoxTest, DrawsTheTextAndTheButtons) {
   host_.UntilWaiting().Check([&] {
     EXPECT_EQ(Picture(5, 10, 14, 40),
               "┌─────────────────────────────┐\n"
-              "│ first                       │\n"
-              "│         second              │\n"
-              "│                             │\n"
-              "│                             │\n"
+              "│ first                       ▲\n"
+              "│         second              █\n"
+              "│                             ▒\n"
+              "│                             ▼\n"
               "│                             │\n"
               "│    ┌────────┐ ┌────────┐    │\n"
               "│    │   OK   │ │ Cancel │    │\n"
@@ -108,6 +109,19 @@ TEST_F(EditBoxTest, ScrollsALongText) {
         EXPECT_EQ(RowText(9, 12, 18), "line 10");
         EXPECT_EQ(Machine().console().Cursor().row, 9);
         EXPECT_EQ(Machine().console().Cursor().column, 19);
+      })
+      // The scroll bar's up arrow a line back, its track above the thumb a page.
+      .Click(6, 40)
+      .UntilWaiting()
+      .Check([&] {
+        EXPECT_EQ(Machine().console().Cursor().row, 8);
+        EXPECT_EQ(RowText(9, 12, 18), "line 10");
+      })
+      .Click(7, 40)
+      .UntilWaiting()
+      .Check([&] {
+        EXPECT_EQ(RowText(6, 12, 17), "line 6");
+        EXPECT_EQ(Machine().console().Cursor().row, 6);
       })
       .Key(27, pc::scan::kEsc);
   int16_t exitKey = 0;
