@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <txw/lib/txwinlib/choice_box.h>
+#include <txw/lib/txwinlib/edit_box.h>
 #include <txw/lib/txwinlib/gauge.h>
 #include <txw/lib/txwinlib/info_box.h>
 #include <txw/lib/txwinlib/input_box.h>
@@ -88,6 +89,19 @@ bool ScrollChoiceBoxExample(const std::vector<std::string>& licence) {
                               back, frame, shadow, effect, title, "Accept", "Decline", 1, 1, 0, 0,
                               exitKey) == 1;
   // [ScrollChoiceBox]
+}
+
+std::vector<std::string> EditBoxExample() {
+  // [EditBox]
+  std::vector<std::string> nodes{"2:504/12", "2:504/13"};  // the text, a line each
+  int16_t fore = 0, back = 7, frame = 8, shadow = -1, effect = 0, exitKey = 0;
+  std::string title = "Nodes";
+  // Buttons 0 "Save" and 1 "Cancel"; Esc answers button 1.
+  if (txw::EditBox(15, 5, 65, 20, nodes, fore, back, frame, shadow, effect, title,
+                   {"Save", "Cancel"}, 1, 1, 0, 0, exitKey) == 0)
+    return nodes;  // the lines as edited
+  return {};
+  // [EditBox]
 }
 
 void GaugeExample() {
