@@ -755,8 +755,14 @@ TEST_F(PeerBoxTest, EveryBoxStaysWholeAtEverySize) {
   const std::string longText =
       "A long message that must be wrapped inside the frame of the box, however narrow the box "
       "was asked to be, and cut where the screen cannot hold all of its lines.\\nSecond.";
+  // A text box's file: lines wider than the screen, more of them than it holds.
+  std::string fileText;
+  for (int i = 1; i <= 40; ++i) fileText += std::to_string(i) + " " + std::string(100, 'x') + "\n";
+  txwtest::TempTree tree;
+  const std::string file = tree.File("wide.txt", fileText).string();
   std::vector<Args> lines;
   for (const Args& size : sizes) {
+    lines.push_back({"--textbox", file, size[0], size[1]});
     for (const char* kind :
          {"--msgbox", "--yesno", "--infobox", "--inputbox", "--passwordbox", "--gauge", "--timebox",
           "--pause", "--progressbox", "--mixedgauge", "--calendar", "--fselect", "--dselect"}) {
