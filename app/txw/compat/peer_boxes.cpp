@@ -257,7 +257,11 @@ int ShownLength(const FormEntry& f) {
 // printed text ends with a newline, as dialog writes them.
 int RunFormBox(Personality p, const BoxRequest& r, std::string& answer) {
   constexpr int kFormRowsBeside = 8;  // the frame, blank rows, the buttons' three
-  constexpr int kButtonColumns = 25;
+  const std::string ok = p == Personality::kWhiptail ? "Ok" : "OK";
+  const PeerButtons buttons = MakePeerButtons(
+      r.options, ScreenText(r.options.okLabel.value_or(ok)),
+      r.options.noCancel ? "" : ScreenText(r.options.cancelLabel.value_or("Cancel")));
+  const int buttonColumns = std::max(25, buttons.LeastColumns());
   int formRows = r.listHeight, formColumns = 0;
   for (const FormEntry& f : r.fields) {
     const int shown = ShownLength(f);
@@ -268,7 +272,7 @@ int RunFormBox(Personality p, const BoxRequest& r, std::string& answer) {
   }
   formRows = std::max(formRows, 1);
   const MessageLayout layout = LayOutMessage(p, r, kFormRowsBeside + formRows,
-                                             std::max(formColumns, kButtonColumns), kButtonColumns);
+                                             std::max(formColumns, buttonColumns), buttonColumns);
   const Box& b = layout.box;
   // The area's row 1 and column 1; what falls outside the box is left out.
   const int areaTop = b.bottom - 4 - formRows, areaLeft = b.left + 2;
@@ -277,6 +281,7 @@ int RunFormBox(Personality p, const BoxRequest& r, std::string& answer) {
       !r.options.insecure ? txw::kFieldHidden : static_cast<int16_t>(txw::kFieldStars);
   std::vector<txw::FormItem> items;
   std::vector<bool> printed;
+  std::vector<std::string> labels;  // as given, for dialog's Help
   for (const FormEntry& f : r.fields) {
     txw::FormItem item;
     const int labelRow = areaTop + f.labelRow - 1, labelColumn = areaLeft + f.labelColumn - 1;
@@ -303,15 +308,31 @@ int RunFormBox(Personality p, const BoxRequest& r, std::string& answer) {
                         : static_cast<int16_t>(txw::kFieldPlain);
     items.push_back(std::move(item));
     printed.push_back(f.fieldLength > 0);
+    labels.push_back(f.label);
   }
   const int16_t mouse = txw::MouseReset() != 0 ? 1 : 0;
   std::vector<std::string> lines = layout.lines;
   std::string title = layout.title;
-  int16_t fore = 0, back = 7, frame = 8, shadow = -1, effect = 0, exitKey = 0;
-  const int16_t ok =
-      txw::FormBox(b.left, b.top, b.right, b.bottom, lines, static_cast<int16_t>(lines.size()), 0,
-                   fore, back, frame, shadow, effect, title, items, mouse, 0, 0, exitKey);
-  if (ok == 1) {
+  int16_t fore = 0, back = 7, frame = 8, shadow = -1, effect = 0, exitKey = 0, current = 0;
+  const int cancel = buttons.IndexOf(kCancelStatus);
+  const int16_t chosen = txw::FormRowBox(
+      b.left, b.top, b.right, b.bottom, lines, static_cast<int16_t>(lines.size()), 0, fore, back,
+      frame, shadow, effect, title, items, mouse, 0, 0, buttons.labels,
+      static_cast<int16_t>(cancel < 0 ? txw::kNoButton : cancel), current, exitKey);
+  int status = kCancelStatus;
+  if (exitKey == svc::keys::kEsc.Code()) {
+    status = kEscStatus;
+  } else if (chosen >= 0) {
+    status = buttons.StatusOf(chosen);
+  }
+  // dialog's Help writes HELP and the label of the field it was asked about, and the fields
+  // after it for --help-status; OK and Extra write the fields.
+  const bool help = status == kHelpStatus;
+  if (help && static_cast<std::size_t>(current) < labels.size()) {
+    answer += "HELP " + labels[static_cast<std::size_t>(current)];
+    if (r.options.helpStatus) answer += '\n';
+  }
+  if (status == kOkStatus || status == kExtraStatus || (help && r.options.helpStatus)) {
     for (std::size_t i = 0; i < items.size(); ++i) {
       if (!printed[i]) continue;
       for (const char c : items[i].text) answer += pc::GlyphUtf8(static_cast<uint8_t>(c));
@@ -319,8 +340,7 @@ int RunFormBox(Personality p, const BoxRequest& r, std::string& answer) {
     }
   }
   for (txw::FormItem& item : items) txw::WipeText(item.text);
-  if (ok == 1) return 0;
-  return exitKey == svc::keys::kEsc.Code() ? kEscStatus : 1;
+  return status;
 }
 
 // dialog's mixed gauge: how each job stands, the text as its caption and the overall bar,

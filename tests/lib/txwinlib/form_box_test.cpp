@@ -181,5 +181,49 @@ TEST_F(FormBoxTest, BlanksItsPasswordFieldsOnLeaving) {
   EXPECT_EQ(RowText(9, 19, 21), "Ann") << "a plain field stays";
 }
 
+// FormArgs's box widened to column 60 holds four buttons on rows 12 to 14, at columns 12, 23,
+// 34 and 45.
+TEST_F(FormBoxTest, ARowOfFourButtonsTellsWhichFieldHadTheFocus) {
+  using Script = std::function<void(host::HeadlessHost&)>;
+  const std::vector<std::string> labels{"OK", "Extra", "Cancel", "Help"};
+  const struct {
+    const char* name;
+    Script script;
+    int16_t answer, current;
+  } cases[] = {
+      {"Enter in a field answers the first", [](auto& h) { h.Key(13); }, 0, 1},
+      {"Tab past the fields to the second", [](auto& h) { h.Key(9).Key(9).Key(9).Key(13); }, 1, 2},
+      {"Right round the buttons to the last",
+       [](auto& h) {
+         h.Key(9).Key(9);
+         for (int i = 0; i < 3; ++i) h.ExtendedKey(pc::scan::kRight);
+         h.Key(' ');
+       },
+       3, 2},
+      {"Shift-Tab from the first field to the last button",
+       [](auto& h) { h.ExtendedKey(pc::scan::kTab).Key(13); }, 3, 1},
+      {"a click on the fourth", [](auto& h) { h.Click(13, 48); }, 3, 1},
+      {"a click on a field, then on the second",
+       [](auto& h) { h.Click(10, 20).UntilWaiting().Click(13, 26); }, 1, 2},
+      {"Esc answers the cancel button", [](auto& h) { h.Key(27, pc::scan::kEsc); }, 2, 1},
+  };
+  for (const auto& c : cases) {
+    FormArgs a;
+    a.right = 60;
+    host_.UntilWaiting().Check([&] {
+      EXPECT_EQ(RowText(13, 12, 54), "│   OK   │ │  Extra │ │ Cancel │ │  Help  │") << c.name;
+    });
+    host_.UntilWaiting();
+    c.script(host_);
+    int16_t current = -1, exitKey = -1;
+    EXPECT_EQ(FormRowBox(a.left, a.top, a.right, a.bottom, a.lines, a.count, a.justify, a.fore,
+                         a.back, a.frame, a.shadow, a.effect, a.title, a.items, a.mouse, a.btnStyle,
+                         a.btnLook, labels, 2, current, exitKey),
+              c.answer)
+        << c.name;
+    EXPECT_EQ(current, c.current) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace txw
