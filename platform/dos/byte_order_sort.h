@@ -15,8 +15,8 @@ namespace byte_order_sort {
 // An item to sort, by its position, with eight bytes of its text from the depth reached.
 struct Place {
   uint64_t next = 0;  // the first of the eight bytes highest, zeros past the end of the text
-  uint8_t left = 0;   // bytes of the text from the depth on, 9 for more than eight
-  std::size_t index = 0;
+  uint32_t index = 0;
+  uint8_t left = 0;  // bytes of the text from the depth on, 9 for more than eight
 
   // "a" before "a\0": the same eight bytes, fewer of them in the text.
   bool operator<(const Place& other) const {
@@ -72,16 +72,26 @@ template <typename T, typename KeyOf>
 void SortInByteOrder(std::span<T> items, const KeyOf& keyOf) {
   if (items.size() < 2) return;
   std::vector<byte_order_sort::Place> places(items.size());
-  for (std::size_t i = 0; i < items.size(); ++i) places[i].index = i;
+  for (std::size_t i = 0; i < items.size(); ++i) places[i].index = static_cast<uint32_t>(i);
   byte_order_sort::SortFrom(std::span(places), 0, [&](std::size_t index) {
     return std::string_view(keyOf(items[index]));
   });
 
-  std::vector<T> sorted;
-  sorted.reserve(items.size());
-  for (const byte_order_sort::Place& place : places)
-    sorted.push_back(std::move(items[place.index]));
-  std::move(sorted.begin(), sorted.end(), items.begin());
+  // Each item moves to its place along the cycles of the order, with no second array: a place
+  // whose item has arrived is marked by its own position.
+  for (std::size_t start = 0; start < items.size(); ++start) {
+    if (places[start].index == start) continue;
+    T held = std::move(items[start]);
+    std::size_t at = start;
+    for (;;) {
+      const std::size_t from = places[at].index;
+      places[at].index = static_cast<uint32_t>(at);
+      if (from == start) break;
+      items[at] = std::move(items[from]);
+      at = from;
+    }
+    items[at] = std::move(held);
+  }
 }
 
 }  // namespace pc

@@ -90,12 +90,13 @@ bool FromStat(const struct stat& info, bool dotFile, DirectoryEntry& entry) {
   return FromStat(info, dotFile, entry, timestamps);
 }
 
-// Describes an entry of the directory open as `directoryFd`.
-bool DescribeIn(int directoryFd, DirectoryEntry& entry, DosTimestamps& timestamps) {
+// Describes an entry, by its host name, of the directory open as `directoryFd`.
+bool DescribeIn(int directoryFd, const char* hostName, DirectoryEntry& entry,
+                DosTimestamps& timestamps) {
   if (entry.kind == HostKind::kOther) return false;
   struct stat info {};
-  if (fstatat(directoryFd, entry.hostName.c_str(), &info, 0) != 0) return false;
-  return FromStat(info, entry.hostName.front() == '.', entry, timestamps);
+  if (fstatat(directoryFd, hostName, &info, 0) != 0) return false;
+  return FromStat(info, hostName[0] == '.', entry, timestamps);
 }
 
 DirectoryStamp StampFrom(const struct stat& info) {
@@ -135,39 +136,46 @@ std::optional<DirectoryListing> DirectoryListing::Read(const std::filesystem::pa
   const int64_t nowNs = int64_t{now.tv_sec} * 1000000000 + int64_t{now.tv_nsec};
   if (nowNs - stamp.modifiedNs >= kSettledNs) listing.stamp_ = stamp;
 
+  // The directory's size on the host says roughly how many bytes its names take.
+  constexpr off_t kLargestGuess = off_t{1} << 24;
+  std::vector<char>& names = listing.names_;
+  names.reserve(static_cast<std::size_t>(std::clamp(info.st_size, off_t{0}, kLargestGuess)));
   std::vector<DirectoryEntry>& entries = listing.entries_;
   for (;;) {
     errno = 0;
     const dirent* next = readdir(dir);
     if (next == nullptr) break;
     const std::string_view name = next->d_name;
-    if (name != "." && name != "..") {
-      DirectoryEntry& entry = entries.emplace_back();
-      entry.hostName = name;
-      entry.kind = KindOf(next->d_type);
-    }
+    if (name == "." || name == "..") continue;
+    DirectoryEntry& entry = entries.emplace_back();
+    entry.nameAt = static_cast<uint32_t>(names.size());
+    entry.nameSize = static_cast<uint8_t>(name.size());  // at most 255 bytes on every host
+    entry.kind = KindOf(next->d_type);
+    names.insert(names.end(), name.data(), name.data() + name.size() + 1);
   }
   if (errno != 0) return std::nullopt;
 
   // The one sort: the aliases are handed out in this order, and searches find entries in it.
   SortInByteOrder(std::span(entries),
-                  [](const DirectoryEntry& entry) -> std::string_view { return entry.hostName; });
+                  [&](const DirectoryEntry& entry) { return listing.HostName(entry); });
   if (naming == Naming::kNow) listing.AssignNames();
   return listing;
 }
 
 void DirectoryListing::AssignNames() {
-  std::vector<std::string_view> hostNames;
-  hostNames.reserve(entries_.size());
-  for (const DirectoryEntry& entry : entries_) hostNames.push_back(entry.hostName);
-  std::vector<std::string> dosNames = AssignDosNames(hostNames);
-  for (std::size_t i = 0; i < entries_.size(); ++i) entries_[i].dosName = std::move(dosNames[i]);
+  if (named_) return;
+  std::vector<DosName> dosNames(entries_.size());
+  AssignDosNames([this](std::size_t i) { return HostName(entries_[i]); }, dosNames);
+  for (std::size_t i = 0; i < entries_.size(); ++i) entries_[i].dosName = dosNames[i];
+  named_ = true;
 }
 
 DirectoryListing::DirectoryListing(DirectoryListing&& other) noexcept
     : dir_(std::exchange(other.dir_, nullptr)),
       stamp_(other.stamp_),
-      entries_(std::move(other.entries_)) {}
+      entries_(std::move(other.entries_)),
+      names_(std::move(other.names_)),
+      named_(other.named_) {}
 
 DirectoryListing& DirectoryListing::operator=(DirectoryListing&& other) noexcept {
   if (this != &other) {
@@ -175,6 +183,8 @@ DirectoryListing& DirectoryListing::operator=(DirectoryListing&& other) noexcept
     dir_ = std::exchange(other.dir_, nullptr);
     stamp_ = other.stamp_;
     entries_ = std::move(other.entries_);
+    names_ = std::move(other.names_);
+    named_ = other.named_;
   }
   return *this;
 }
@@ -189,7 +199,8 @@ std::vector<uint8_t> DirectoryListing::DescribeEach(std::span<DirectoryEntry* co
   const auto describeRun = [&](int directoryFd, std::size_t begin, std::size_t end) {
     DosTimestamps timestamps;
     for (std::size_t i = begin; i < end; ++i) {
-      described[i] = DescribeIn(directoryFd, *entries[i], timestamps) ? 1 : 0;
+      described[i] =
+          DescribeIn(directoryFd, HostName(*entries[i]).data(), *entries[i], timestamps) ? 1 : 0;
     }
   };
   // A helper opens the directory for itself: threads that share one descriptor contend for
@@ -229,7 +240,7 @@ bool DirectoryListing::DescribeSelf(DirectoryEntry& entry) const {
 bool DirectoryListing::IsDirectory(const DirectoryEntry& entry) const {
   if (entry.kind != HostKind::kUnknown) return entry.kind == HostKind::kDirectory;
   struct stat info {};
-  return fstatat(dirfd(dir_), entry.hostName.c_str(), &info, 0) == 0 && S_ISDIR(info.st_mode);
+  return fstatat(dirfd(dir_), HostName(entry).data(), &info, 0) == 0 && S_ISDIR(info.st_mode);
 }
 
 bool DescribeDirectory(const std::filesystem::path& directory, DirectoryEntry& entry) {

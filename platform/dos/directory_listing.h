@@ -7,8 +7,10 @@
 #include <functional>
 #include <optional>
 #include <span>
-#include <string>
+#include <string_view>
 #include <vector>
+
+#include "dos_names.h"
 
 namespace pc {
 
@@ -16,15 +18,17 @@ namespace pc {
 // do not say, are kUnknown until described.
 enum class HostKind : uint8_t { kUnknown, kFile, kDirectory, kOther };
 
-// One entry of a host directory as DOS shows it.
+// One entry of a host directory as DOS shows it, in a few bytes: its host name lies in the
+// listing that holds it.
 struct DirectoryEntry {
-  std::string hostName;
-  std::string dosName;  // the 8.3 name or alias, upper case; empty when it has none
+  uint32_t nameAt = 0;  // where the host name starts in the listing's names
+  uint8_t nameSize = 0;
   HostKind kind = HostKind::kUnknown;
   uint8_t attributes = 0;
   uint16_t time = 0;  // hours << 11 | minutes << 5 | seconds / 2
   uint16_t date = 0;  // (year - 1980) << 9 | month << 5 | day
   uint32_t size = 0;
+  DosName dosName{};  // the 8.3 name or alias, upper case; none when it has none
 };
 
 // What tells whether a directory may hold other entries than before: which directory it is and
@@ -51,8 +55,9 @@ class DirectoryListing {
   // filled in. Nothing when the directory cannot be opened or read.
   static std::optional<DirectoryListing> Read(const std::filesystem::path& directory,
                                               Naming naming = Naming::kNow);
-  // Gives the entries their DOS names, after a Read with Naming::kLater.
+  // Gives the entries their DOS names, after a Read with Naming::kLater; once.
   void AssignNames();
+  bool Named() const { return named_; }
 
   DirectoryListing(DirectoryListing&& other) noexcept;
   DirectoryListing& operator=(DirectoryListing&& other) noexcept;
@@ -68,6 +73,10 @@ class DirectoryListing {
 
   std::vector<DirectoryEntry>& Entries() { return entries_; }
   const std::vector<DirectoryEntry>& Entries() const { return entries_; }
+  // The host name of one of the entries; a NUL follows it.
+  std::string_view HostName(const DirectoryEntry& entry) const {
+    return {names_.data() + entry.nameAt, entry.nameSize};
+  }
 
   // Fills in the attributes, time, date and size of each of the given entries, following
   // symbolic links, on a few threads when there are many; for each entry, in the same order,
@@ -90,6 +99,8 @@ class DirectoryListing {
   DIR* dir_ = nullptr;
   std::optional<DirectoryStamp> stamp_;
   std::vector<DirectoryEntry> entries_;
+  std::vector<char> names_;  // the host names one after another, each ended by a NUL
+  bool named_ = false;
 };
 
 // The "." entry of a host directory given by its path.

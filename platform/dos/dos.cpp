@@ -97,14 +97,17 @@ DosError Dos::Walk(const DosPath& path, std::size_t count, Place& place) const {
     }
     // No directory's name holds a wildcard: there is no need to read the entries to know.
     if (name.find_first_of("*?") != std::string::npos) return DosError::kPathNotFound;
-    const std::optional<DirectoryListing> listing = DirectoryListing::Read(HostPath(place));
+    const std::filesystem::path host = HostPath(place);
+    const std::shared_ptr<DirectoryListing> listing =
+        ListingOf(host, DirectoryListing::Naming::kNow, true);
     if (!listing) return DosError::kPathNotFound;
     const std::vector<DirectoryEntry>& entries = listing->Entries();
     const auto found =
         std::find_if(entries.begin(), entries.end(),
-                     [&](const DirectoryEntry& entry) { return entry.dosName == name; });
+                     [&](const DirectoryEntry& entry) { return NameText(entry.dosName) == name; });
     if (found == entries.end() || !listing->IsDirectory(*found)) return DosError::kPathNotFound;
-    place.steps.push_back(Step{found->hostName, found->dosName});
+    place.steps.push_back(
+        Step{std::string(listing->HostName(*found)), std::string(NameText(found->dosName))});
   }
   return DosText(place).size() > kLongestDirectory ? DosError::kPathNotFound : DosError::kNone;
 }
@@ -184,11 +187,12 @@ std::optional<Dos::Place> Dos::PlaceOf(const std::filesystem::path& host) const 
     const std::optional<DirectoryListing> listing = DirectoryListing::Read(HostPath(place));
     if (!listing) return std::nullopt;
     const std::vector<DirectoryEntry>& entries = listing->Entries();
-    const auto found =
-        std::find_if(entries.begin(), entries.end(),
-                     [&](const DirectoryEntry& entry) { return entry.hostName == name.native(); });
-    if (found == entries.end() || found->dosName.empty()) return std::nullopt;
-    place.steps.push_back(Step{found->hostName, found->dosName});
+    const auto found = std::find_if(
+        entries.begin(), entries.end(),
+        [&](const DirectoryEntry& entry) { return listing->HostName(entry) == name.native(); });
+    if (found == entries.end() || found->dosName[0] == 0) return std::nullopt;
+    place.steps.push_back(
+        Step{std::string(listing->HostName(*found)), std::string(NameText(found->dosName))});
   }
   return place;
 }
@@ -223,14 +227,15 @@ std::optional<std::filesystem::path> Dos::HostPathOf(std::string_view dosPath) c
     return HostPath(place);
   }
   if (Walk(parsed, parsed.names.size() - 1, place) != DosError::kNone) return std::nullopt;
-  const std::optional<DirectoryListing> listing = DirectoryListing::Read(HostPath(place));
+  const std::shared_ptr<DirectoryListing> listing =
+      ListingOf(HostPath(place), DirectoryListing::Naming::kNow, true);
   if (!listing) return std::nullopt;
   const std::vector<DirectoryEntry>& entries = listing->Entries();
   const auto found = std::find_if(entries.begin(), entries.end(), [&](const DirectoryEntry& entry) {
-    return entry.dosName == parsed.names.back();
+    return NameText(entry.dosName) == parsed.names.back();
   });
   if (found == entries.end()) return std::nullopt;
-  return HostPath(place) / found->hostName;
+  return HostPath(place) / listing->HostName(*found);
 }
 
 }  // namespace pc

@@ -84,18 +84,27 @@ class Dos {
   // Disk transfer area (function 1Ah): a linear address of emulated memory.
   void SetTransferArea(uint32_t linear);
   uint32_t TransferArea() const;
+  // What a search writes of each entry it finds. kNames is for a caller that reads only the
+  // names: the attribute, time, date and size stay zero where the directory read already told
+  // whether the entry passes the search attribute, and the host is asked about such an entry
+  // not at all.
+  enum class FindDetail : uint8_t { kEverything, kNames };
   // Find first (4Eh) and find next (4Fh): the found entry is written into the transfer area
   // in the DOS layout (attribute at offset 21, time 22, date 24, size 26, NUL-terminated
   // name at 30); the search state lives in its first 21 bytes.
-  DosError FindFirst(std::string_view pattern, uint16_t searchAttributes);
+  DosError FindFirst(std::string_view pattern, uint16_t searchAttributes,
+                     FindDetail detail = FindDetail::kEverything);
   DosError FindNext();
   // While searches are held (HoldSearches, undone by as many ReleaseSearches), a FindFirst that
   // repeats one made since the hold began (the same directory, name and search attributes) is
   // answered from what that one found when the directory's stamp is unchanged, without reading
   // or describing the directory again; a routine that counts matches and then lists them reads
   // the directory once. Changes to the entries themselves made in between (a size, a time)
-  // are not seen. A directory whose entries changed less than 2 seconds before it was read is
-  // read again, as its times might not show a change made meanwhile.
+  // are not seen. The directories read to follow a path are held the same way, so that a search
+  // in a directory a path has just passed through, or the host path of a file just found there
+  // by name, reads it no more. A directory whose entries
+  // changed less than 2 seconds before it was read is read again, as its times might not show
+  // a change made meanwhile.
   void HoldSearches();
   void ReleaseSearches();
 
@@ -147,8 +156,14 @@ class Dos {
     std::filesystem::path directory;
     SearchTemplate wanted;
     uint16_t searchAttributes = 0;
+    FindDetail detail = FindDetail::kEverything;
     DirectoryStamp stamp;
     Found found;
+  };
+  // A directory read while searches are held, with its stamp then.
+  struct HeldListing {
+    std::filesystem::path directory;
+    std::shared_ptr<DirectoryListing> listing;
   };
 
   // The drive a function's drive number names (0 = current, 1 = A), 0 = A; kInvalidDrive
@@ -159,6 +174,11 @@ class Dos {
   DosError ReadyDrive(uint8_t drive, int& index) const;
   // Where a path leads after its first `count` names, each of which must be a directory.
   DosError Walk(const DosPath& path, std::size_t count, Place& place) const;
+  // The host directory read, named as `naming` says: one held since searches are held, when
+  // the directory is unchanged since, else read now and, when `hold`, held in turn. Nothing
+  // when it cannot be read.
+  std::shared_ptr<DirectoryListing> ListingOf(const std::filesystem::path& host,
+                                              DirectoryListing::Naming naming, bool hold) const;
   // Where a host entry lies on the drives, by the entries' 8.3 names.
   std::optional<Place> PlaceOf(const std::filesystem::path& host) const;
   std::filesystem::path HostPath(const Place& place) const;
@@ -168,7 +188,7 @@ class Dos {
   // receives the directory's stamp when a later one can tell whether the finds still hold.
   std::optional<std::vector<FoundEntry>> Find(const Place& place, const std::filesystem::path& host,
                                               const SearchTemplate& wanted,
-                                              uint16_t searchAttributes,
+                                              uint16_t searchAttributes, FindDetail detail,
                                               std::optional<DirectoryStamp>& stamp) const;
   // Writes the search's next entry into the transfer area and moves on.
   void WriteFound(Search& search);
@@ -183,6 +203,7 @@ class Dos {
   uint32_t nextSerial_ = 1;
   int searchHolds_ = 0;
   std::vector<HeldSearch> heldSearches_;
+  mutable std::vector<HeldListing> heldListings_;
   MediaIdStore mediaIds_;
 };
 

@@ -38,9 +38,10 @@ bool Admitted(uint8_t attributes, uint16_t searchAttributes) {
 // Whether an entry can pass the search attribute, from what the directory read told: a
 // directory, or a dot-file, that the search does not ask for is left out without asking the
 // host about it.
-bool MayBeAdmitted(const DirectoryEntry& entry, uint16_t searchAttributes) {
+bool MayBeAdmitted(const DirectoryListing& listing, const DirectoryEntry& entry,
+                   uint16_t searchAttributes) {
   if (entry.kind == HostKind::kOther) return false;
-  uint8_t known = entry.hostName.front() == '.' ? attr::kHidden : 0;
+  uint8_t known = listing.HostName(entry).front() == '.' ? attr::kHidden : 0;
   if (entry.kind == HostKind::kDirectory) known |= attr::kDirectory;
   return Admitted(known, searchAttributes);
 }
@@ -55,7 +56,7 @@ uint32_t Dos::TransferArea() const {
   return transferArea_;
 }
 
-DosError Dos::FindFirst(std::string_view pattern, uint16_t searchAttributes) {
+DosError Dos::FindFirst(std::string_view pattern, uint16_t searchAttributes, FindDetail detail) {
   searches_.erase(transferArea_);
   const DosPath parsed = ParseDosPath(pattern);
   if (parsed.names.empty() || parsed.names.back().empty()) {
@@ -76,19 +77,19 @@ DosError Dos::FindFirst(std::string_view pattern, uint16_t searchAttributes) {
           ? heldSearches_.end()
           : std::find_if(heldSearches_.begin(), heldSearches_.end(), [&](const HeldSearch& h) {
               return h.directory == host && h.wanted == wanted &&
-                     h.searchAttributes == searchAttributes;
+                     h.searchAttributes == searchAttributes && h.detail == detail;
             });
   if (held != heldSearches_.end() && StampOf(host) == held->stamp) {
     search.found = held->found;
   } else {
     std::optional<DirectoryStamp> stamp;
     std::optional<std::vector<FoundEntry>> found =
-        Find(place, host, wanted, searchAttributes, stamp);
+        Find(place, host, wanted, searchAttributes, detail, stamp);
     if (!found) return DosError::kPathNotFound;
     search.found = std::make_shared<const std::vector<FoundEntry>>(std::move(*found));
     if (held != heldSearches_.end()) heldSearches_.erase(held);
     if (searchHolds_ > 0 && stamp) {
-      heldSearches_.push_back({host, wanted, searchAttributes, *stamp, search.found});
+      heldSearches_.push_back({host, wanted, searchAttributes, detail, *stamp, search.found});
     }
   }
   if (search.found->empty()) return DosError::kNoMoreFiles;
@@ -110,24 +111,42 @@ DosError Dos::FindFirst(std::string_view pattern, uint16_t searchAttributes) {
   return DosError::kNone;
 }
 
+std::shared_ptr<DirectoryListing> Dos::ListingOf(const std::filesystem::path& host,
+                                                 DirectoryListing::Naming naming, bool hold) const {
+  if (searchHolds_ > 0) {
+    const auto held =
+        std::find_if(heldListings_.begin(), heldListings_.end(),
+                     [&](const HeldListing& listing) { return listing.directory == host; });
+    if (held != heldListings_.end()) {
+      if (StampOf(host) == held->listing->Stamp()) return held->listing;
+      heldListings_.erase(held);
+    }
+  }
+  std::optional<DirectoryListing> read = DirectoryListing::Read(host, naming);
+  if (!read) return nullptr;
+  auto listing = std::make_shared<DirectoryListing>(std::move(*read));
+  if (hold && searchHolds_ > 0 && listing->Stamp()) heldListings_.push_back({host, listing});
+  return listing;
+}
+
 std::optional<std::vector<Dos::FoundEntry>> Dos::Find(const Place& place,
                                                       const std::filesystem::path& host,
                                                       const SearchTemplate& wanted,
-                                                      uint16_t searchAttributes,
+                                                      uint16_t searchAttributes, FindDetail detail,
                                                       std::optional<DirectoryStamp>& stamp) const {
   // A search that every name matches can describe the entries while they are being named.
   const bool everyName = std::all_of(wanted.begin(), wanted.end(), [](char c) { return c == '?'; });
-  std::optional<DirectoryListing> listing = DirectoryListing::Read(
-      host, everyName ? DirectoryListing::Naming::kLater : DirectoryListing::Naming::kNow);
+  // Its listing is not held: what it finds is, in a fraction of the room.
+  const std::shared_ptr<DirectoryListing> listing = ListingOf(
+      host, everyName ? DirectoryListing::Naming::kLater : DirectoryListing::Naming::kNow, false);
   if (!listing) return std::nullopt;
   stamp = listing->Stamp();
 
   std::vector<FoundEntry> found;
-  const auto take = [&](const DirectoryEntry& entry, bool described) {
-    if (!described || !Admitted(entry.attributes, searchAttributes)) return;
+  const auto take = [&](const DirectoryEntry& entry) {
+    if (!Admitted(entry.attributes, searchAttributes)) return;
     FoundEntry& kept = found.emplace_back();
-    std::copy_n(entry.dosName.begin(), std::min(entry.dosName.size(), kept.dosName.size()),
-                kept.dosName.begin());
+    kept.dosName = entry.dosName;
     kept.attributes = entry.attributes;
     kept.time = entry.time;
     kept.date = entry.date;
@@ -136,38 +155,42 @@ std::optional<std::vector<Dos::FoundEntry>> Dos::Find(const Place& place,
   if (!place.steps.empty()) {
     // "." and ".." come first in every directory but the root.
     DirectoryEntry self;
-    self.hostName = self.dosName = ".";
-    if (Matches(wanted, self.dosName)) {
-      const bool described = listing->DescribeSelf(self);  // fills self before it is taken
-      take(self, described);
-    }
+    self.dosName = {'.'};
+    if (Matches(wanted, ".") && listing->DescribeSelf(self)) take(self);
     DirectoryEntry parent;
-    parent.hostName = parent.dosName = "..";
-    if (Matches(wanted, parent.dosName)) {
-      const bool described = DescribeDirectory(host.parent_path(), parent);
-      take(parent, described);
-    }
+    parent.dosName = {'.', '.'};
+    if (Matches(wanted, "..") && DescribeDirectory(host.parent_path(), parent)) take(parent);
   }
   std::vector<DirectoryEntry*> candidates;
-  std::vector<uint8_t> described;
-  if (everyName) {
-    for (DirectoryEntry& entry : listing->Entries()) {
-      if (MayBeAdmitted(entry, searchAttributes)) candidates.push_back(&entry);
+  for (DirectoryEntry& entry : listing->Entries()) {
+    if (!MayBeAdmitted(*listing, entry, searchAttributes)) continue;
+    if (everyName || (entry.dosName[0] != 0 && Matches(wanted, NameText(entry.dosName)))) {
+      candidates.push_back(&entry);
     }
-    described = listing->DescribeEach(candidates, [&] { listing->AssignNames(); });
-  } else {
-    for (DirectoryEntry& entry : listing->Entries()) {
-      if (!entry.dosName.empty() && MayBeAdmitted(entry, searchAttributes) &&
-          Matches(wanted, entry.dosName)) {
-        candidates.push_back(&entry);
-      }
-    }
-    described = listing->DescribeEach(candidates);
   }
+  // For names alone, only the entries whose kind the read did not tell are asked about.
+  const bool namesAlone = detail == FindDetail::kNames;
+  std::vector<DirectoryEntry*> asked;
+  if (namesAlone) {
+    for (DirectoryEntry* entry : candidates) {
+      if (entry->kind == HostKind::kUnknown) asked.push_back(entry);
+    }
+  }
+  const std::vector<uint8_t> described = listing->DescribeEach(
+      namesAlone ? asked : candidates,
+      everyName ? std::function<void()>([&] { listing->AssignNames(); }) : nullptr);
   found.reserve(found.size() + candidates.size());
-  for (std::size_t i = 0; i < candidates.size(); ++i) {
+  std::size_t next = 0;  // into the entries asked about, in the order of the candidates
+  for (DirectoryEntry* entry : candidates) {
+    const bool wasAsked = !namesAlone || (next < asked.size() && asked[next] == entry);
+    const bool wasDescribed = wasAsked && described[next++] != 0;
     // A name left without an alias is not found.
-    if (!candidates[i]->dosName.empty()) take(*candidates[i], described[i] != 0);
+    if (entry->dosName[0] == 0 || (wasAsked && !wasDescribed)) continue;
+    if (wasAsked) {
+      take(*entry);
+    } else {
+      found.emplace_back().dosName = entry->dosName;  // admitted by its kind alone
+    }
   }
   return found;
 }
@@ -177,7 +200,10 @@ void Dos::HoldSearches() {
 }
 
 void Dos::ReleaseSearches() {
-  if (searchHolds_ > 0 && --searchHolds_ == 0) heldSearches_.clear();
+  if (searchHolds_ > 0 && --searchHolds_ == 0) {
+    heldSearches_.clear();
+    heldListings_.clear();
+  }
 }
 
 DosError Dos::FindNext() {

@@ -8,6 +8,7 @@
 #include <numeric>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/video/code_page_437.h"
 
@@ -45,6 +46,14 @@ bool PrintableAscii(std::string_view text) {
   return true;
 }
 
+uint64_t HashOf(const DosName& name) {
+  uint64_t low = 0;
+  uint64_t high = 0;
+  std::memcpy(&low, name.data(), 8);
+  std::memcpy(&high, name.data() + 8, 4);
+  return Mix(low ^ Mix(high));
+}
+
 bool LegalPart(std::string_view part, std::size_t longest) {
   if (part.empty() || part.size() > longest) return false;
   return std::all_of(part.begin(), part.end(),
@@ -64,50 +73,80 @@ class ShortText {
   }
   std::size_t Size() const { return size_; }
   std::string_view View() const { return {bytes_.data(), size_}; }
-  uint64_t Hash() const {
-    uint64_t low = 0;
-    uint64_t high = 0;
-    std::memcpy(&low, bytes_.data(), 8);
-    std::memcpy(&high, bytes_.data() + 8, 4);
-    return Mix(low ^ Mix(high));
-  }
+  const DosName& Bytes() const { return bytes_; }
+  uint64_t Hash() const { return HashOf(bytes_); }
   bool operator==(const ShortText& other) const {
     return std::memcmp(bytes_.data(), other.bytes_.data(), kLongest) == 0;
   }
 
  private:
-  std::array<char, kLongest> bytes_{};
+  DosName bytes_{};
   uint8_t size_ = 0;
 };
 
-// A hash table from ShortText to a number, sized once for the names of a directory: no
-// allocation per name.
-class NameTable {
+// The DOS names given out so far in a directory, as a hash table of the entries that hold
+// them: four bytes a slot, the names themselves staying where they are given.
+class TakenNames {
  public:
-  explicit NameTable(std::size_t most) : slots_(std::bit_ceil(2 * most + 2)) {}
+  TakenNames(std::size_t most, std::span<const DosName> dosNames)
+      : slots_(std::bit_ceil(2 * most + 2), kFree), dosNames_(dosNames) {}
 
-  // The number kept for `key`, after putting it in with `initial` if it was not there; and
-  // whether it was put in now.
-  std::pair<int&, bool> Emplace(const ShortText& key, int initial) {
+  // Takes the name that entry `index` holds for it, unless another entry holds it already.
+  bool Take(std::size_t index) {
+    const DosName& name = dosNames_[index];
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = key.Hash() & mask;; i = (i + 1) & mask) {
-      Slot& slot = slots_[i];
-      if (slot.key == key) return {slot.number, false};
-      if (slot.key.Size() == 0) {
-        slot.key = key;
-        slot.number = initial;
-        return {slot.number, true};
+    for (std::size_t i = HashOf(name) & mask;; i = (i + 1) & mask) {
+      if (slots_[i] == kFree) {
+        slots_[i] = static_cast<uint32_t>(index);
+        return true;
       }
+      if (dosNames_[slots_[i]] == name) return false;
     }
   }
-  bool Insert(const ShortText& key) { return Emplace(key, 0).second; }
+
+ private:
+  static constexpr uint32_t kFree = UINT32_MAX;
+  std::vector<uint32_t> slots_;
+  std::span<const DosName> dosNames_;
+};
+
+// The next alias number worth trying for each start of an alias. Names alike share a start, so
+// the table is grown as starts come rather than sized for every name.
+class AliasNumbers {
+ public:
+  // The number kept for `start`, 1 when it is new. It stays where it is until the next call.
+  int& For(const ShortText& start) {
+    if (2 * (used_ + 1) > slots_.size()) Grow();
+    Slot& slot = Find(slots_, start);
+    if (slot.start.Size() == 0) {
+      slot = {start, 1};
+      ++used_;
+    }
+    return slot.number;
+  }
 
  private:
   struct Slot {
-    ShortText key;
+    ShortText start;  // empty in a free slot
     int number = 0;
   };
+
+  static Slot& Find(std::vector<Slot>& slots, const ShortText& start) {
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t i = start.Hash() & mask;; i = (i + 1) & mask) {
+      if (slots[i].start.Size() == 0 || slots[i].start == start) return slots[i];
+    }
+  }
+  void Grow() {
+    std::vector<Slot> grown(std::max<std::size_t>(16, 2 * slots_.size()));
+    for (const Slot& slot : slots_) {
+      if (slot.start.Size() != 0) Find(grown, slot.start) = slot;
+    }
+    slots_ = std::move(grown);
+  }
+
   std::vector<Slot> slots_;
+  std::size_t used_ = 0;
 };
 
 // A host name in code page 437. Printable ASCII is its own code page 437 text and needs no
@@ -245,48 +284,53 @@ std::optional<std::string> ShortName(std::string_view hostName) {
   return std::string(name->View());
 }
 
-std::vector<std::string> AssignDosNames(const std::vector<std::string>& hostNames) {
-  const std::vector<std::string_view> views(hostNames.begin(), hostNames.end());
-  return AssignDosNames(views);
+std::string_view NameText(const DosName& name) {
+  return {name.data(), strnlen(name.data(), name.size())};
 }
 
-std::vector<std::string> AssignDosNames(std::span<const std::string_view> hostNames) {
-  std::vector<std::size_t> order(hostNames.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  // A directory listing hands its names over sorted already.
-  if (!std::is_sorted(hostNames.begin(), hostNames.end())) {
-    std::sort(order.begin(), order.end(),
-              [&](std::size_t a, std::size_t b) { return hostNames[a] < hostNames[b]; });
-  }
-
-  std::vector<std::string> dosNames(hostNames.size());
-  NameTable taken(hostNames.size());
-  std::vector<std::size_t> needAlias;
-  for (const std::size_t i : order) {
-    const std::optional<ShortText> shortName = ShortNameOf(hostNames[i]);
-    if (shortName && taken.Insert(*shortName)) {
-      dosNames[i] = shortName->View();
-    } else {
-      needAlias.push_back(i);
+void AssignDosNames(const HostNameOf& hostNameOf, std::span<DosName> dosNames) {
+  const std::size_t count = dosNames.size();
+  // Names are taken in byte order; a directory listing hands them over sorted already.
+  std::vector<uint32_t> order;
+  for (std::size_t i = 1; i < count && order.empty(); ++i) {
+    if (hostNameOf(i) < hostNameOf(i - 1)) {
+      order.resize(count);
+      std::iota(order.begin(), order.end(), uint32_t{0});
+      std::sort(order.begin(), order.end(),
+                [&](uint32_t a, uint32_t b) { return hostNameOf(a) < hostNameOf(b); });
     }
   }
+  const auto inOrder = [&](std::size_t k) -> std::size_t { return order.empty() ? k : order[k]; };
 
-  // The next number worth trying for each start of an alias, so that many names alike stay
-  // linear: numbers below it are taken already.
-  NameTable nextNumber(needAlias.size());
-  for (const std::size_t i : needAlias) {
-    const AliasBasis basis = BasisOf(Converted(hostNames[i]).Text());
-    int& number = nextNumber.Emplace(StartOf(basis), 1).first;
+  std::fill(dosNames.begin(), dosNames.end(), DosName{});
+  TakenNames taken(count, dosNames);
+  std::vector<uint32_t> needAlias;
+  for (std::size_t k = 0; k < count; ++k) {
+    const std::size_t i = inOrder(k);
+    if (const std::optional<ShortText> shortName = ShortNameOf(hostNameOf(i))) {
+      dosNames[i] = shortName->Bytes();
+      if (taken.Take(i)) continue;
+      dosNames[i] = {};
+    }
+    needAlias.push_back(static_cast<uint32_t>(i));
+  }
+
+  // Numbers below the one kept for a start are taken already, so that many names alike stay
+  // linear.
+  AliasNumbers nextNumber;
+  for (const uint32_t i : needAlias) {
+    const AliasBasis basis = BasisOf(Converted(hostNameOf(i)).Text());
+    int& number = nextNumber.For(StartOf(basis));
     for (; number <= kLargestAliasNumber; ++number) {
-      const ShortText alias = Alias(basis, number);
-      if (taken.Insert(alias)) {
-        dosNames[i] = alias.View();
-        ++number;
-        break;
-      }
+      dosNames[i] = Alias(basis, number).Bytes();
+      if (taken.Take(i)) break;
+    }
+    if (number > kLargestAliasNumber) {
+      dosNames[i] = {};
+    } else {
+      ++number;
     }
   }
-  return dosNames;
 }
 
 }  // namespace pc

@@ -35,8 +35,10 @@ void Search(std::string& name, Call call) {
 }  // namespace
 
 void FindFirst(int16_t attrFilter, std::string_view pattern, std::string& name) {
-  Search(name,
-         [&](pc::Dos& dos) { return dos.FindFirst(pattern, static_cast<uint16_t>(attrFilter)); });
+  // Only the name is read back: the entries need not be described.
+  Search(name, [&](pc::Dos& dos) {
+    return dos.FindFirst(pattern, static_cast<uint16_t>(attrFilter), pc::Dos::FindDetail::kNames);
+  });
 }
 
 void FindNext(std::string& name) {

@@ -256,14 +256,62 @@ TEST_F(DosFindTest, HeldSearchesRepeatWhatTheyFoundWhileTheDirectoryStaysTheSame
   dos->ReleaseSearches();
 }
 
+TEST_F(DosFindTest, DirectoriesAPathPassedThroughAreHeldUntilTheyChange) {
+  const std::filesystem::path data = tree.Root() / "c/DATA";
+  const auto settle = [&] {
+    std::filesystem::last_write_time(
+        data, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  };
+  settle();
+  dos->HoldSearches();
+  // Following the path reads DATA, which is then held.
+  EXPECT_EQ(dos->ChangeDirectory("C:\\DATA\\NEW.TXT"), DosError::kPathNotFound);
+  tree.File("c/DATA/new.txt");
+  settle();  // its modification time as before: only its change time tells
+  EXPECT_EQ(FindAll("C:\\DATA\\NEW.TXT", 0), (std::vector<Found>{{"NEW.TXT", kFile}}));
+  EXPECT_EQ(dos->ChangeDirectory("C:\\DATA\\SUB"), DosError::kNone);
+  dos->ReleaseSearches();
+}
+
+// A search for names alone leaves out and lets in the same entries as a full search, in the
+// same order, whatever the directory read told of them.
+TEST_F(DosFindTest, SearchesForNamesAloneFindWhatFullSearchesFind) {
+  std::filesystem::create_symlink(tree.Root() / "c/DATA/sub", tree.Root() / "c/DATA/to dir");
+  std::filesystem::create_symlink(tree.Root() / "c/DATA/b.txt", tree.Root() / "c/DATA/TOFILE");
+  std::filesystem::create_symlink(tree.Root() / "gone", tree.Root() / "c/DATA/dangling");
+  ASSERT_EQ(mkfifo((tree.Root() / "c/DATA/pipe").c_str(), 0600), 0);
+  const auto names = [&](std::string_view pattern, uint16_t attributes, Dos::FindDetail detail) {
+    std::vector<std::string> found;
+    for (DosError error = dos->FindFirst(pattern, attributes, detail); error == DosError::kNone;
+         error = dos->FindNext()) {
+      found.push_back(FoundName());
+    }
+    return found;
+  };
+  for (const char* pattern : {"C:\\DATA\\*.*", "C:\\DATA\\T*"}) {
+    for (const uint16_t attributes : std::initializer_list<uint16_t>{0x00, 0x02, 0x10, 0x16}) {
+      const std::vector<std::string> full =
+          names(pattern, attributes, Dos::FindDetail::kEverything);
+      EXPECT_EQ(names(pattern, attributes, Dos::FindDetail::kNames), full)
+          << pattern << " with " << attributes;
+    }
+  }
+  EXPECT_EQ(names("C:\\DATA\\*.*", 0, Dos::FindDetail::kNames),
+            (std::vector<std::string>{"A.TXT", "LONGNA~1.TXT", "TOFILE", "B.TXT", "READONLY.TXT"}));
+}
+
 TEST_F(DosFindTest, AliasesLeadBackToTheirHostEntries) {
   tree.File("c/Long Directory Name/inside.txt");
   tree.File(std::string("c/odd\xFF\x01 bytes.txt"));
+  const std::string longest(255, 'y');  // the longest name a host directory holds
+  tree.File("c/" + longest);
   const std::vector<Found> root = FindAll("C:\\*.*", 0x10);
-  EXPECT_EQ(
-      root,
-      (std::vector<Found>{
-          {"DATA", kDir}, {"LONGDI~1", kDir}, {"ROOTFILE.TXT", kFile}, {"ODD__B~1.TXT", kFile}}));
+  EXPECT_EQ(root, (std::vector<Found>{{"DATA", kDir},
+                                      {"LONGDI~1", kDir},
+                                      {"ROOTFILE.TXT", kFile},
+                                      {"ODD__B~1.TXT", kFile},
+                                      {"YYYYYY~1", kFile}}));
+  EXPECT_EQ(dos->HostPathOf("C:\\YYYYYY~1"), tree.Root() / "c" / longest);
   ASSERT_EQ(dos->ChangeDirectory("\\longdi~1"), DosError::kNone);
   EXPECT_EQ(dos->HostDirectory(), tree.Root() / "c/Long Directory Name");
   EXPECT_EQ(FindAll("*.TXT", 0), (std::vector<Found>{{"INSIDE.TXT", kFile}}));

@@ -10,6 +10,14 @@
 namespace pc {
 namespace {
 
+std::vector<std::string> DosNamesOf(const std::vector<std::string>& hosts) {
+  std::vector<DosName> names(hosts.size());
+  AssignDosNames([&](std::size_t i) -> std::string_view { return hosts[i]; }, names);
+  std::vector<std::string> texts;
+  for (const DosName& name : names) texts.emplace_back(NameText(name));
+  return texts;
+}
+
 TEST(DosNamesTest, ShortNamesAreValid83NamesUpperCased) {
   const struct {
     const char* host;
@@ -72,7 +80,7 @@ TEST(DosNamesTest, OtherNamesGetAliasesOfTheUsualForm) {
        {"REPORT~1.TXT", "REPORT~3.TXT", "REPORT~2.TXT"}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(AssignDosNames(c.hosts), c.dos) << c.hosts.front();
+    EXPECT_EQ(DosNamesOf(c.hosts), c.dos) << c.hosts.front();
   }
 }
 
@@ -81,11 +89,11 @@ TEST(DosNamesTest, AliasesDependOnTheNamesNotTheirOrder) {
       "notes for may.txt", "Notes", "NOTES", "notes for june.txt", "notes for april.txt",
       "a very long name",  "README"};
   std::map<std::string, std::string> first;
-  const std::vector<std::string> dos = AssignDosNames(hosts);
+  const std::vector<std::string> dos = DosNamesOf(hosts);
   for (std::size_t i = 0; i < hosts.size(); ++i) first[hosts[i]] = dos[i];
   std::sort(hosts.begin(), hosts.end());
   do {
-    const std::vector<std::string> again = AssignDosNames(hosts);
+    const std::vector<std::string> again = DosNamesOf(hosts);
     for (std::size_t i = 0; i < hosts.size(); ++i) ASSERT_EQ(again[i], first[hosts[i]]);
   } while (std::next_permutation(hosts.begin(), hosts.end()));
   EXPECT_EQ(first["NOTES"], "NOTES");
@@ -97,7 +105,7 @@ TEST(DosNamesTest, AliasesDependOnTheNamesNotTheirOrder) {
 TEST(DosNamesTest, ManyNamesAlikeGetDistinctValidAliases) {
   std::vector<std::string> hosts;
   for (int i = 0; i < 12000; ++i) hosts.push_back("long file name " + std::to_string(i) + ".text");
-  const std::vector<std::string> dos = AssignDosNames(hosts);
+  const std::vector<std::string> dos = DosNamesOf(hosts);
   std::vector<std::string> sorted = dos;
   std::sort(sorted.begin(), sorted.end());
   EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
@@ -107,6 +115,22 @@ TEST(DosNamesTest, ManyNamesAlikeGetDistinctValidAliases) {
   }
   EXPECT_EQ(std::count(dos.begin(), dos.end(), "LONGFI~9.TEX"), 1);
   EXPECT_EQ(std::count(dos.begin(), dos.end(), "LO~11999.TEX"), 1);
+}
+
+// Each extension numbers its aliases from 1, however many there are and however the names of
+// one come among those of the others.
+TEST(DosNamesTest, AliasesOfManyStartsAreNumberedEachOnItsOwn) {
+  constexpr int kStarts = 300, kEach = 3;
+  std::vector<std::string> hosts;
+  std::vector<std::string> expected;
+  for (int k = 1; k <= kEach; ++k) {
+    for (int start = 0; start < kStarts; ++start) {
+      const std::string extension = std::to_string(1000 + start).substr(1);
+      hosts.push_back("aaaaaa long " + std::to_string(k) + "." + extension);
+      expected.push_back("AAAAAA~" + std::to_string(k) + "." + extension);
+    }
+  }
+  EXPECT_EQ(DosNamesOf(hosts), expected);
 }
 
 TEST(WildcardTest, MatchesAsTheDosKernelDoes) {
