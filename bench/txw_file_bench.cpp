@@ -1,13 +1,14 @@
 // Runs the real txw file on a directory of 30,000 files in a pseudo-terminal, beside dialog
 // --fselect on the same directory where it is installed, and prints the medians of five times
 // from the start to the complete first frame, the peak memory, and the directory reads and
-// stat calls that strace counts (where strace is installed); then the CPU time and wake-ups of
-// 10 s of txw waiting for an answer. txw's first frame includes the opening animation of the
-// toolkit's window, three steps of which two wait 16 ms: the figure without the animation is the
-// same run less those pauses. For txw, the time to its first frame of all (the animation's first
-// step, once the directory has been counted) is printed too. The directory is left alone for a
-// moment first, as one a user browses is: the DOS layer reads one whose entries changed in the last
-// 2 seconds afresh. Usage: txw_file_bench [TXW_BINARY]
+// stat calls that strace counts (where strace is installed); then the reads and stat calls of
+// a specification that names one of the files (returned without a window), and the CPU time
+// and wake-ups of 10 s of txw waiting for an answer. txw's first frame includes the opening
+// animation of the toolkit's window, three steps of which two wait 16 ms: the figure without
+// the animation is the same run less those pauses. For txw, the time to its first frame of all
+// (the animation's first step, once the directory has been counted) is printed too. The
+// directory is left alone for a moment first, as one a user browses is: the DOS layer reads one
+// whose entries changed in the last 2 seconds afresh. Usage: txw_file_bench [TXW_BINARY]
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -200,6 +201,15 @@ int main(int argc, char** argv) {
                 txw.firstFrameMs / dialog.firstFrameMs,
                 (txw.firstFrameMs - kAnimationPausesMs) / dialog.firstFrameMs,
                 static_cast<double>(txw.peakKiB) / static_cast<double>(dialog.peakKiB));
+  }
+  if (strace) {
+    // The first name in byte order has the first alias.
+    const Subject oneFile{"txw file C:\\MANY\\QUARTE~1.TEX",
+                          {binary, "file", "C:\\MANY\\QUARTE~1.TEX"},
+                          {{"TXW_DRIVES", drives}},
+                          "part 0.text"};
+    std::printf("  %s (one file by name: no window)\n", oneFile.name);
+    CountSystemCalls(oneFile, top / "strace.txt");
   }
   Idle(binary, drives);
 

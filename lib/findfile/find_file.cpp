@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -376,6 +377,9 @@ std::string FindFile(std::string& spec, int16_t& attr, int16_t& mouse) {
   if (attr == 0) attr = 112;
   const int16_t hi = attr == 112 || colour != 0 ? 14 : 112;
 
+  // The checks, the count and the list ask about the same directories again: each is read
+  // once while the searches are held, up to the list, which is all the user chooses from.
+  std::optional<svc::RepeatedSearches> repeated(std::in_place);
   const FindSpec parts =
       SplitFindSpec(spec, home.drive, home.directory, [](const std::string& path) {
         std::string copy = path;
@@ -397,8 +401,6 @@ std::string FindFile(std::string& spec, int16_t& attr, int16_t& mouse) {
   // relative to the home directory is searched once made current. Should the change fail (a
   // disk taken out since the check), nothing is searched rather than another directory.
   const bool inTarget = TryChangeToDir(target);
-  // The count and the list are one search made twice: the second is served from the first.
-  const svc::RepeatedSearches repeated;
   const std::string pattern = parts.pattern + '\0';
   std::string name(kNameWidth, ' ');
   if (inTarget) tk::FindFirst(0, pattern, name);
@@ -419,7 +421,9 @@ std::string FindFile(std::string& spec, int16_t& attr, int16_t& mouse) {
       if (finder.Open(FinderPathText(target, pattern, !parts.drive.empty(), home.drive))) {
         // Names that vanished since the count are not listed; with none left there is nothing
         // to choose.
-        finder.ShowList(ReadNames(pattern, count));
+        std::vector<std::string> names = ReadNames(pattern, count);
+        repeated.reset();
+        finder.ShowList(std::move(names));
         if (!finder.Empty()) result = finder.Choose();
         tk::CloseWindow(-1);
       }

@@ -8,6 +8,7 @@
 #include "lib/findfile/find_file.h"
 #include "lib/txwinlib/mouse_layer.h"
 #include "platform/machine/machine.h"
+#include "platform/services/dos.h"
 #include "platform/toolkit/error_box.h"
 #include "platform/video/code_page_437.h"
 
@@ -85,6 +86,8 @@ int RunFile(const FileOptions& o, std::string& output) {
     tk::ErrorBox(9, "Illegal drive or directory!", 0, mouse);
     return EndedByEsc() ? kEscStatus : 1;
   }
+  // The chosen file's host path is looked up in the directories the finder has just read.
+  const svc::RepeatedSearches repeated;
   const std::string chosen = txw::FindFile(spec, attr, mouse);
   if (chosen.empty()) return EndedByEsc() ? kEscStatus : 1;
   if (o.dos) {
