@@ -25,7 +25,8 @@ add_custom_target(reference
 if(TXW_TESTS AND PROJECT_IS_TOP_LEVEL)
   add_test(NAME Reference COMMAND ${DOXYGEN_EXECUTABLE} ${REFERENCE_DIR}/Doxyfile
            WORKING_DIRECTORY ${REFERENCE_DIR})
-  # Every short example of docs/reference/examples lands on the page of the routine it names.
+  # Every short example of docs/reference/examples lands on the page of the routine it names,
+  # and every call of txw::ui has one.
   list(TRANSFORM publicHeaders PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE headerPaths)
   add_test(NAME ReferenceExamples
            COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/docs/reference/header-filter --check
