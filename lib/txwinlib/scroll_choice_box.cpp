@@ -27,6 +27,14 @@ void DrawButtons(const AnswerButtons& buttons, int shown, int focused, int16_t f
   }
 }
 
+// The length of the longest of the lines 1 to n that the view shows.
+std::size_t LongestShown(const ListTexts& lines, int16_t n, const ListView& view) {
+  std::size_t longest = 0;
+  for (int i = view.first; i <= view.last && i <= n; ++i)
+    longest = std::max(longest, lines(i).size());
+  return longest;
+}
+
 }  // namespace
 
 int16_t ScrollChoiceBox(const ListTexts& lines, int16_t n, int16_t left, int16_t top, int16_t right,
@@ -50,8 +58,12 @@ int16_t ScrollChoiceBox(const ListTexts& lines, int16_t n, int16_t left, int16_t
   // A message shorter than the rows is shown with blank lines after it, so that the view's
   // rules, which need a line for every row, hold.
   const auto count = std::max(n, h);
-  const ListTexts::Entry entry = [&lines, n](int index) {
-    return index <= n ? lines(index) : std::string();
+  // With one button, Left and Right move the lines sideways: each shows from column `shift`.
+  std::size_t shift = 0;
+  const ListTexts::Entry entry = [&lines, n, &shift](int index) {
+    if (index > n) return std::string();
+    std::string line = lines(index);
+    return shift < line.size() ? line.substr(shift) : std::string();
   };
   const ListTexts texts(entry, count);
   ListView view = TopOfList(h);
@@ -109,6 +121,12 @@ int16_t ScrollChoiceBox(const ListTexts& lines, int16_t n, int16_t left, int16_t
       exitKey = code;
     } else if (const auto move = ListMoveOfKey(input.key)) {
       pass.Apply(ViewListMove(pass.view, *move, count, h));
+    } else if (shown == 1 && code == svc::keys::kLeft.Code()) {
+      if (shift > 0) --shift;
+      pass.changed = true;
+    } else if (shown == 1 && code == svc::keys::kRight.Code()) {
+      if (shift + static_cast<std::size_t>(window.width) < LongestShown(lines, n, view)) ++shift;
+      pass.changed = true;
     } else if (shown == 2 && NextBoxFocus(kOnFirst, code) != kOnFirst) {
       focused = 1 - focused;
       if (mouse != 0) MouseHide();

@@ -18,8 +18,11 @@ namespace txw {
 // blank. It scrolls as ViewList's lines do: Up and Down one line, PgUp and PgDn a page that
 // overlaps the last by one line, Home and End; none wraps. With mouse nonzero and h >= 2 a
 // scroll bar stands over the right frame on those rows, its thumb following the top line: the
-// arrows and the track scroll, once per look while the left button is held on them. Other keys
-// are ignored. The caller picks a box of at least 8 rows (h >= 1) and columns for the buttons.
+// arrows and the track scroll, once per look while the left button is held on them. With one
+// button, Left and Right move the lines sideways a column at a time, as far as the longest of
+// the lines shown reaches, so that lines wider than the box can be read; with two they move the
+// focus. Other keys are ignored. The caller picks a box of at least 8 rows (h >= 1) and columns for
+// the buttons.
 int16_t ScrollChoiceBox(const ListTexts& lines, int16_t n, int16_t left, int16_t top, int16_t right,
                         int16_t bottom, int16_t& fore, int16_t& back, int16_t& frame,
                         int16_t& shadow, int16_t& effect, std::string& title,

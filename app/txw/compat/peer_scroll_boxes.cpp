@@ -46,9 +46,9 @@ int RunPeerTextBox(Personality p, const BoxRequest& r, const ViewText& file) {
   const Box box = PeerBoxPlace(r.options, size);
   // The title stays inside the top frame, a blank either side of it, as a message box's does.
   title.resize(std::min(title.size(), static_cast<std::size_t>(size.columns - 5)));
-  const auto width = static_cast<std::size_t>(box.right - box.left - 5);
-  const txw::ListTexts::Entry line = [&file, width](int index) {
-    return file.Line(static_cast<std::size_t>(index), width);
+  // Whole lines, which Left and Right move sideways in the box.
+  const txw::ListTexts::Entry line = [&file](int index) {
+    return file.Line(static_cast<std::size_t>(index), kMaxViewLineBytes);
   };
   MessageButtons buttons;
   buttons.first = p == Personality::kWhiptail ? ScreenText(r.options.okLabel.value_or("Ok"))

@@ -15,8 +15,9 @@ struct MessageButtons {
 };
 
 // dialog's and whiptail's text box: the file's lines in a box sized to them (or as asked),
-// scrolled with the keys and the scroll bar, above the button each program shows (dialog's
-// EXIT, whiptail's Ok). Enter, Space or a click on the button closes it with 0, Esc with 255.
+// scrolled with the keys and the scroll bar, and sideways with Left and Right where they are
+// wider than the box, above the button each program shows (dialog's EXIT, whiptail's Ok). Enter,
+// Space or a click on the button closes it with 0, Esc with 255.
 int RunPeerTextBox(Personality personality, const BoxRequest& request, const ViewText& file);
 
 // A message or a yes/no question longer than its box holds (whiptail's --scrolltext, and

@@ -119,6 +119,51 @@ TEST_F(ScrollChoiceBoxTest, TheButtonsAnswerAsInTheChoiceBox) {
   }
 }
 
+TEST_F(ScrollChoiceBoxTest, WithOneButtonLeftAndRightMoveWideLinesSideways) {
+  // Rows of 25 columns (13 to 37); the widest line is 30 characters long.
+  std::vector<std::string> lines{"abcdefghijklmnopqrstuvwxyz0123", "short"};
+  const auto right = [](int times) {
+    return [times](host::HeadlessHost& h) {
+      for (int i = 0; i < times; ++i) h.ExtendedKey(pc::scan::kRight);
+    };
+  };
+  const struct {
+    const char* name;
+    std::string second;
+    Script script;
+    std::string first, other;  // the two rows as shown then
+  } cases[] = {
+      {"Right twice", "", right(2), "cdefghijklmnopqrstuvwxyz0", "ort                      "},
+      {"as far as the widest line reaches", "", right(9), "fghijklmnopqrstuvwxyz0123",
+       "                         "},
+      {"Left comes back", "",
+       [&](auto& h) {
+         right(3)(h);
+         h.ExtendedKey(pc::scan::kLeft);
+       },
+       "cdefghijklmnopqrstuvwxyz0", "ort                      "},
+      {"Left at the first column", "", [](auto& h) { h.ExtendedKey(pc::scan::kLeft); },
+       "abcdefghijklmnopqrstuvwxy", "short                    "},
+      {"with two buttons Right moves the focus instead", "No", right(1),
+       "abcdefghijklmnopqrstuvwxy", "short                    "},
+  };
+  for (const auto& c : cases) {
+    host_.UntilWaiting();
+    c.script(host_);
+    host_.UntilWaiting()
+        .Check([&] {
+          EXPECT_EQ(RowText(7, 13, 37), c.first) << c.name;
+          EXPECT_EQ(RowText(8, 13, 37), c.other) << c.name;
+        })
+        .Key(27, pc::scan::kEsc);
+    int16_t fore = 0, back = 7, frame = 0, shadow = -1, effect = 0, exitKey = 0;
+    std::string title;
+    ScrollChoiceBox(lines, 2, 10, 5, 40, 15, fore, back, frame, shadow, effect, title, "OK",
+                    c.second, 0, 1, 0, 0, exitKey);
+    EXPECT_TRUE(host_.ScriptDone()) << c.name;
+  }
+}
+
 TEST_F(ScrollChoiceBoxTest, AShortMessageLeavesBlankRowsAndDoesNotScroll) {
   host_.UntilWaiting()
       .ExtendedKey(pc::scan::kEnd)

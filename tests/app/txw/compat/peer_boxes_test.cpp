@@ -668,6 +668,29 @@ TEST_F(PeerBoxTest, LongTextsScrollAboveTheirButtons) {
   }
 }
 
+TEST_F(PeerBoxTest, ATextBoxsWideLinesMoveSideways) {
+  txwtest::TempTree tree;
+  const std::string path =
+      tree.File("wide.txt", "start" + std::string(90, '-') + "end\nnext\n").string();
+  for (const Personality p : {kDialog, kWhiptail}) {
+    txwtest::ScreenRows first, moved, back;
+    host_.UntilWaiting().Check([&] { first = TextRows(); });
+    // One key at a time: the keyboard's buffer holds only 15.
+    for (int i = 0; i < 30; ++i) host_.UntilWaiting().ExtendedKey(pc::scan::kRight);
+    host_.UntilWaiting().Check([&] { moved = TextRows(); });
+    for (int i = 0; i < 30; ++i) host_.UntilWaiting().ExtendedKey(pc::scan::kLeft);
+    host_.UntilWaiting().Check([&] { back = TextRows(); }).Key(13);
+    std::string answer;
+    EXPECT_EQ(Run(p, {"--textbox", path, "0", "0"}, answer), 0);
+    EXPECT_TRUE(Shows(first, "start-")) << static_cast<int>(p);
+    EXPECT_FALSE(Shows(first, "-end")) << static_cast<int>(p);
+    EXPECT_TRUE(Shows(moved, "-end ")) << static_cast<int>(p);
+    EXPECT_FALSE(Shows(moved, "start")) << static_cast<int>(p);
+    EXPECT_TRUE(Shows(back, "start-")) << static_cast<int>(p);
+    EXPECT_TRUE(txwtest::CheckBoxes(moved).faults.empty());
+  }
+}
+
 TEST_F(PeerBoxTest, TheGaugeFollowsItsInput) {
   std::string answer;
   EXPECT_EQ(Run(kWhiptail, {"--gauge", "Copying", "7", "50", "10"}, answer, "40\n75\n"), 0);
