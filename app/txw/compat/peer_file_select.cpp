@@ -8,8 +8,10 @@
 #include "app/txw/commands/esc_status.h"
 #include "app/txw/commands/list_window.h"
 #include "app/txw/compat/edited_text.h"
+#include "app/txw/compat/peer_buttons.h"
 #include "app/txw/compat/peer_layout.h"
 #include "app/txw/option_parsing.h"
+#include "lib/txwinlib/answer_button_row.h"
 #include "lib/txwinlib/answer_buttons.h"
 #include "lib/txwinlib/dialog_input.h"
 #include "lib/txwinlib/error_beep.h"
@@ -81,7 +83,7 @@ constexpr int kLeastRows = 12, kFitRows = 20, kLeastColumns = 30, kFitColumns = 
 // The longest path the field takes.
 constexpr int16_t kMostPath = 4096;
 
-enum class Focus { kField, kDirectories, kFiles, kOk, kCancel };
+enum class Focus { kField, kDirectories, kFiles, kButton };
 
 // A list window of names, as many rows as its window has; fewer names leave rows blank.
 struct NameList {
@@ -144,9 +146,14 @@ NameList OpenNameList(int top, int bottom, int frameLeft, int frameRight, const 
 class FileSelect {
  public:
   explicit FileSelect(const BoxRequest& r) : files_(r.kind == BoxKind::kFileSelect) {
+    const PeerOptions& o = r.options;
+    buttons_ = MakePeerButtons(o, ScreenText(o.okLabel.value_or("OK")),
+                               o.noCancel ? "" : ScreenText(o.cancelLabel.value_or("Cancel")));
+    button_ = buttons_.focus;
     BoxSize size;
-    size.rows = SideSize(r.height, kFitRows, kLeastRows, RoomRows(r.options));
-    size.columns = SideSize(r.width, kFitColumns, kLeastColumns, kScreenColumns);
+    size.rows = SideSize(r.height, kFitRows, kLeastRows, RoomRows(o));
+    size.columns = SideSize(r.width, kFitColumns, std::max(kLeastColumns, buttons_.LeastColumns()),
+                            kScreenColumns);
     box_ = PeerBoxPlace(r.options, size);
     mouse_ = r.options.mouse && txw::MouseReset() != 0 ? 1 : 0;
     if (mouse_ != 0) tk::PointerHide();
@@ -173,13 +180,9 @@ class FileSelect {
                              kBack,
                              kFore,
                              txw::kFieldPlain};
-    const int16_t buttonsLeft = static_cast<int16_t>(box_.left + (size.columns - 21) / 2);
-    buttons_ = txw::MakeAnswerButtons(buttonsLeft, static_cast<int16_t>(box_.bottom - 3));
-    okLabel_ = ScreenText(r.options.okLabel.value_or("OK")).substr(0, 8);
-    cancelLabel_ =
-        r.options.noCancel ? "" : ScreenText(r.options.cancelLabel.value_or("Cancel")).substr(0, 8);
-    buttons_[0].label = okLabel_;
-    buttons_[1].label = cancelLabel_;
+    const int rowWidth = txw::AnswerRowWidth(static_cast<int>(buttons_.labels.size()));
+    row_ = txw::MakeAnswerButtonRow(static_cast<int16_t>(box_.left + (size.columns - rowWidth) / 2),
+                                    static_cast<int16_t>(box_.bottom - 3), buttons_.labels);
     SetField(r.text);
     Follow(true);
   }
@@ -192,14 +195,15 @@ class FileSelect {
       Focus next = focus_;
       std::optional<int> status;
       if (in.rightPresses > 0) {
-        status = 1;
+        status = buttons_.StatusOf(buttons_.cancel);
       } else if (in.leftPresses > 0) {
         status = Click(in, next);
       } else if (!in.key.empty()) {
         status = Key(in, next);
       }
       if (status) {
-        if (*status == 0) answer += FieldUtf8();
+        // Every button but Cancel answers with the path, as dialog's do.
+        if (*status != kCancelStatus && *status != kEscStatus) answer += FieldUtf8();
         svc::Console().SetCursorVisible(false);
         txw::WaitForButtonsUp();
         return *status;
@@ -217,8 +221,6 @@ class FileSelect {
   }
 
  private:
-  bool Both() const { return !cancelLabel_.empty(); }
-
   // The field's text as UTF-8, what was kept of the path given or copied coming back as it was.
   std::string FieldUtf8() const { return EditedUtf8(originReal_, field_.text); }
 
@@ -251,20 +253,25 @@ class FileSelect {
     if (mouse_ != 0) tk::PointerHide();
     directories_.Draw(focus_ == Focus::kDirectories);
     if (files_) fileList_.Draw(focus_ == Focus::kFiles);
-    const int focused = focus_ == Focus::kOk ? 0 : focus_ == Focus::kCancel ? 1 : -1;
-    txw::DrawShownAnswerButtons(buttons_, Both(), focused, kFore, kBack, 0, 0);
+    txw::DrawAnswerButtonRow(row_, focus_ == Focus::kButton ? button_ : -1, kFore, kBack, 0, 0);
     txw::DrawField(field_, place_);
     if (focus_ != Focus::kField) svc::Console().SetCursorVisible(false);
   }
 
-  Focus Step(Focus from, int by) const {
-    std::vector<Focus> order{Focus::kField, Focus::kDirectories};
-    if (files_) order.push_back(Focus::kFiles);
-    order.push_back(Focus::kOk);
-    if (Both()) order.push_back(Focus::kCancel);
-    const auto at = std::find(order.begin(), order.end(), from) - order.begin();
-    const auto n = static_cast<std::ptrdiff_t>(order.size());
-    return order[static_cast<std::size_t>((at + by + n) % n)];
+  // Moves the focus by `by` stops round the field, the lists and the buttons.
+  void Step(int by, Focus& next) {
+    std::vector<std::pair<Focus, int>> stops{{Focus::kField, 0}, {Focus::kDirectories, 0}};
+    if (files_) stops.emplace_back(Focus::kFiles, 0);
+    for (int i = 0; i < row_.count; ++i) stops.emplace_back(Focus::kButton, i);
+    const std::pair<Focus, int> now{focus_, focus_ == Focus::kButton ? button_ : 0};
+    const auto at = std::find(stops.begin(), stops.end(), now) - stops.begin();
+    const auto n = static_cast<std::ptrdiff_t>(stops.size());
+    const auto& [focus, button] = stops[static_cast<std::size_t>((at + by + n) % n)];
+    next = focus;
+    if (focus == Focus::kButton) {
+      button_ = button;
+      DrawAll();
+    }
   }
 
   NameList* ListOf(Focus focus) {
@@ -309,12 +316,9 @@ class FileSelect {
   }
 
   std::optional<int> Click(const txw::DialogInput& in, Focus& next) {
-    for (const Focus button : {Focus::kOk, Focus::kCancel}) {
-      if (button == Focus::kCancel && !Both()) continue;
-      const txw::AnswerButton& b = buttons_[button == Focus::kOk ? 0 : 1];
-      if (!b.Holds(in.row, in.column)) continue;
-      txw::PressAnswerButton(b, kFore, kBack, 0, 0);
-      return button == Focus::kOk ? 0 : 1;
+    if (const std::optional<int> button = row_.At(in.row, in.column)) {
+      txw::PressAnswerButton(row_.buttons[static_cast<std::size_t>(*button)], kFore, kBack, 0, 0);
+      return buttons_.StatusOf(*button);
     }
     if (place_.Holds(in.row, in.column)) {
       next = Focus::kField;
@@ -346,19 +350,23 @@ class FileSelect {
     const int16_t code = in.keyCode;
     if (code == svc::keys::kEsc.Code()) return kEscStatus;
     if (code == svc::keys::kTab.Code() || code == svc::keys::kShiftTab.Code()) {
-      next = Step(focus_, code == svc::keys::kTab.Code() ? 1 : -1);
+      Step(code == svc::keys::kTab.Code() ? 1 : -1, next);
       return std::nullopt;
     }
-    if (code == svc::keys::kEnter.Code()) return focus_ == Focus::kCancel ? 1 : 0;
-    if (focus_ == Focus::kOk || focus_ == Focus::kCancel) {
-      if (code == svc::keys::kSpace.Code()) return focus_ == Focus::kCancel ? 1 : 0;
-      if ((code == svc::keys::kLeft.Code() || code == svc::keys::kRight.Code()) && Both()) {
-        next = focus_ == Focus::kOk ? Focus::kCancel : Focus::kOk;
+    if (focus_ == Focus::kButton) {
+      if (code == svc::keys::kEnter.Code() || code == svc::keys::kSpace.Code())
+        return buttons_.StatusOf(button_);
+      if (const std::optional<int> letter = row_.OfLetter(code)) return buttons_.StatusOf(*letter);
+      const int moved = txw::NextRowFocus(button_, code, row_.count, false);
+      if (moved != button_) {
+        button_ = moved;
+        DrawAll();
       } else {
         txw::ErrorBeep();
       }
       return std::nullopt;
     }
+    if (code == svc::keys::kEnter.Code()) return kOkStatus;
     if (focus_ == Focus::kField) {
       if (code == svc::keys::kSpace.Code()) {
         Complete();
@@ -410,8 +418,9 @@ class FileSelect {
   txw::LineField field_;
   std::string originReal_;
   std::string listed_;
-  txw::AnswerButtons buttons_;
-  std::string okLabel_, cancelLabel_;
+  PeerButtons buttons_;
+  txw::AnswerButtonRow row_;
+  int button_ = 0;  // the button that has the focus when focus_ is kButton
   Focus focus_ = Focus::kField;
 };
 

@@ -231,6 +231,37 @@ TEST_F(FileSelectTest, AnswersThePathInTheField) {
   }
 }
 
+TEST_F(FileSelectTest, EveryButtonButCancelAnswersThePath) {
+  const struct {
+    const char* name;
+    int tabs;  // from the field: the two lists, then OK, Extra, Cancel, Help
+    const char* letter;
+    int status;
+  } cases[] = {
+      {"Extra", 4, "", 3},
+      {"Cancel", 5, "", 1},
+      {"Help", 6, "", 2},
+      {"a button's letter", 3, "h", 2},
+  };
+  for (const auto& c : cases) {
+    host_.UntilWaiting();
+    for (int i = 0; i < c.tabs; ++i) host_.Key(9).UntilWaiting();
+    if (*c.letter != '\0') {
+      host_.Type(c.letter);
+    } else {
+      host_.Key(13);
+    }
+    std::string answer;
+    const std::vector<std::string> args{
+        "--extra-button", "--help-button", "--fselect", home_ + "beta.txt", "0", "0"};
+    const PeerCommandLine line = ParsePeerCommandLine(Personality::kDialog, args);
+    svc::Console().Clear();
+    EXPECT_EQ(RunFileSelect(line.boxes.front(), answer), c.status) << c.name;
+    EXPECT_EQ(answer, c.status == 1 ? "" : home_ + "beta.txt") << c.name;
+    EXPECT_TRUE(host_.ScriptDone()) << c.name;
+  }
+}
+
 TEST_F(FileSelectTest, ListsFollowTheField) {
   host_.UntilWaiting()
       .Check([&] {
