@@ -15,7 +15,7 @@ namespace txwcmd {
 
 namespace {
 
-constexpr int16_t kMaxRows = 23;
+constexpr auto kMaxRows = static_cast<int16_t>(kMostViewRows);
 constexpr int kScreenColumns = 80;
 
 }  // namespace
@@ -42,25 +42,37 @@ ViewRequest ParseView(const std::vector<std::string>& args, int standardInput) {
     if (fd < 0) throw UsageError{"cannot read " + Quoted(files[0]) + ": " + std::strerror(errno)};
     request.text = std::make_shared<const ViewText>(fd, Quoted(files[0]));
   }
-  const ViewText& text = *request.text;
-  // The longest line matters only for a width not asked for, and never beyond the screen's.
-  const std::size_t longest = request.options.width ? 0 : text.Longest(kScreenColumns - 4);
-  request.place = PlaceList(request.options, text.Count(), longest, kMaxRows);
+  // Whether the list fits depends on its rows alone, known from the first lines; only the
+  // message says the width, which the longest line gives.
+  try {
+    PlaceList(request.options, request.text->FirstCount(), 0, kMaxRows);
+  } catch (const UsageError&) {
+    PlaceView(request);
+    throw;
+  }
   return request;
 }
 
-int RunView(const ViewRequest& r) {
+ListPlace PlaceView(const ViewRequest& request) {
+  const ViewText& text = *request.text;
+  // The longest line matters only for a width not asked for, and never beyond the screen's.
+  const std::size_t longest = request.options.width ? 0 : text.Longest(kScreenColumns - 4);
+  // The rows are at most kMaxRows: FirstCount() gives them as the whole count would.
+  return PlaceList(request.options, text.FirstCount(), longest, kMaxRows);
+}
+
+int RunView(const ViewRequest& r, const ListPlace& place) {
   const bool driver = txw::MouseReset() != 0;
   const int16_t mouse = r.options.mouse.value_or(driver) ? 1 : 0;
   ListOptions o = r.options;
   ForgetLastKey();
-  const auto width = static_cast<std::size_t>(r.place.width);
+  const auto width = static_cast<std::size_t>(place.width);
   const txw::ListTexts::Entry line = [&r, width](int index) {
     return r.text->Line(static_cast<std::size_t>(index), width);
   };
   const auto n = static_cast<int16_t>(r.text->Count());
-  txw::ViewList(txw::ListTexts(line, n), n, r.place.width, r.place.top, r.place.bottom,
-                r.place.left, o.fore, o.back, o.frame, o.effect, o.shadow, o.title, mouse);
+  txw::ViewList(txw::ListTexts(line, n), n, place.width, place.top, place.bottom, place.left,
+                o.fore, o.back, o.frame, o.effect, o.shadow, o.title, mouse);
   return EndedByEsc() ? kEscStatus : 0;
 }
 
@@ -78,7 +90,9 @@ Command ViewCommand() {
       kListOptionsHelp,
       [](const std::vector<std::string>& args) {
         const ViewRequest request = ParseView(args, STDIN_FILENO);
-        return Program{[request] { return RunView(request); },
+        // The place is worked out once the terminal is set up, which the thread finding the
+        // lines of a large file has meanwhile.
+        return Program{[request] { return RunView(request, PlaceView(request)); },
                        request.options.mouse.value_or(true)};
       },
   };

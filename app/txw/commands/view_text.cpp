@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <cstring>
 #include <system_error>
-#include <thread>
 
 #include "app/txw/commands/list_window.h"
 #include "app/txw/option_parsing.h"
@@ -18,47 +17,20 @@ namespace txwcmd {
 
 namespace {
 
-// The widest list a window on the 80-column screen holds; a longer line is as good as this.
-constexpr std::size_t kWidest = 76;
-// The bytes of a line that can give its first kWidest characters and a few more: a character
-// takes at most 4 bytes of UTF-8.
-constexpr std::size_t kHeadBytes = 4 * 80;
 constexpr std::size_t kChunkBytes = 1 << 16;
+// A regular file this short is split at once: that takes less than starting a thread.
+constexpr std::uint64_t kThreadlessBytes = 4 * kChunkBytes;
 
-// Reads into the buffer, again after a signal; the bytes read, 0 at the end, -1 on an error.
-ssize_t ReadSome(int fd, char* buffer, std::size_t size, std::optional<std::uint64_t> at) {
+// Reads into the buffer from `at`, again after a signal; the bytes read, 0 at the end, -1 on an
+// error.
+ssize_t ReadAt(int fd, char* buffer, std::size_t size, std::uint64_t at) {
   for (;;) {
-    const ssize_t n =
-        at ? pread(fd, buffer, size, static_cast<off_t>(*at)) : read(fd, buffer, size);
+    const ssize_t n = pread(fd, buffer, size, static_cast<off_t>(at));
     if (n >= 0 || errno != EINTR) return n;
   }
 }
 
-// Whether every byte is printable ASCII or a newline, so that each line of them is as long on
-// the screen as in bytes. Without an early exit, so that the compiler can look at many bytes at
-// once.
-bool PlainText(std::string_view bytes) {
-  unsigned char outside = 0;
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    outside |= static_cast<unsigned char>((static_cast<unsigned char>(byte - 0x20) >= 0x5F) &
-                                          (byte != '\n'));
-  }
-  return outside == 0;
-}
-
-// The screen length of a line's first bytes, at most kWidest: printable ASCII is one character
-// a byte; anything else is measured by converting it.
-std::size_t ScreenLength(std::string_view head) {
-  if (!head.empty() && head.back() == '\r') head.remove_suffix(1);
-  // As in PlainText: a byte wide, so that each step of the loop looks at many bytes.
-  unsigned char outside = 0;
-  for (const char c : head)
-    outside |= static_cast<unsigned char>(static_cast<unsigned char>(c - 0x20) >= 0x5F);
-  return std::min(outside == 0 ? head.size() : ScreenLine(head).size(), kWidest);
-}
-
-// The lines from `at` to the end of the file, with the same rule as the reading: a line ends at
+// The lines from `at` to the end of the file, with the same rule as the split: a line ends at
 // a newline or after kMaxViewLineBytes bytes. Stops early when `stop` is set.
 std::uint64_t CountLines(int fd, std::uint64_t at, const std::atomic<bool>& stop, int& error) {
   std::vector<char> buffer(kChunkBytes);
@@ -67,7 +39,7 @@ std::uint64_t CountLines(int fd, std::uint64_t at, const std::atomic<bool>& stop
     return (bytes + kMaxViewLineBytes - 1) / kMaxViewLineBytes;
   };
   while (!stop.load(std::memory_order_relaxed)) {
-    const ssize_t n = ReadSome(fd, buffer.data(), buffer.size(), at);
+    const ssize_t n = ReadAt(fd, buffer.data(), buffer.size(), at);
     if (n < 0) error = errno;
     if (n <= 0) break;
     at += static_cast<std::uint64_t>(n);
@@ -91,25 +63,28 @@ std::uint64_t CountLines(int fd, std::uint64_t at, const std::atomic<bool>& stop
 
 }  // namespace
 
-ViewText::ViewText(int fd, const std::string& name) : fd_(fd) {
+ViewText::ViewText(int fd, const std::string& name) : fd_(fd), name_(name) {
   try {
-    Read(name);
-  } catch (...) {
-    close(fd_);
-    throw;
-  }
-  if (more_ && regular_) {
-    // The counting thread starts with every signal blocked, so that signals reach the thread
-    // that waits for them (the terminal's resize, Ctrl-C) as the terminal host expects.
-    sigset_t all, previous;
-    sigfillset(&all);
-    pthread_sigmask(SIG_BLOCK, &all, &previous);
-    try {
-      counting_ = std::async(std::launch::async, [this] { return CountRest(); });
-    } catch (const std::system_error&) {
-      // No thread to spare: the lines are counted when the count is first needed.
+    struct stat status {};
+    if (fstat(fd_, &status) != 0) Fail(errno);
+    if (S_ISDIR(status.st_mode)) Fail(EISDIR);
+    const off_t from = lseek(fd_, 0, SEEK_CUR);
+    regular_ = S_ISREG(status.st_mode) && from >= 0;
+    if (regular_) end_ = static_cast<std::uint64_t>(status.st_size);
+    const std::uint64_t base = regular_ ? static_cast<std::uint64_t>(from) : 0;
+    split_.emplace(regular_, base);
+    std::vector<char> buffer(kChunkBytes);
+    // A pipe or a device is read once, here; a regular file up to its first screenful, or whole
+    // when it is short.
+    const bool whole = !regular_ || end_ <= base + kThreadlessBytes;
+    while (!split_->Done() && (whole || split_->Found() < kMostViewRows)) {
+      if (const int error = split_->Next(fd_, buffer)) Fail(error);
     }
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    firstCount_ = split_->Done() ? std::min(Count(), kMostViewRows) : kMostViewRows;
+    if (regular_ && (!split_->Done() || split_->More())) StartThread();
+  } catch (const std::system_error& error) {
+    close(fd_);
+    throw UsageError{error.what()};
   }
 }
 
@@ -119,103 +94,65 @@ ViewText::~ViewText() {
   close(fd_);
 }
 
-void ViewText::Read(const std::string& name) {
-  const auto fail = [&name](int error) {
-    throw UsageError{"cannot read " + name + ": " + std::strerror(error)};
-  };
-  struct stat status {};
-  if (fstat(fd_, &status) != 0) fail(errno);
-  if (S_ISDIR(status.st_mode)) fail(EISDIR);
-  const off_t from = lseek(fd_, 0, SEEK_CUR);
-  regular_ = S_ISREG(status.st_mode) && from >= 0;
-  std::uint64_t at = regular_ ? static_cast<std::uint64_t>(from) : 0;
-  base_ = at;
-  if (regular_) end_ = static_cast<std::uint64_t>(status.st_size);
-  starts_.reserve(kMaxViewLines + 1);
-
-  std::vector<char> buffer(kChunkBytes);
-  std::uint64_t lineStart = at;
-  std::size_t length = 0;  // of the line being read
-  // The first bytes of a line that began in an earlier chunk; one that began in this chunk is
-  // measured where it lies.
-  std::string head;
-  bool done = false;
-  while (!done) {
-    const ssize_t n = ReadSome(fd_, buffer.data(), buffer.size(), std::nullopt);
-    if (n < 0) fail(errno);
-    if (n == 0) break;
-    if (starts_.size() == kMaxViewLines) {
-      more_ = true;
-      break;
-    }
-    const char* p = buffer.data();
-    const char* const end = p + n;
-    // The lines that begin and end in a chunk of printable ASCII are as long as their bytes;
-    // worth knowing while every line so far is narrower than a window.
-    const bool plain =
-        longest_ < kWidest && PlainText(std::string_view(p, static_cast<std::size_t>(n)));
-    const char* lineBegin = length == 0 ? p : nullptr;
-    while (p < end) {
-      // A line takes bytes up to its newline, or up to kMaxViewLineBytes when the byte after
-      // them is no newline.
-      const std::size_t room = kMaxViewLineBytes - length;
-      const auto span = static_cast<std::size_t>(end - p);
-      const auto* newline =
-          static_cast<const char*>(std::memchr(p, '\n', std::min(span, room + 1)));
-      const std::size_t taken =
-          newline != nullptr ? static_cast<std::size_t>(newline - p) : std::min(span, room);
-      if (lineBegin == nullptr && head.size() < kHeadBytes)
-        head.append(p, std::min(taken, kHeadBytes - head.size()));
-      length += taken;
-      at += taken;
-      p += taken;
-      if (newline == nullptr && span <= room) {
-        // The line goes on in the next chunk.
-        if (lineBegin != nullptr) head.assign(lineBegin, std::min(length, kHeadBytes));
-        break;
-      }
-      if (lineBegin != nullptr)
-        KeepLine(lineStart, std::string_view(lineBegin, std::min(length, kHeadBytes)), plain);
-      else
-        KeepLine(lineStart, head, false);
-      if (newline != nullptr) {
-        ++p;
-        ++at;
-      }
-      lineStart = at;
-      length = 0;
-      head.clear();
-      lineBegin = p;
-      if (starts_.size() == kMaxViewLines) {
-        // Whether more lines follow is known from the next byte.
-        more_ = p < end;
-        done = more_;
-        break;
-      }
-    }
-  }
-  if (length > 0) KeepLine(lineStart, head, false);
-  if (!more_) longest_ = std::max(longest_, lastLongest_);
-  restStart_ = at;
-  starts_.push_back(static_cast<std::uint32_t>(regular_ ? at - base_ : heads_.size()));
+void ViewText::Fail(int error) const {
+  throw std::system_error(error, std::generic_category(), "cannot read " + name_);
 }
 
-void ViewText::KeepLine(std::uint64_t start, std::string_view head, bool plain) {
-  // The last line the list can hold gives way to the count when more follow: it is measured
-  // apart until that is known.
-  std::size_t& longest = starts_.size() + 1 < kMaxViewLines ? longest_ : lastLongest_;
-  if (longest < kWidest)
-    longest = std::max(longest, plain ? std::min(head.size(), kWidest) : ScreenLength(head));
-  if (regular_) {
-    starts_.push_back(static_cast<std::uint32_t>(start - base_));
-    return;
+void ViewText::StartThread() {
+  // The thread goes on from where this one's split has got to, on a split of its own, while
+  // this one sets up the window (unless this one's split has ended already); then it counts
+  // the lines left out. The lines found so far stay whatever the file does meanwhile.
+  if (!split_->Done()) threadSplit_.emplace(*split_);
+  // The thread starts with every signal blocked, so that signals reach the thread that waits
+  // for them (the terminal's resize, Ctrl-C) as the terminal host expects.
+  sigset_t all, previous;
+  sigfillset(&all);
+  pthread_sigmask(SIG_BLOCK, &all, &previous);
+  try {
+    counting_ = std::async(std::launch::async, [this]() -> std::optional<Tally> {
+      std::uint64_t restStart = 0;
+      if (threadSplit_) {
+        std::vector<char> buffer(kChunkBytes);
+        while (!threadSplit_->Done() && !stop_.load(std::memory_order_relaxed)) {
+          if (threadSplit_->Next(fd_, buffer) != 0) return std::nullopt;
+        }
+        if (!threadSplit_->Done()) return std::nullopt;
+        const bool more = threadSplit_->More();
+        restStart = threadSplit_->RestStart();
+        // From here on the split is the other thread's.
+        threadSplitDone_.store(true, std::memory_order_release);
+        if (!more) return Tally{};
+      } else {
+        restStart = split_->RestStart();
+      }
+      Tally tally;
+      tally.lines = CountLines(fd_, restStart, stop_, tally.error);
+      return tally;
+    });
+  } catch (const std::system_error&) {
+    // No thread to spare: the lines left out are counted when the count is first needed.
+    threadSplit_.reset();
   }
-  starts_.push_back(static_cast<std::uint32_t>(heads_.size()));
-  heads_ += head;
+  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+}
+
+const ViewSplit& ViewText::Split() const {
+  if (!split_->Done()) {
+    std::vector<char> buffer(kChunkBytes);
+    while (!split_->Done()) {
+      if (threadSplitDone_.load(std::memory_order_acquire)) {
+        split_ = std::move(threadSplit_);
+        threadSplit_.reset();
+        break;
+      }
+      if (const int error = split_->Next(fd_, buffer)) Fail(error);
+    }
+  }
+  return *split_;
 }
 
 std::size_t ViewText::Kept() const {
-  return starts_.size() - 1;
+  return Split().Found();
 }
 
 std::size_t ViewText::Count() const {
@@ -223,20 +160,22 @@ std::size_t ViewText::Count() const {
 }
 
 std::string ViewText::Line(std::size_t index, std::size_t width) const {
+  const ViewSplit& split = Split();
   std::string line;
-  if (more_ && index == kMaxViewLines) {
+  if (split.More() && index == kMaxViewLines) {
     line = LeftOutLine();
-  } else if (index >= 1 && index <= Kept()) {
-    const std::uint64_t from = base_ + starts_[index - 1], to = base_ + starts_[index];
+  } else if (index >= 1 && index <= split.Found()) {
+    const std::uint64_t from = split.Start(index), to = split.Start(index + 1);
     std::string raw;
     if (regular_) {
       // The line's first bytes, and its newline when they are all of it.
-      raw.resize(static_cast<std::size_t>(std::min<std::uint64_t>(to - from, kHeadBytes)));
-      const ssize_t n = ReadSome(fd_, raw.data(), raw.size(), from);
+      raw.resize(static_cast<std::size_t>(std::min<std::uint64_t>(to - from, kViewHeadBytes)));
+      const ssize_t n = ReadAt(fd_, raw.data(), raw.size(), from);
       raw.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
       if (raw.size() == to - from && !raw.empty() && raw.back() == '\n') raw.pop_back();
     } else {
-      raw = heads_.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
+      raw =
+          split.Heads().substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
     }
     line = ScreenLine(raw);
   }
@@ -245,13 +184,14 @@ std::string ViewText::Line(std::size_t index, std::size_t width) const {
 }
 
 std::size_t ViewText::Longest(std::size_t cap) const {
-  const std::size_t longest = std::min(longest_, cap);
-  if (!more_ || longest >= cap) return longest;
+  const ViewSplit& split = Split();
+  const std::size_t longest = std::min(split.Longest(), cap);
+  if (!split.More() || longest >= cap) return longest;
   // "(N more lines not shown)": N is at most one more than the bytes left, each line taking
   // one at least; wait for the count only when its line could be the longest.
   if (regular_) {
-    const std::size_t mostDigits =
-        std::to_string(std::max(end_, restStart_) - restStart_ + 1).size();
+    const std::uint64_t rest = split.RestStart();
+    const std::size_t mostDigits = std::to_string(std::max(end_, rest) - rest + 1).size();
     if (longest >= std::string("( more lines not shown)").size() + mostDigits) return longest;
   }
   return std::min(std::max(longest, LeftOutLine().size()), cap);
@@ -259,12 +199,16 @@ std::size_t ViewText::Longest(std::size_t cap) const {
 
 ViewText::Tally ViewText::CountRest() const {
   Tally tally;
-  tally.lines = CountLines(fd_, restStart_, stop_, tally.error);
+  tally.lines = CountLines(fd_, Split().RestStart(), stop_, tally.error);
   return tally;
 }
 
 const ViewText::Tally& ViewText::Counted() const {
-  if (!counted_) counted_ = counting_.valid() ? counting_.get() : CountRest();
+  if (!counted_) {
+    std::optional<Tally> counted;
+    if (counting_.valid()) counted = counting_.get();
+    counted_ = counted ? *counted : CountRest();
+  }
   return *counted_;
 }
 

@@ -6,36 +6,42 @@
 #include <future>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include "app/txw/commands/view_split.h"
 
 namespace txwcmd {
 
-// The most lines ViewList counts in 16 bits.
-inline constexpr std::size_t kMaxViewLines = 32767;
-
-// The longest line txw view reads as one: a longer line is shown as several of this many bytes.
-inline constexpr std::size_t kMaxViewLineBytes = 65536;
+// The most rows a window on the 25-row screen shows.
+inline constexpr std::size_t kMostViewRows = 23;
 
 // The lines of txw view's input as the list shows them: the first kMaxViewLines lines or, when
 // there are more, the first kMaxViewLines - 1 and a last line saying how many were left out.
 // Only where each line lies is kept (in a regular file), or its first bytes, as many as the
-// widest window can show (from a pipe or a device); a line is converted when it is drawn. The
-// lines left out of a regular file are counted on a thread of their own from the time the
-// text has been read (when no thread can be started, when the count is first needed); those of
-// a pipe or a device are neither read nor counted.
+// widest window can show (from a pipe or a device); a line is converted when it is drawn.
+//
+// A pipe or a device is read when the text is made, up to the last line it keeps; the lines
+// left out are neither read nor counted. A regular file is read then up to its first
+// kMostViewRows lines (a short one whole), and a thread of its own goes on splitting it from
+// there and then counts the lines left out, so that a window can be set up meanwhile. What needs
+// the kept lines (Count, Line, Longest) takes the thread's split when it has ended, and otherwise
+// goes on splitting until it has, or until its own has ended; when no thread can be started, the
+// lines left out are counted when the count is first needed. The text is used from one thread.
 class ViewText {
  public:
-  // Reads fd, which it takes over, up to the last line it keeps; `name` says what fd is in the
-  // messages (a quoted path, or "standard input").
+  // Reads fd, which it takes over, as said above; `name` says what fd is in the messages (a
+  // quoted path, or "standard input").
   // Throws UsageError for a directory or a read error.
   ViewText(int fd, const std::string& name);
   ~ViewText();
   ViewText(const ViewText&) = delete;
   ViewText& operator=(const ViewText&) = delete;
 
-  // The lines shown, at least 1 (an empty input shows one empty line).
+  // The lines shown, at least 1 (an empty input shows one empty line). Throws std::system_error
+  // when the file cannot be read up to its last kept line (the message names it).
   std::size_t Count() const;
+  // The lower of Count() and kMostViewRows, known from the first lines.
+  std::size_t FirstCount() const { return firstCount_; }
   // Line `index`, from 1 to Count(), as the screen shows it (ScreenLine), cut to `width`.
   std::string Line(std::size_t index, std::size_t width) const;
   // The screen length of the longest line, or `cap` when one is at least that long. May wait
@@ -48,28 +54,27 @@ class ViewText {
     int error = 0;  // errno of a failed read, which ended the count
   };
 
-  void Read(const std::string& name);
-  void KeepLine(std::uint64_t start, std::string_view head, bool plain);
+  [[noreturn]] void Fail(int error) const;
+  void StartThread();
+  const ViewSplit& Split() const;
   std::size_t Kept() const;
   Tally CountRest() const;
   const Tally& Counted() const;
   std::string LeftOutLine() const;
 
   int fd_ = -1;
+  std::string name_;
   bool regular_ = false;   // a regular file: lines are read again by their place
   std::uint64_t end_ = 0;  // where a regular file ended when it was opened
-  // Where each kept line begins, in the file from base_ or in heads_, and where the next one
-  // would: the kept lines span less than 4 GiB (kMaxViewLines lines of kMaxViewLineBytes bytes
-  // at most, and their newlines).
-  std::uint64_t base_ = 0;
-  std::vector<std::uint32_t> starts_;
-  std::string heads_;            // from a pipe or a device: the first bytes of each line
-  std::size_t longest_ = 0;      // screen length of the longest kept line, at most kWidest
-  std::size_t lastLongest_ = 0;  // that of the last line the list holds, kept apart
-  bool more_ = false;            // lines follow the kept ones
-  std::uint64_t restStart_ = 0;  // a regular file: where the lines after the kept ones begin
+  std::size_t firstCount_ = 0;
+  // This thread's split, ended when first needed; and the other thread's, this thread's to take
+  // once it has ended (threadSplitDone_).
+  mutable std::optional<ViewSplit> split_;
+  mutable std::optional<ViewSplit> threadSplit_;
+  std::atomic<bool> threadSplitDone_{false};
   std::atomic<bool> stop_{false};
-  mutable std::future<Tally> counting_;
+  // The thread's count of the lines left out (none when its split failed or was stopped).
+  mutable std::future<std::optional<Tally>> counting_;
   mutable std::optional<Tally> counted_;
 };
 

@@ -326,7 +326,62 @@ TEST(ParseViewTest, TheWindowIsAsWideAsTheLongestLineTheCountLineIncluded) {
   };
   for (const Case& c : cases) {
     const FileWith file(c.text);
-    EXPECT_EQ(ParseView({}, file.fd()).place.width, c.width) << c.name;
+    EXPECT_EQ(PlaceView(ParseView({}, file.fd())).width, c.width) << c.name;
+  }
+}
+
+// A file larger than a few reads is split again on a thread of its own while the window is set
+// up; the lines are those of the same text split at once from a pipe, whichever split ends
+// first. Several texts, as which one that is depends on the timing.
+TEST(ParseViewTest, ALargeFileGivesTheLinesAPipeGives) {
+  std::string text = "caf\xc3\xa9\ta\r\n";
+  for (int i = 2; i <= 60000; ++i)
+    text += i == 30000 ? std::string(40, 'w') + "\n" : std::to_string(i) + "\n";
+  const std::vector<std::size_t> which = {1, 2, 29999, 30000, 32766};
+  for (int run = 0; run < 8; ++run) {
+    const FileWith file(text);
+    const ViewRequest fromFile = ParseView({}, file.fd());
+    const PipeWith pipe(text);
+    const ViewRequest piped = ParseView({}, pipe.fd());
+    EXPECT_EQ(fromFile.text->FirstCount(), kMostViewRows);
+    EXPECT_EQ(fromFile.text->Count(), kMaxViewLines);
+    EXPECT_EQ(ViewLines(fromFile, which), ViewLines(piped, which));
+    EXPECT_EQ(ViewLines(fromFile, {1, 32766}), (std::vector<std::string>{"caf\x82    a", "32766"}));
+    EXPECT_EQ(PlaceView(fromFile).width, 40) << "the longest line, far down";
+    EXPECT_EQ(PlaceView(piped).width, 40);
+    EXPECT_EQ(fromFile.text->Line(kMaxViewLines, 30), "(27234 more lines not shown)");
+  }
+}
+
+// The lines already found stay, and the count keeps to the list's limits, when the file is cut
+// short or grows before the rest of it has been read.
+TEST(ParseViewTest, AFileThatShrinksOrGrowsWhileOpenKeepsItsFirstLines) {
+  {
+    const FileWith file(NumberLines(60000));
+    const ViewRequest r = ParseView({}, file.fd());
+    ASSERT_EQ(ftruncate(file.fd(), 0), 0);
+    const std::size_t count = r.text->Count();
+    EXPECT_GE(count, r.text->FirstCount());
+    EXPECT_LE(count, kMaxViewLines);
+    for (std::size_t i = 1; i < std::min(count, kMaxViewLines); ++i) {
+      const std::string line = r.text->Line(i, 30);
+      EXPECT_TRUE(line.empty() || line == std::to_string(i)) << i << ": " << line;
+    }
+    EXPECT_LE(PlaceView(r).bottom - PlaceView(r).top + 1, static_cast<int>(count));
+  }
+  {
+    const std::string wide(10000, 'x');
+    std::string text;
+    for (int i = 0; i < 30; ++i) text += wide + "\n";
+    const FileWith file(text);
+    const ViewRequest r = ParseView({"--width", "30"}, file.fd());
+    const std::string more = NumberLines(40000);
+    ASSERT_EQ(pwrite(file.fd(), more.data(), more.size(), static_cast<off_t>(text.size())),
+              static_cast<ssize_t>(more.size()));
+    const std::size_t count = r.text->Count();
+    EXPECT_GE(count, 30u);
+    EXPECT_LE(count, kMaxViewLines);
+    for (std::size_t i = 1; i <= 30; ++i) EXPECT_EQ(r.text->Line(i, 30), wide.substr(0, 30)) << i;
   }
 }
 
@@ -373,15 +428,16 @@ TEST_F(ListCommandsRunTest, ViewClosesWithEscOrARightClick) {
   const FileWith text("one\ntwo\n");
   const ViewRequest request = ParseView({}, text.fd());
   host_.UntilWaiting().Key(27);
-  EXPECT_EQ(RunView(request), 255) << "Esc";
+  EXPECT_EQ(RunView(request, PlaceView(request)), 255) << "Esc";
   host_.UntilWaiting().ExtendedKey(80).UntilWaiting().Click(20, 5, 1);
-  EXPECT_EQ(RunView(request), 0) << "a right click, after a key";
+  EXPECT_EQ(RunView(request, PlaceView(request)), 0) << "a right click, after a key";
 }
 
 TEST_F(ListCommandsRunTest, ViewDrawsTheLinesOfAFileAsItMovesToThem) {
   const FileWith file(NumberLines(40000));
   const ViewRequest request = ParseView({"--rows", "3", "--no-mouse"}, file.fd());
-  const int row = request.place.top, left = request.place.left;
+  const ListPlace place = PlaceView(request);
+  const int row = place.top, left = place.left;
   host_.UntilWaiting()
       .Check([&] { EXPECT_EQ(RowText(row, left + 1, left + 5), "1    "); })
       .ExtendedKey(79)
@@ -391,7 +447,31 @@ TEST_F(ListCommandsRunTest, ViewDrawsTheLinesOfAFileAsItMovesToThem) {
         EXPECT_EQ(RowText(row + 2, left + 1, left + 27), "(7234 more lines not shown)");
       })
       .Key(27);
-  EXPECT_EQ(RunView(request), 255);
+  EXPECT_EQ(RunView(request, place), 255);
+}
+
+// Keys typed before the window opens on a large file, while its lines are still being split,
+// move over all the lines the list holds.
+TEST_F(ListCommandsRunTest, KeysTypedAtOnceOnALargeFileMoveOverAllItsLines) {
+  const FileWith file(NumberLines(60000));
+  const ViewRequest request = ParseView({"--rows", "3", "--no-mouse"}, file.fd());
+  ListPlace place;
+  const auto top = [&](int row) {
+    return RowText(place.top + row, place.left + 1, place.left + 28);
+  };
+  host_.ExtendedKey(81)
+      .ExtendedKey(81)
+      .UntilWaiting()
+      .Check([&] { EXPECT_EQ(top(0), "5" + std::string(27, ' ')) << "two pages down"; })
+      .ExtendedKey(79)
+      .UntilWaiting()
+      .Check([&] {
+        EXPECT_EQ(top(0), "32765" + std::string(23, ' '));
+        EXPECT_EQ(top(2), "(27234 more lines not shown)");
+      })
+      .Key(27);
+  place = PlaceView(request);
+  EXPECT_EQ(RunView(request, place), 255);
 }
 
 TEST_F(ListCommandsRunTest, PlaySoundsEveryStringAndWaitsForTheBackground) {
