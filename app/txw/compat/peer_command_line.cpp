@@ -413,6 +413,11 @@ void ParseDialog(const std::vector<std::string>& args, PeerCommandLine& line) {
     Values tokens;
     while (words.Peek() && !isOption(*words.Peek())) tokens.push_back(*words.NextWord());
     line.boxes.push_back(MakeBox(kSelf, *box, tokens, options));
+    // As in dialog, the buttons a box adds and its timeout are its own, not the next box's.
+    options.extraButton = options.helpButton = options.helpStatus = options.helpTags = false;
+    options.extraLabel.reset();
+    options.helpLabel.reset();
+    options.timeout = 0;
   }
 }
 

@@ -531,6 +531,24 @@ TEST(PeerCommandLineTest, AndWidgetChainsBoxesAndTheOptionsCarryOver) {
   EXPECT_EQ(line.boxes[2].options.outputFd, 1);
 }
 
+// dialog gives the Extra and Help buttons and the timeout to the box they come before only.
+TEST(PeerCommandLineTest, TheButtonsAndTheTimeoutAreTheBoxsOwn) {
+  const PeerCommandLine line = ParsePeerCommandLine(
+      kDialog, {"--extra-button", "--extra-label", "E", "--help-button", "--help-label", "H",
+                "--help-status", "--help-tags", "--timeout", "9", "--yesno", "One?", "0", "0",
+                "--and-widget", "--msgbox", "Two", "0", "0"});
+  ASSERT_EQ(line.outcome, Outcome::kRun) << line.text;
+  ASSERT_EQ(line.boxes.size(), 2U);
+  const PeerOptions& first = line.boxes[0].options;
+  EXPECT_TRUE(first.extraButton && first.helpButton && first.helpStatus && first.helpTags);
+  EXPECT_EQ(first.extraLabel, "E");
+  EXPECT_EQ(first.timeout, 9);
+  const PeerOptions& second = line.boxes[1].options;
+  EXPECT_FALSE(second.extraButton || second.helpButton || second.helpStatus || second.helpTags);
+  EXPECT_FALSE(second.extraLabel || second.helpLabel);
+  EXPECT_EQ(second.timeout, 0);
+}
+
 TEST(PeerCommandLineTest, VersionHelpAndTheSizeAreAnsweredWithoutABox) {
   const struct {
     Personality personality;
