@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "lib/txwinlib/edit_box.h"
 #include "lib/txwinlib/mixed_gauge.h"
 #include "lib/txwinlib/pause_box.h"
 
@@ -31,6 +32,18 @@ FormBoxResult FormBox(FormBoxOptions options) {
   result.ok = answer == 1;
   result.look = LookOf(o);
   result.items = std::move(o.items);
+  return result;
+}
+
+EditBoxResult EditBox(EditBoxOptions options) {
+  EditBoxOptions& o = options;
+  EditBoxResult result;
+  result.button = txw::EditBox(o.left, o.top, o.right, o.bottom, o.lines, o.fore, o.back, o.frame,
+                               o.shadow, o.effect, o.title, o.labels, o.cancel, o.mouse ? 1 : 0,
+                               o.btnStyle, o.btnLook, result.exitKey);
+  result.ok = result.button == 0;
+  result.look = LookOf(o);
+  result.lines = std::move(o.lines);
   return result;
 }
 

@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "../txwinlib/edit_box.h"
 #include "../txwinlib/form_box.h"
 #include "boxes.h"
 
 namespace txw::ui {
 
-// The library's own addition: the form box, the pause box and the mixed gauge called with one
+// The library's own addition: the form box, the edit box, the pause box and the mixed gauge
+// called with one
 // options struct (the txw command's defaults) and answering with a result, as in windows.h.
 
 // txw::FormBox's arguments by name: a box like DialogOptions' with the form's fields.
@@ -33,6 +35,29 @@ struct FormBoxResult : ButtonsAnswer {
 // Runs txw::FormBox. The fields go from the options into the result without copies of their
 // own, so that password fields leave no copy behind but the caller's.
 FormBoxResult FormBox(FormBoxOptions options);
+
+// txw::EditBox's arguments by name: a box like DialogOptions' with the text's lines and the
+// buttons' labels; Esc and a right click answer button `cancel`.
+struct EditBoxOptions {
+  int16_t left = 10, top = 4, right = 70, bottom = 20;
+  std::vector<std::string> lines{};
+  int16_t fore = 0, back = 7, frame = 8, shadow = -1, effect = 0;
+  std::string title{};
+  std::vector<std::string> labels{"OK", "Cancel"};
+  int16_t cancel = 1;
+  bool mouse = true;
+  int16_t btnStyle = 0, btnLook = 0;
+};
+
+// An edit box's answer: the button answered (ok for the first) and the text as edited,
+// whichever the answer.
+struct EditBoxResult : ButtonsAnswer {
+  int16_t button = 0;
+  std::vector<std::string> lines{};
+};
+
+// Runs txw::EditBox.
+EditBoxResult EditBox(EditBoxOptions options);
 
 // txw::PauseBox's arguments by name: a box like DialogOptions' with a countdown of `seconds`
 // in hiFore on hiBack.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "lib/txwinlib/edit_box.h"
 #include "lib/txwinlib/mixed_gauge.h"
 #include "lib/txwinlib/pause_box.h"
 #include "platform/keyboard/keyboard.h"
@@ -44,6 +45,27 @@ TEST_F(UiFormsTest, FormBoxDrawsAsTheRoutineAndReturnsTheFields) {
   std::string title = "Member";
   FormBox(15, 5, 65, 20, lines, 0, 0, fore, back, frame, shadow, effect, title, items, 1, 0, 0,
           exitKey);
+  EXPECT_EQ(drawn, Screen());
+  EXPECT_EQ(answer.look.title, title);
+}
+
+TEST_F(UiFormsTest, EditBoxDrawsAsTheRoutineAndReturnsTheText) {
+  Blank();
+  host_.UntilWaiting().Type("x").Key(13).Key(9).Key(9).Key(13);
+  const ui::EditBoxResult answer = ui::EditBox({.lines = {"one", "two"}, .title = "Notes"});
+  EXPECT_FALSE(answer.ok);
+  EXPECT_EQ(answer.button, 1);
+  EXPECT_EQ(answer.exitKey, 13);
+  EXPECT_EQ(answer.lines, (std::vector<std::string>{"x", "one", "two"}));
+  const std::vector<uint8_t> drawn = Screen();
+
+  Blank();
+  host_.UntilWaiting().Type("x").Key(13).Key(9).Key(9).Key(13);
+  std::vector<std::string> lines{"one", "two"};
+  int16_t fore = 0, back = 7, frame = 8, shadow = -1, effect = 0, exitKey = 0;
+  std::string title = "Notes";
+  EditBox(10, 4, 70, 20, lines, fore, back, frame, shadow, effect, title, {"OK", "Cancel"}, 1, 1, 0,
+          0, exitKey);
   EXPECT_EQ(drawn, Screen());
   EXPECT_EQ(answer.look.title, title);
 }
