@@ -13,17 +13,11 @@ namespace app {
 
 namespace {
 
-// The current drive and its current directory.
-struct DosPlace {
-  uint8_t drive = 0;
+// Whether the current drive or its current directory differs from where the program started.
+bool MovedFrom(const pc::Machine::DosStart& start, const pc::Dos& dos) {
   std::string directory;
-  friend bool operator==(const DosPlace&, const DosPlace&) = default;
-};
-
-DosPlace CurrentPlace(const pc::Dos& dos) {
-  DosPlace place{dos.CurrentDrive(), {}};
-  dos.CurrentDirectory(0, place.directory);
-  return place;
+  dos.CurrentDirectory(0, directory);
+  return dos.CurrentDrive() != start.drive || directory != start.directory;
 }
 
 }  // namespace
@@ -57,7 +51,6 @@ TerminalRun RunOnTerminal(const host::TerminalOptions& options, pc::MachineConfi
   {
     pc::Machine machine(*terminal, std::move(config));
     pc::MachineScope scope(machine);
-    const DosPlace start = CurrentPlace(machine.dos());
     try {
       run.code = program();
     } catch (const pc::ProgramExit& exit) {
@@ -65,8 +58,11 @@ TerminalRun RunOnTerminal(const host::TerminalOptions& options, pc::MachineConfi
     }
     // A screen that stays on the terminal is shown as the program left it.
     if (options.keepScreen) machine.Sleep(std::chrono::nanoseconds::zero());
-    run.finalDirectory = machine.dos().HostDirectory();
-    run.moved = !(CurrentPlace(machine.dos()) == start);
+    // A program that never reached DOS stayed where it started.
+    if (const std::optional<pc::Machine::DosStart>& start = machine.DosStarted()) {
+      run.finalDirectory = machine.dos().HostDirectory();
+      run.moved = MovedFrom(*start, machine.dos());
+    }
   }
   run.plainOutputError = terminal->FinishPlainOutput();
   return run;

@@ -25,7 +25,8 @@ std::optional<host::TerminalOptions> TerminalOptionsFromEnvironment(
 // How a program run on the terminal ended.
 struct TerminalRun {
   int code = 0;
-  std::filesystem::path finalDirectory;  // the host directory of the current DOS directory
+  // The host directory of the current DOS directory; empty when the program never reached DOS.
+  std::filesystem::path finalDirectory;
   bool moved = false;  // the program changed the current drive or its current directory
   // The error (an errno value) that plain lines met on an output that is not a terminal.
   int plainOutputError = 0;

@@ -27,10 +27,10 @@ Machine::Machine(Host& host, MachineConfig config)
       printers_(std::move(config.printers)),
       commArea_(memory_, std::move(config.commAreaFile)),
       environment_(std::move(config.environment)),
-      randomSeed_(config.randomSeed) {
+      randomSeed_(config.randomSeed),
+      startDirectory_(std::move(config.startDirectory)) {
   dos_.SetVersion(config.dosVersion);
   if (!config.mediaIdDirectory.empty()) dos_.KeepMediaIdsIn(config.mediaIdDirectory);
-  if (!config.startDirectory.empty()) dos_.AdoptHostDirectory(config.startDirectory);
   bios_.RefreshTicks();
   clock_->TakeWatched();
   const ScreenView start = View();
@@ -43,6 +43,16 @@ Machine::~Machine() = default;
 
 Host& Machine::host() {
   return *clock_;
+}
+
+Dos& Machine::dos() {
+  if (!dosStart_) {
+    if (!startDirectory_.empty()) dos_.AdoptHostDirectory(startDirectory_);
+    std::string directory;
+    dos_.CurrentDirectory(0, directory);
+    dosStart_ = DosStart{dos_.CurrentDrive(), std::move(directory)};
+  }
+  return dos_;
 }
 
 LocalDateTime Machine::Now() {

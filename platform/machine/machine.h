@@ -34,7 +34,8 @@ struct MachineConfig {
   bool mouseDriver = true;
   Environment environment;
   // The host directory the program starts in; it becomes the current drive and directory
-  // when a drive maps it, else C: at its root is current.
+  // when a drive maps it, else C: at its root is current. It is looked up when the program
+  // first reaches DOS, so that a program that never does reads no directory.
   std::filesystem::path startDirectory;
   // The host device of each printer port, 0 = LPT1.
   std::array<std::filesystem::path, PrinterPorts::kPorts> printers = PrinterPorts::DefaultDevices();
@@ -74,7 +75,15 @@ class Machine final : public svc::Pc, private InputSink {
   Console& console() override { return console_; }
   Keyboard& keyboard() override { return keyboard_; }
   MouseDriver& mouse() override { return mouse_; }
-  Dos& dos() override { return dos_; }
+  // The first call makes the start directory current (see MachineConfig).
+  Dos& dos() override;
+  // Where the start directory put the program: the current drive (0 = A) and its directory as
+  // DOS gives it, before the program changed anything. Nothing while it has not reached DOS.
+  struct DosStart {
+    uint8_t drive = 0;
+    std::string directory;
+  };
+  const std::optional<DosStart>& DosStarted() const { return dosStart_; }
   Bios& bios() { return bios_; }
   PrinterPorts& printers() override { return printers_; }
   CommAreaStore& commArea() override { return commArea_; }
@@ -154,6 +163,8 @@ class Machine final : public svc::Pc, private InputSink {
   std::chrono::nanoseconds musicEnd_{};  // when the tunes played so far end
   RandomGenerator random_;
   std::optional<uint64_t> randomSeed_;
+  std::filesystem::path startDirectory_;  // made current at the first use of dos_
+  std::optional<DosStart> dosStart_;
 
   IdlePolicy idle_;
   std::chrono::nanoseconds lastPollEnd_{};

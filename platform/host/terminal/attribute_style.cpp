@@ -1,6 +1,7 @@
 #include "platform/host/terminal/attribute_style.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace host {
@@ -45,14 +46,12 @@ void AddMonochrome(std::vector<int>& flags, uint8_t attribute) {
   if (look.underline) flags.push_back(4);
 }
 
-// The table entry of each VGA colour, worked out once.
-const std::array<int, 16>& VgaEntries256() {
-  static const std::array<int, 16> entries = [] {
-    std::array<int, 16> nearest{};
-    for (std::size_t c = 0; c < nearest.size(); ++c) nearest[c] = Nearest256(kVgaPalette[c]);
-    return nearest;
-  }();
-  return entries;
+// The table entry of a VGA colour, worked out at its first use.
+int VgaEntry256(int colour) {
+  static std::array<int, 16> entries{};  // 0: not worked out yet (the entries start at 16)
+  int& entry = entries[static_cast<std::size_t>(colour)];
+  if (entry == 0) entry = Nearest256(kVgaPalette[static_cast<std::size_t>(colour)]);
+  return entry;
 }
 
 SgrParts MakeParts(uint8_t attribute, ColourDepth depth) {
@@ -68,10 +67,8 @@ SgrParts MakeParts(uint8_t attribute, ColourDepth depth) {
       parts.background = std::to_string(40 + AnsiColour(background));
       break;
     case ColourDepth::kAnsi256:
-      parts.foreground =
-          "38;5;" + std::to_string(VgaEntries256()[static_cast<std::size_t>(foreground)]);
-      parts.background =
-          "48;5;" + std::to_string(VgaEntries256()[static_cast<std::size_t>(background)]);
+      parts.foreground = "38;5;" + std::to_string(VgaEntry256(foreground));
+      parts.background = "48;5;" + std::to_string(VgaEntry256(background));
       break;
     case ColourDepth::kTrueColour:
       parts.foreground = Rgb24(38, kVgaPalette[static_cast<std::size_t>(foreground)]);
@@ -82,20 +79,13 @@ SgrParts MakeParts(uint8_t attribute, ColourDepth depth) {
   return parts;
 }
 
-// The parts of every attribute in each depth, worked out once: a frame asks for them at each
-// colour change it weighs.
+// The parts of an attribute in a depth, worked out at its first use: a frame asks for them at
+// each colour change it weighs, and a run uses a few attributes in one depth.
 const SgrParts& PartsOf(uint8_t attribute, ColourDepth depth) {
-  using Table = std::array<SgrParts, 256>;
-  static const std::array<Table, 4> tables = [] {
-    std::array<Table, 4> all;
-    for (std::size_t d = 0; d < all.size(); ++d) {
-      for (std::size_t a = 0; a < 256; ++a) {
-        all[d][a] = MakeParts(static_cast<uint8_t>(a), static_cast<ColourDepth>(d));
-      }
-    }
-    return all;
-  }();
-  return tables[static_cast<std::size_t>(depth)][attribute];
+  static std::array<std::array<std::optional<SgrParts>, 256>, 4> made;
+  std::optional<SgrParts>& parts = made[static_cast<std::size_t>(depth)][attribute];
+  if (!parts) parts = MakeParts(attribute, depth);
+  return *parts;
 }
 
 void Add(std::string& parameters, std::string_view parameter) {

@@ -9,6 +9,7 @@
 
 #include "platform/services/pc.h"
 #include "tests/support/machine_test.h"
+#include "tests/support/temp_tree.h"
 
 namespace pc {
 namespace {
@@ -311,6 +312,25 @@ TEST_F(MachineServicesTest, MouseCursorPositionReachesTheView) {
   EXPECT_TRUE(view.mouse.visible);
   EXPECT_EQ(view.mouse.row, 5);
   EXPECT_EQ(view.mouse.column, 12);
+}
+
+// The start directory is looked up when the program first reaches DOS: one that never does
+// reads no directory, and one that does starts where the directory then stands.
+TEST(MachineDosTest, TheStartDirectoryIsLookedUpAtTheFirstUseOfDos) {
+  txwtest::TempTree tree;
+  host::HeadlessHost host;
+  Machine machine(host, tree.DriveConfig("C", "C/GT"));
+  EXPECT_FALSE(machine.DosStarted());
+  tree.Dir("C/GT");  // made after the machine
+  std::string directory;
+  ASSERT_EQ(machine.dos().CurrentDirectory(0, directory), DosError::kNone);
+  EXPECT_EQ(directory, "GT");
+  ASSERT_TRUE(machine.DosStarted());
+  EXPECT_EQ(machine.DosStarted()->drive, 2);
+  EXPECT_EQ(machine.DosStarted()->directory, "GT");
+  // Where it started stays as it was when the program moves.
+  ASSERT_EQ(machine.dos().ChangeDirectory("\\"), DosError::kNone);
+  EXPECT_EQ(machine.DosStarted()->directory, "GT");
 }
 
 // The scope installs the machine both for programs (machine()) and as the PC the services and
