@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <exception>
-#include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -159,7 +158,8 @@ int RunPeer(txwcmd::Personality personality, const std::vector<std::string>& arg
     program.mouse = program.mouse && box.request.options.mouse;
   }
   program.run = [personality, boxes, output = program.output, problems = program.problems] {
-    return txwcmd::RunPeerBoxes(personality, boxes, *output, std::cin, *problems);
+    txwcmd::LineSource input(STDIN_FILENO);
+    return txwcmd::RunPeerBoxes(personality, boxes, *output, input, *problems);
   };
   const int failed = status(kPeerError, true);
   // The programs say nothing of a gauge's bad lines.

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "lib/numbers/read_number.h"
+#include "lib/numbers/rounding.h"
 #include "lib/text/text_case.h"
 #include "platform/dos/media_id.h"
 #include "platform/services/dos.h"
@@ -20,7 +21,7 @@ constexpr std::size_t kLabelBytes = pc::media_id::kLabelBytes;
 // The number read as a whole number, its low 32 bits in two's complement.
 uint32_t Low32Bits(double value) {
   constexpr double kLimit = 9.2e18;
-  const double rounded = std::nearbyint(std::fmax(-kLimit, std::fmin(kLimit, value)));
+  const double rounded = NearestEven(std::fmax(-kLimit, std::fmin(kLimit, value)));
   return static_cast<uint32_t>(static_cast<uint64_t>(static_cast<int64_t>(rounded)));
 }
 

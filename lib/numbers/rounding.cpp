@@ -19,8 +19,18 @@ int32_t Saturated(double whole) {
 
 }  // namespace
 
+double NearestEven(double value) {
+  // From 2^52 on every double is whole. Below it, adding and taking away 2^52 leaves the value
+  // rounded to the nearest whole number by the processor's own rounding, halves to even.
+  constexpr double kWholeFrom = 4503599627370496.0;
+  if (!(std::fabs(value) < kWholeFrom)) return value;
+  const double whole =
+      value < 0 ? (value - kWholeFrom) + kWholeFrom : (value + kWholeFrom) - kWholeFrom;
+  return std::copysign(whole, value);
+}
+
 int32_t Rnd(double value) {
-  return Saturated(std::nearbyint(value));
+  return Saturated(NearestEven(value));
 }
 
 int32_t Floor(double value) {

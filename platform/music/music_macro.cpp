@@ -9,6 +9,35 @@ namespace {
 
 constexpr int kSemitones[] = {9, 11, 0, 2, 4, 5, 7};  // A to G from C
 constexpr double kLongestTune = 24 * 3600e9;          // nanoseconds
+// The equal-tempered steps within an octave: 2^(k/12) for k = 0 to 11.
+constexpr double kStepRatios[] = {1.0,
+                                  1.0594630943592953,
+                                  1.122462048309373,
+                                  1.189207115002721,
+                                  1.2599210498948732,
+                                  1.3348398541700344,
+                                  1.4142135623730951,
+                                  1.4983070768766815,
+                                  1.5874010519681994,
+                                  1.681792830507429,
+                                  1.7817974362806785,
+                                  1.8877486253633868};
+
+// The frequency of note number `number` (1 to 84), number 46 being the A of 440 Hz.
+double NoteFrequency(int number) {
+  const int fromA = number - 46;
+  const int step = ((fromA % 12) + 12) % 12;
+  double frequency = 440.0 * kStepRatios[step];
+  for (int octave = (fromA - step) / 12; octave > 0; --octave) frequency *= 2;
+  for (int octave = (fromA - step) / 12; octave < 0; ++octave) frequency /= 2;
+  return frequency;
+}
+
+// A time in nanoseconds to the nearest whole one (the times are never negative).
+std::chrono::nanoseconds WholeNanoseconds(double ns) {
+  const double whole = std::floor(ns);
+  return std::chrono::nanoseconds(static_cast<int64_t>(whole) + (ns - whole >= 0.5 ? 1 : 0));
+}
 
 // Reads a tune, keeping the time from its start exactly so rounding never accumulates.
 class TuneReader {
@@ -178,15 +207,16 @@ class TuneReader {
 
   void Note(std::size_t start, int number, int length, int dots) {
     const double whole = 240.0e9 / settings_.tempo;  // a whole note in nanoseconds
-    const double span = whole / length * std::pow(1.5, dots);
+    double span = whole / length;
+    for (int dot = 0; dot < dots; ++dot) span *= 1.5;
     // Enough dots would take the time past what a clock can count.
     if (time_ + span > kLongestTune) return Fail(start, "the tune would last over a day");
     double part = 7.0 / 8.0;
     if (settings_.style == MusicSettings::Style::kLegato) part = 1.0;
     if (settings_.style == MusicSettings::Style::kStaccato) part = 3.0 / 4.0;
-    const auto at = [](double ns) { return std::chrono::nanoseconds(std::llround(ns)); };
+    const auto at = WholeNanoseconds;
     MusicNote note;
-    note.frequency = number == 0 ? 0.0 : 440.0 * std::pow(2.0, (number - 46) / 12.0);
+    note.frequency = number == 0 ? 0.0 : NoteFrequency(number);
     note.duration = at(time_ + span) - at(time_);
     note.sounding =
         number == 0 ? std::chrono::nanoseconds::zero() : at(time_ + span * part) - at(time_);

@@ -1,8 +1,8 @@
 #include "app/txw/commands/gauge.h"
 
+#include <unistd.h>
+
 #include <algorithm>
-#include <iostream>
-#include <istream>
 #include <string>
 #include <vector>
 
@@ -117,12 +117,12 @@ std::string_view GaugeOptionsHelp() {
 
 }  // namespace
 
-int RunGauge(const GaugeOptions& o, std::istream& input, std::vector<std::string>& problems) {
+int RunGauge(const GaugeOptions& o, LineSource& input, std::vector<std::string>& problems) {
   GaugeScreen gauge(o);
   gauge.Draw(o.effect);
   ShowNow();
   GaugeFeed feed;
-  for (std::string line; std::getline(input, line);) {
+  for (std::string line; input.Next(line);) {
     if (std::optional<GaugeUpdate> update = feed.Take(line)) {
       gauge.Update(std::move(*update));
       ShowNow();
@@ -149,7 +149,8 @@ Command GaugeCommand() {
         program.mouse = false;
         program.readsInput = true;
         program.run = [options, problems = program.problems] {
-          return RunGauge(options, std::cin, *problems);
+          LineSource input(STDIN_FILENO);
+          return RunGauge(options, input, *problems);
         };
         return program;
       },

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <istream>
 #include <string>
 #include <vector>
 
 #include "app/txw/commands/box_options.h"
+#include "app/txw/commands/input_lines.h"
 
 namespace txwcmd {
 
@@ -22,6 +22,6 @@ GaugeOptions ParseGauge(const std::vector<std::string>& args);
 // end (GaugeFeed), showing each update at once; returns exit status 0. A new message is wrapped
 // and cut to what the box holds, and without --box the box is made anew around it. The bad
 // lines go into `problems`.
-int RunGauge(const GaugeOptions& options, std::istream& input, std::vector<std::string>& problems);
+int RunGauge(const GaugeOptions& options, LineSource& input, std::vector<std::string>& problems);
 
 }  // namespace txwcmd

@@ -63,6 +63,35 @@ std::vector<Span> ReadLines(int fd, std::string& text, bool keepEmpty, std::size
   return lines;
 }
 
+bool LineSource::Next(std::string& line) {
+  for (;;) {
+    const std::size_t end = pending_.find('\n', start_);
+    if (end != std::string::npos) {
+      line.assign(pending_, start_, end - start_);
+      start_ = end + 1;
+      return true;
+    }
+    if (ended_) {
+      if (start_ >= pending_.size()) return false;
+      line.assign(pending_, start_);
+      start_ = pending_.size();
+      return true;
+    }
+    pending_.erase(0, start_);
+    start_ = 0;
+    char chunk[4096];
+    ssize_t n = 0;
+    do {
+      n = read(fd_, chunk, sizeof chunk);
+    } while (n < 0 && errno == EINTR);
+    if (n <= 0) {
+      ended_ = true;
+    } else {
+      pending_.append(chunk, static_cast<std::size_t>(n));
+    }
+  }
+}
+
 int InputOf(int standardInput) {
   if (isatty(standardInput) == 1) {
     throw UsageError{

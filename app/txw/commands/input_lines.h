@@ -18,6 +18,22 @@ struct Span {
 std::vector<Span> ReadLines(int fd, std::string& text, bool keepEmpty, std::size_t maxLines,
                             std::size_t maxLineBytes);
 
+// The lines of a file descriptor one at a time, as they arrive: input that a box takes in while
+// it is shown (a gauge's percentages, a program's output).
+class LineSource {
+ public:
+  explicit LineSource(int fd) : fd_(fd) {}
+  // The next line without its newline, a last line that has none included; false at the end
+  // of the input, and on a read error, which ends it too.
+  bool Next(std::string& line);
+
+ private:
+  int fd_;
+  std::string pending_;  // what has been read past the lines given so far
+  std::size_t start_ = 0;
+  bool ended_ = false;
+};
+
 // The descriptor, when it is no terminal: a terminal is refused with UsageError rather than
 // waited on, since nobody types the items there.
 int InputOf(int standardInput);

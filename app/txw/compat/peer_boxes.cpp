@@ -179,7 +179,7 @@ int RunInputBox(Personality p, const BoxRequest& r, std::string& answer) {
   return status;
 }
 
-int RunGaugeBox(Personality p, const BoxRequest& r, std::istream& input,
+int RunGaugeBox(Personality p, const BoxRequest& r, LineSource& input,
                 std::vector<std::string>& problems) {
   GaugeOptions o;
   o.percent = static_cast<int16_t>(r.percent);
@@ -412,10 +412,10 @@ StreamWindow OpenStreamWindow(Personality p, const BoxRequest& r, bool button) {
 
 // dialog's progress box shows the lines of standard input as they come and ends with it; the
 // program box then waits for its OK (Enter 0, Esc 255).
-int RunStreamBox(Personality p, const BoxRequest& r, std::istream& input) {
+int RunStreamBox(Personality p, const BoxRequest& r, LineSource& input) {
   const bool button = r.kind == BoxKind::kProgramBox;
   StreamWindow w = OpenStreamWindow(p, r, button);
-  for (std::string line; std::getline(input, line);) w.Add(line);
+  for (std::string line; input.Next(line);) w.Add(line);
   if (!button) return 0;
   // The box again as a choice of one answer, its rows as the message's lines.
   std::vector<std::string> lines = w.layout.lines;
@@ -623,7 +623,7 @@ bool GivesText(BoxKind kind) {
   }
 }
 
-int RunBox(Personality p, const PeerBox& box, std::string& answer, std::istream& input,
+int RunBox(Personality p, const PeerBox& box, std::string& answer, LineSource& input,
            std::vector<std::string>& problems) {
   const BoxRequest& r = box.request;
   switch (r.kind) {
@@ -674,7 +674,7 @@ int RunBox(Personality p, const PeerBox& box, std::string& answer, std::istream&
 
 }  // namespace
 
-int RunPeerBox(Personality p, const PeerBox& box, std::string& answer, std::istream& input,
+int RunPeerBox(Personality p, const PeerBox& box, std::string& answer, LineSource& input,
                std::vector<std::string>& problems) {
   DrawBacktitle(box.request.options);
   // dialog's --timeout: the boxes that follow their input, and the pause, keep no count.
@@ -689,7 +689,7 @@ int RunPeerBox(Personality p, const PeerBox& box, std::string& answer, std::istr
 }
 
 int RunPeerBoxes(Personality p, const std::vector<PeerBox>& boxes, std::string& answer,
-                 std::istream& input, std::vector<std::string>& problems) {
+                 LineSource& input, std::vector<std::string>& problems) {
   int status = 0;
   for (const PeerBox& box : boxes) {
     std::string own;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <istream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/txw/commands/input_lines.h"
 #include "app/txw/commands/view_text.h"
 #include "app/txw/compat/peer_command_line.h"
 
@@ -31,13 +31,13 @@ std::vector<PeerBox> PreparePeerBoxes(const std::vector<BoxRequest>& requests);
 // With dialog's --sleep N the box stays N seconds more. With dialog's --timeout N a box left
 // N seconds without a key or the mouse ends as with Esc and gives 5 (a pause, a gauge and a
 // progress box keep no count).
-int RunPeerBox(Personality personality, const PeerBox& box, std::string& answer,
-               std::istream& input, std::vector<std::string>& problems);
+int RunPeerBox(Personality personality, const PeerBox& box, std::string& answer, LineSource& input,
+               std::vector<std::string>& problems);
 
 // Runs the boxes in order, as dialog runs chained boxes, up to the first that is not answered
 // with OK; their answers go into `answer`, dialog's --separate-widget text (a tab by default)
 // between them. Returns the status of the last box run.
 int RunPeerBoxes(Personality personality, const std::vector<PeerBox>& boxes, std::string& answer,
-                 std::istream& input, std::vector<std::string>& problems);
+                 LineSource& input, std::vector<std::string>& problems);
 
 }  // namespace txwcmd

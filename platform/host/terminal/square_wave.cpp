@@ -5,8 +5,11 @@
 namespace host {
 
 std::vector<int16_t> SquareWave(std::span<const pc::MusicNote> notes, int rate, int16_t amplitude) {
+  // The sample nearest to a time (never negative), a half rounded up.
   const auto sampleAt = [rate](std::chrono::nanoseconds t) {
-    return static_cast<std::size_t>(std::llround(static_cast<double>(t.count()) * rate / 1e9));
+    const double at = static_cast<double>(t.count()) * rate / 1e9;
+    const double whole = std::floor(at);
+    return static_cast<std::size_t>(whole) + (at - whole >= 0.5 ? 1 : 0);
   };
   std::vector<int16_t> samples;
   std::chrono::nanoseconds start{};

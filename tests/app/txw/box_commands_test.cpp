@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "platform/keyboard/keyboard.h"
 #include "platform/toolkit/screen_ops.h"
 #include "tests/lib/txwinlib/dialog_fixture.h"
+#include "tests/support/input_source.h"
 
 namespace txwcmd {
 namespace {
@@ -159,8 +159,37 @@ TEST_F(BoxCommandRunTest, TheDefaultInputBoxHoldsTheLinesTheFieldAndTheButtons) 
   EXPECT_EQ(RunInput(ParseInput({"--initial", "Ann", "Your name:"}), printed), 0);
 }
 
+// A box's input is taken a line at a time as it arrives, from a file or a pipe alike.
+TEST(LineSourceTest, GivesEachLineAsItsNewlineEndsIt) {
+  const std::string longLine(10000, 'x');  // past one read
+  const struct {
+    std::string text;
+    std::vector<std::string> lines;
+  } kCases[] = {
+      {"", {}},
+      {"25\n50\n", {"25", "50"}},
+      {"25\n\n50", {"25", "", "50"}},  // an empty line kept, the last one without its newline
+      {"\n", {""}},
+      {"50\r\n", {"50\r"}},  // what follows the newline's removal is the reader's business
+      {longLine + "\nXXX\n", {longLine, "XXX"}},
+  };
+  for (const auto& c : kCases) {
+    for (const bool pipe : {false, true}) {
+      const txwtest::FileWith file(c.text);
+      const txwtest::PipeWith piped(c.text);
+      LineSource source(pipe ? piped.fd() : file.fd());
+      std::vector<std::string> lines;
+      for (std::string line; source.Next(line);) lines.push_back(line);
+      EXPECT_EQ(lines, c.lines) << (pipe ? "pipe: " : "file: ") << c.text.substr(0, 20);
+      std::string line;
+      EXPECT_FALSE(source.Next(line)) << "the end stays the end";
+    }
+  }
+}
+
 TEST_F(BoxCommandRunTest, TheGaugeFollowsItsInputAndNamesTheBadLines) {
-  std::istringstream input("25\nlots\n50\nXXX\n75\nSecond stage\nXXX\n");
+  const txwtest::FileWith lines("25\nlots\n50\nXXX\n75\nSecond stage\nXXX\n");
+  LineSource input(lines.fd());
   std::vector<std::string> problems;
   EXPECT_EQ(RunGauge(ParseGauge({"First stage"}), input, problems), 0);
   EXPECT_EQ(problems, std::vector<std::string>{"gauge: line 2: \"lots\" is no percentage 0-100"});

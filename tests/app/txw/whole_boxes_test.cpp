@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "app/txw/commands/gauge.h"
 #include "platform/video/code_page_437.h"
 #include "tests/support/box_check.h"
+#include "tests/support/input_source.h"
 #include "tests/support/machine_test.h"
 #include "tests/support/temp_tree.h"
 
@@ -194,7 +194,8 @@ TEST_F(WholeBoxesTest, EveryCommandDrawsWholeBoxesOrRefusesUpFront) {
     Script(row.args[0], shown);
     if (row.args[0] == "gauge") {
       // Its percentages come from standard input: one, then the end.
-      std::istringstream percentages("50\n");
+      const txwtest::FileWith lines("50\n");
+      LineSource percentages(lines.fd());
       std::vector<std::string> problems;
       RunGauge(ParseGauge(Args(row.args.begin() + 1, row.args.end())), percentages, problems);
     } else {

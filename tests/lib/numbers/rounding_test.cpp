@@ -35,5 +35,40 @@ TEST(RoundingTest, RndAndFloorSaturateOutsideTheRange) {
   }
 }
 
+// The library rounds without the maths library; it must agree with the standard's nearbyint in
+// the default rounding mode, the sign of zero included.
+TEST(RoundingTest, NearestEvenAgreesWithNearbyint) {
+  constexpr double kWholeFrom = 4503599627370496.0;  // 2^52
+  const double cases[] = {
+      0.0,
+      -0.0,
+      0.5,
+      1.5,
+      2.5,
+      -0.5,
+      -1.5,
+      -0.4,
+      0.49999999999999994,
+      1.0000000000000002,
+      kWholeFrom - 0.5,
+      kWholeFrom - 1.5,
+      -(kWholeFrom - 0.5),
+      kWholeFrom,
+      kWholeFrom + 1,
+      1e300,
+      -1e300,
+      32767.5,
+      -32768.5,
+      INFINITY,
+      -INFINITY,
+  };
+  for (const double value : cases) {
+    const double expected = std::nearbyint(value);
+    EXPECT_EQ(NearestEven(value), expected) << value;
+    EXPECT_EQ(std::signbit(NearestEven(value)), std::signbit(expected)) << value;
+  }
+  EXPECT_TRUE(std::isnan(NearestEven(NAN)));
+}
+
 }  // namespace
 }  // namespace txw

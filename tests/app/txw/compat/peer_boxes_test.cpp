@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "platform/services/key.h"
 #include "tests/lib/txwinlib/dialog_fixture.h"
 #include "tests/support/box_check.h"
+#include "tests/support/input_source.h"
 #include "tests/support/temp_tree.h"
 
 namespace txwcmd {
@@ -36,7 +36,8 @@ class PeerBoxTest : public txwtest::DialogTest {
     // Each run starts on a blank screen, as the program does.
     svc::Console().SetColours(7, 0);
     svc::Console().Clear();
-    std::istringstream in(input);
+    const txwtest::FileWith lines(input);
+    LineSource in(lines.fd());
     std::vector<std::string> problems;
     const int status = RunPeerBoxes(p, PreparePeerBoxes(line.boxes), answer, in, problems);
     return status;
