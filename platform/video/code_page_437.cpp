@@ -163,6 +163,14 @@ char GlyphAscii(uint8_t character) {
   return static_cast<char>(character);
 }
 
+char LineAscii(uint8_t character) {
+  constexpr uint8_t kFirstLine = 179, kLastLine = 218;
+  if (character < kFirstLine || character > kLastLine) return 0;
+  if (character == 196 || character == 205) return '-';
+  if (character == 179 || character == 186) return '|';
+  return '+';
+}
+
 std::optional<uint8_t> UnicodeToCp437(char32_t codePoint) {
   if (codePoint == 0) return std::nullopt;
   const auto& table = TheTables().byCodePoint;

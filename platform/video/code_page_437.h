@@ -14,6 +14,9 @@ std::string_view GlyphUtf8(uint8_t character);
 // A readable one-column ASCII stand-in for a code page 437 byte, for terminals that cannot show
 // UTF-8: accented letters lose their accents, lines become - = | and +, shades and blocks #.
 char GlyphAscii(uint8_t character);
+// The ASCII line that stands for a box-drawing glyph (179 to 218): '-' for the lines along, '|'
+// for the lines across, '+' for the corners, tees and crosses; 0 for any other character.
+char LineAscii(uint8_t character);
 
 // The code page 437 byte whose glyph is the Unicode code point, if there is one.
 std::optional<uint8_t> UnicodeToCp437(char32_t codePoint);

@@ -68,10 +68,9 @@ FrameRenderer::FrameRenderer(GlyphSet glyphs, ColourDepth colours, TerminalSize 
     : glyphs_(glyphs), colours_(colours), sequences_(sequences), terminal_(terminal) {
   for (int c = 0; c < 256; ++c) {
     const auto character = static_cast<uint8_t>(c);
-    blank_[character] = glyphs == GlyphSet::kUtf8 ? pc::GlyphUtf8(character) == " "
-                                                  : pc::GlyphAscii(character) == ' ';
-    glyphBytes_[character] =
-        static_cast<uint8_t>(glyphs == GlyphSet::kUtf8 ? pc::GlyphUtf8(character).size() : 1);
+    const bool ascii = glyphs == GlyphSet::kAscii || LineOf(character) != 0;
+    blank_[character] = ascii ? pc::GlyphAscii(character) == ' ' : pc::GlyphUtf8(character) == " ";
+    glyphBytes_[character] = static_cast<uint8_t>(ascii ? 1 : pc::GlyphUtf8(character).size());
   }
 }
 
@@ -621,11 +620,17 @@ void FrameRenderer::SetBlankLook(Draft& draft, uint8_t attribute) const {
   if (to >= 0) SetAttribute(draft, static_cast<uint8_t>(to));
 }
 
+char FrameRenderer::LineOf(uint8_t character) const {
+  return glyphs_ == GlyphSet::kUtf8AsciiLines ? pc::LineAscii(character) : 0;
+}
+
 void FrameRenderer::AddGlyph(std::string& out, uint8_t character) const {
-  if (glyphs_ == GlyphSet::kUtf8) {
-    out += pc::GlyphUtf8(character);
-  } else {
+  if (const char line = LineOf(character)) {
+    out += line;
+  } else if (glyphs_ == GlyphSet::kAscii) {
     out += pc::GlyphAscii(character);
+  } else {
+    out += pc::GlyphUtf8(character);
   }
 }
 

@@ -17,6 +17,8 @@ namespace host {
 enum class GlyphSet {
   kUtf8,   // code page 437 as UTF-8
   kAscii,  // one ASCII stand-in per glyph, for a locale without UTF-8
+  // As kUtf8, but the box-drawing glyphs drawn with - | and + (dialog's --ascii-lines).
+  kUtf8AsciiLines,
 };
 
 // Turns screens into the bytes that bring a terminal from what it shows to the new screen:
@@ -187,6 +189,8 @@ class FrameRenderer {
   void SetAttribute(Draft& draft, uint8_t attribute) const;
   void SetBlankLook(Draft& draft, uint8_t attribute) const;
   void AddGlyph(std::string& out, uint8_t character) const;
+  // The ASCII line the glyph set draws a box-drawing glyph with; 0 where it draws the glyph.
+  char LineOf(uint8_t character) const;
   void Draw(Draft& draft, Cell cell) const;
 
   GlyphSet glyphs_;

@@ -54,10 +54,10 @@ std::string PlainPresenter::RowText(const pc::ScreenView& view, int row) const {
       if (!text.empty()) text += ' ';
       continue;
     }
-    if (glyphs_ == GlyphSet::kUtf8) {
-      text += pc::GlyphUtf8(character);
-    } else {
+    if (glyphs_ == GlyphSet::kAscii) {
       text += pc::GlyphAscii(character);
+    } else {
+      text += pc::GlyphUtf8(character);
     }
     end = text.size();
   }

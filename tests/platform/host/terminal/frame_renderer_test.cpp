@@ -398,6 +398,30 @@ TEST(FrameRendererTest, EveryGlyphIsDrawnAndNoControlByteSentRaw) {
   for (const char c : frame) EXPECT_LT(static_cast<unsigned char>(c), 0x80);
 }
 
+// dialog's --ascii-lines: the frames' glyphs become - | and +, every other glyph stays.
+TEST(FrameRendererTest, AsciiLinesDrawOnlyTheBoxGlyphsInAscii) {
+  ScreenFixture screen(16, 16);
+  for (int i = 0; i < 256; ++i) {
+    screen.Put(i / 16 + 1, i % 16 + 1, std::string(1, static_cast<char>(i)), 0x07);
+  }
+  FrameRenderer lines(GlyphSet::kUtf8AsciiLines, ColourDepth::kAnsi16, {16, 16});
+  TerminalModel model = Terminal(16, 16);
+  model.Apply(lines.Render(screen.View()));
+  EXPECT_EQ(model.faults(), 0);
+  for (int i = 0; i < 256; ++i) {
+    const auto character = static_cast<uint8_t>(i);
+    const char line = pc::LineAscii(character);
+    EXPECT_EQ(model.At(i / 16 + 1, i % 16 + 1).glyph,
+              line != 0 ? std::string(1, line) : std::string(pc::GlyphUtf8(character)))
+        << i;
+  }
+  EXPECT_EQ(pc::LineAscii(0xC9), '+');  // double top-left corner
+  EXPECT_EQ(pc::LineAscii(0xCD), '-');
+  EXPECT_EQ(pc::LineAscii(0xBA), '|');
+  EXPECT_EQ(pc::LineAscii(0xB2), 0);  // a shade, no line
+  EXPECT_EQ(pc::LineAscii(0xDB), 0);  // the full block of shadows and bars
+}
+
 TEST(FrameRendererTest, TextCursorFollowsTheConsole) {
   ScreenFixture screen;
   FrameRenderer renderer(GlyphSet::kUtf8, ColourDepth::kAnsi16, {25, 80});
