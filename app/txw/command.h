@@ -16,10 +16,13 @@ struct Program {
   std::shared_ptr<std::string> output = std::make_shared<std::string>();
   // What went wrong without stopping the run, each said on standard error afterwards.
   std::shared_ptr<std::vector<std::string>> problems = std::make_shared<std::vector<std::string>>();
-  // The screen stays on the terminal's normal screen when the run ends.
+  // The screen stays on the terminal's normal screen when the run ends, with the cursor on the
+  // line below it, or with cursorBack where it stood before the run.
   bool keepScreen = false;
+  bool cursorBack = false;
   // The run reads standard input, which therefore cannot be the terminal it draws on.
   bool readsInput = false;
+  bool asciiLines = false;  // frames are drawn with - | and + on the terminal
 };
 
 // One subcommand of txw.

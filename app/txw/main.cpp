@@ -81,6 +81,8 @@ int RunProgram(std::string_view name, const txwcmd::Program& program, int answer
   options->controllingTerminal = true;
   options->mouse = config->mouseDriver && program.mouse;
   options->keepScreen = program.keepScreen;
+  options->cursorBack = program.cursorBack;
+  options->asciiLines = program.asciiLines;
   try {
     const int code = app::RunOnTerminal(*options, std::move(*config), program.run).code;
     if (sayProblems) {
@@ -147,15 +149,25 @@ int RunPeer(txwcmd::Personality personality, const std::vector<std::string>& arg
     return status(kPeerError, true);
   }
   txwcmd::Program program;
-  // An info box and a mixed gauge stay on the screen for the script to go on under them.
-  program.keepScreen = boxes.back().request.kind == txwcmd::BoxKind::kInfoBox ||
-                       boxes.back().request.kind == txwcmd::BoxKind::kMixedGauge;
+  // dialog draws on the normal screen and leaves its last box there, the cursor back where it
+  // stood, unless --keep-tite lets it take the alternate screen. whiptail takes the alternate
+  // screen, but an info box and a mixed gauge stay for the script to go on under them.
+  bool keepTite = false;
+  for (const txwcmd::PeerBox& box : boxes) keepTite = keepTite || box.request.options.keepTite;
+  if (personality == txwcmd::Personality::kDialog) {
+    program.keepScreen = !keepTite;
+    program.cursorBack = true;
+  } else {
+    program.keepScreen = boxes.back().request.kind == txwcmd::BoxKind::kInfoBox ||
+                         boxes.back().request.kind == txwcmd::BoxKind::kMixedGauge;
+  }
   for (const txwcmd::PeerBox& box : boxes) {
     const txwcmd::BoxKind kind = box.request.kind;
     program.readsInput = program.readsInput || kind == txwcmd::BoxKind::kGauge ||
                          kind == txwcmd::BoxKind::kProgressBox ||
                          kind == txwcmd::BoxKind::kProgramBox;
     program.mouse = program.mouse && box.request.options.mouse;
+    program.asciiLines = program.asciiLines || box.request.options.asciiLines;
   }
   program.run = [personality, boxes, output = program.output, problems = program.problems] {
     txwcmd::LineSource input(STDIN_FILENO);

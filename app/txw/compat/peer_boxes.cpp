@@ -685,6 +685,11 @@ int RunPeerBox(Personality p, const PeerBox& box, std::string& answer, LineSourc
                                     [&] { return RunBox(p, box, answer, input, problems); });
   // dialog's --sleep: the box stays that long after it has been answered.
   if (box.request.options.sleep > 0) tk::DelayMs(box.request.options.sleep * 1000);
+  // --clear: the box is wiped off once answered, leaving the screen as the run began.
+  if (box.request.options.clear) {
+    svc::Console().SetColours(7, 0);
+    svc::Console().Clear();
+  }
   return status;
 }
 

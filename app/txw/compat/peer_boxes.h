@@ -31,6 +31,7 @@ std::vector<PeerBox> PreparePeerBoxes(const std::vector<BoxRequest>& requests);
 // With dialog's --sleep N the box stays N seconds more. With dialog's --timeout N a box left
 // N seconds without a key or the mouse ends as with Esc and gives 5 (a pause, a gauge and a
 // progress box keep no count).
+// With --clear the screen is cleared once the box is answered.
 int RunPeerBox(Personality personality, const PeerBox& box, std::string& answer, LineSource& input,
                std::vector<std::string>& problems);
 

@@ -521,7 +521,14 @@ std::string PeerHelpText(Personality personality) {
                           ? "2 Help, 3 Extra, 255 Esc or a mistake;\n"
                             "--timeout as Esc, or DIALOG_TIMEOUT's status when that is set"
                           : "255 Esc or a mistake") +
-          ".\n";
+          ".\n" +
+          (personality == Personality::kDialog
+               ? "The last box stays on the terminal's normal screen, the cursor back where it\n"
+                 "stood; --keep-tite takes the alternate screen and gives the screen back as it\n"
+                 "was. --clear wipes each box off once answered; --ascii-lines draws the frames\n"
+                 "with - | and +.\n"
+               : "The screen is given back as it was, but for an info box, which stays; so\n"
+                 "--clear cannot be seen. --fb changes nothing: the buttons are always full.\n");
   return text;
 }
 

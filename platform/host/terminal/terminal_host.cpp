@@ -97,6 +97,7 @@ class TerminalHost final : public Terminal {
   InputDecoder decoder_;
   TerminalOptions::Sound sound_;
   bool keepScreen_;
+  bool cursorBack_;
   std::unique_ptr<TonePlayer> tonePlayer_;  // opened at the first tune
   bool tonePlayerTried_ = false;
   std::optional<TtySession> session_;
@@ -124,7 +125,8 @@ TerminalHost::TerminalHost(const TerminalOptions& options, int inputFd, int outp
                          : nanoseconds::zero()),
       decoder_(options.escDelay),
       sound_(options.sound),
-      keepScreen_(options.keepScreen) {
+      keepScreen_(options.keepScreen),
+      cursorBack_(options.keepScreen && options.cursorBack) {
   const bool keys = isatty(inputFd) == 1;
   inputIsTerminal_ = keys;
   const bool drawing = isatty(outputFd) == 1 && !options.dumbTerminal;
@@ -138,9 +140,11 @@ TerminalHost::TerminalHost(const TerminalOptions& options, int inputFd, int outp
   sigdelset(&waitMask_, SIGCONT);
   if (keys || drawing) {
     session_.emplace(keys ? inputFd : -1, drawing ? outputFd : -1, options.mouse,
-                     !options.keepScreen);
+                     !options.keepScreen, cursorBack_);
   }
-  const GlyphSet glyphs = options.utf8 ? GlyphSet::kUtf8 : GlyphSet::kAscii;
+  const GlyphSet glyphs = !options.utf8        ? GlyphSet::kAscii
+                          : options.asciiLines ? GlyphSet::kUtf8AsciiLines
+                                               : GlyphSet::kUtf8;
   if (drawing) {
     renderer_.emplace(glyphs, DepthOf(options), session_->Size(), SequencesOf(options));
   } else {
@@ -152,7 +156,7 @@ TerminalHost::~TerminalHost() {
   if (presenter_) Write(presenter_->Finish());
   if (renderer_ && keepScreen_) {
     if (heldBack_) Show();
-    Write(renderer_->Below());
+    if (!cursorBack_) Write(renderer_->Below());
   }
   session_.reset();
   sigprocmask(SIG_SETMASK, &runMask_, nullptr);

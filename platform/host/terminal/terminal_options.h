@@ -22,9 +22,10 @@ struct TerminalOptions {
   bool trueColour = false;  // the terminal shows 24-bit colour: draw the exact VGA palette
   // The terminal has the 256-colour table: draw its nearest entries to the VGA palette.
   bool colours256 = false;
-  bool noColour = false;  // draw without colours, as on a monochrome screen
-  bool utf8 = true;       // the locale is UTF-8; otherwise glyphs become ASCII stand-ins
-  bool mouse = true;      // ask the terminal for mouse reports
+  bool noColour = false;    // draw without colours, as on a monochrome screen
+  bool utf8 = true;         // the locale is UTF-8; otherwise glyphs become ASCII stand-ins
+  bool asciiLines = false;  // box-drawing glyphs drawn with - | and +, whatever the locale
+  bool mouse = true;        // ask the terminal for mouse reports
   // The terminal takes no escape sequences (TERM unset, empty or "dumb"): the screen's texts
   // reach it as plain lines, as when the output is not a terminal.
   bool dumbTerminal = false;
@@ -37,6 +38,9 @@ struct TerminalOptions {
   // screen there at the end with the cursor on the line below it (a message that stays after
   // the program, as an info box).
   bool keepScreen = false;
+  // With keepScreen: the cursor goes back at the end to where it stood when the program took
+  // the terminal, as dialog leaves it, rather than to the line below the screen.
+  bool cursorBack = false;
   // How music sounds: not at all, as one bell a tune, or as tones through the default audio
   // device (the bell when the build has no audio support or no device opens).
   enum class Sound { kOff, kBell, kAudio };

@@ -27,6 +27,12 @@ constexpr char kEndUpdate[] = "\x1b[?2026l";
 // The cursor's shape goes back to the terminal's own (DECSCUSR 0).
 constexpr char kRestoreLook[] = "\x1b[0m\x1b[0 q\x1b[?25h";
 constexpr char kNormalScreen[] = "\x1b[?1049l";
+constexpr char kSaveCursor[] =
+    "\x1b"
+    "7";
+constexpr char kRestoreCursor[] =
+    "\x1b"
+    "8";
 
 // Every signal whose default action ends the process: the interrupt keys, kill and hang-up,
 // the faults, and the rest (a closed pipe, timers, user signals, resource limits).
@@ -41,6 +47,7 @@ struct State {
   int outputFd = -1;
   bool mouse = false;
   bool alternateScreen = true;
+  bool cursorBack = false;
   termios saved{};
   termios raw{};
   std::array<struct sigaction, kEndingSignals.size()> previousEnding{};
@@ -63,6 +70,7 @@ void TakeTerminal() noexcept {
   if (state.inputFd >= 0) tcsetattr(state.inputFd, TCSANOW, &state.raw);
   if (state.outputFd >= 0) {
     if (state.alternateScreen) Send(kAlternateScreen);
+    if (state.cursorBack) Send(kSaveCursor);
     Send(kHideCursor);
     if (state.mouse) Send(kMouseOn);
   }
@@ -73,6 +81,7 @@ void GiveBackTerminal(bool midFrame) noexcept {
   if (state.outputFd >= 0) {
     if (midFrame) Send(kEndUpdate);
     if (state.mouse) Send(kMouseOff);
+    if (state.cursorBack) Send(kRestoreCursor);
     Send(kRestoreLook);
     if (state.alternateScreen) Send(kNormalScreen);
   }
@@ -151,7 +160,8 @@ sigset_t HandledSignals() {
 
 }  // namespace
 
-TtySession::TtySession(int inputFd, int outputFd, bool mouse, bool alternateScreen) {
+TtySession::TtySession(int inputFd, int outputFd, bool mouse, bool alternateScreen,
+                       bool cursorBack) {
   if (active) throw std::logic_error("a terminal session is already open");
   state = State{};
   if (inputFd >= 0) {
@@ -174,6 +184,7 @@ TtySession::TtySession(int inputFd, int outputFd, bool mouse, bool alternateScre
   state.outputFd = outputFd;
   state.mouse = mouse && outputFd >= 0 && inputFd >= 0;
   state.alternateScreen = alternateScreen;
+  state.cursorBack = !alternateScreen && cursorBack && outputFd >= 0;
 
   const sigset_t handled = HandledSignals();
   sigset_t previousMask;

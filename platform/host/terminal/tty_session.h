@@ -21,8 +21,10 @@ class TtySession {
  public:
   // inputFd: the terminal to read keys from, or -1. outputFd: the terminal to draw on, or -1
   // for no screen. alternateScreen false draws on the normal screen, which then keeps what was
-  // drawn. Throws std::system_error when the input terminal cannot be set up.
-  TtySession(int inputFd, int outputFd, bool mouse, bool alternateScreen = true);
+  // drawn; cursorBack then puts the cursor back where it stood when the terminal was taken.
+  // Throws std::system_error when the input terminal cannot be set up.
+  TtySession(int inputFd, int outputFd, bool mouse, bool alternateScreen = true,
+             bool cursorBack = false);
   ~TtySession();
   TtySession(const TtySession&) = delete;
   TtySession& operator=(const TtySession&) = delete;

@@ -383,6 +383,47 @@ TEST(PeerEndToEndTest, AWhiptailMenuLoopRunsThrough) {
   EXPECT_EQ(txwtest::Contents(tree / "log"), "parts: core docs\nname: box2\ncopied: 0\nquit\n");
 }
 
+// dialog leaves its last box on the terminal's normal screen with the cursor back where it
+// stood, unless --keep-tite lets it take the alternate screen or --clear wipes the box;
+// whiptail gives the screen back as it was. --ascii-lines draws the frames with - | and +.
+TEST(PeerEndToEndTest, EachProgramLeavesTheScreenAsItsPeerDoes) {
+  const struct {
+    std::string program;  // and its options before the box
+    bool boxStays, linesKept;
+  } cases[] = {
+      {"dialog", true, false},          {"dialog --keep-tite", false, true},
+      {"dialog --clear", false, false}, {"dialog --ascii-lines", true, false},
+      {"whiptail", false, true},
+  };
+  for (const auto& c : cases) {
+    txwtest::TempTree tree;
+    const std::filesystem::path compat = CompatFolder(tree);
+    txwtest::TmuxSession session("PATH=" + ShellQuote(compat.string()) +
+                                     ":$PATH; printf 'first\\nsecond\\n'; " + c.program +
+                                     " --msgbox Hello 0 0; echo after",
+                                 {});
+    ASSERT_TRUE(session.WaitFor("Hello", kPatience)) << c.program << "\n" << session.Capture();
+    const std::string shown = session.Capture();
+    const bool ascii = c.program.find("--ascii-lines") != std::string::npos;
+    EXPECT_EQ(shown.find("+------") != std::string::npos, ascii) << c.program << "\n" << shown;
+    EXPECT_EQ(shown.find("\u2550") != std::string::npos, !ascii) << c.program << "\n" << shown;
+    session.SendKeys("Enter");
+    EXPECT_EQ(session.WaitForExit(kPatience), 0) << c.program;
+    const std::string screen = session.Capture();
+    std::vector<std::string> rows;
+    for (std::size_t start = 0; start <= screen.size();) {
+      const std::size_t end = std::min(screen.find('\n', start), screen.size());
+      rows.push_back(screen.substr(start, end - start));
+      start = end + 1;
+    }
+    ASSERT_GE(rows.size(), 3U) << screen;
+    // The script goes on where it left off: on the third row.
+    EXPECT_EQ(rows[2], "after") << c.program << "\n" << screen;
+    EXPECT_EQ(rows[0] == "first", c.linesKept) << c.program << "\n" << screen;
+    EXPECT_EQ(screen.find("Hello") != std::string::npos, c.boxStays) << c.program << "\n" << screen;
+  }
+}
+
 TEST(PeerEndToEndTest, VersionAndMistakesAnswerWithoutTheTerminal) {
   txwtest::TempTree tree;
   const std::string compat = ShellQuote(CompatFolder(tree).string());
