@@ -90,9 +90,10 @@ MessageLayout ListLayout(Personality p, const BoxRequest& r, int besideRows, int
 }
 
 // The outer box of a list, with its message, drawn and left for the list's window.
-void DrawListFrame(const MessageLayout& layout) {
+void DrawListFrame(const MessageLayout& layout, const PeerOptions& options) {
   BoxOptions o;
   o.box = layout.box;
+  o.shadow = PeerShadow(options);
   o.lines = layout.lines;
   o.title = layout.title;
   RunInfo(o);
@@ -126,7 +127,7 @@ int RunMessage(Personality p, const BoxRequest& r) {
     return RunLongPeerMessage(p, r, layout, {first, second, secondFirst});
   }
   const int16_t mouse = txw::MouseReset() != 0 ? 1 : 0;
-  int16_t fore = 0, back = 7, frame = 8, shadow = -1, effect = 0, exitKey = 0;
+  int16_t fore = 0, back = 7, frame = 8, shadow = PeerShadow(r.options), effect = 0, exitKey = 0;
   const Box& box = layout.box;
   ForgetLastKey();
   const int16_t answer = txw::ButtonRowBox(box.left, box.top, box.right, box.bottom, layout.lines,
@@ -139,7 +140,7 @@ int RunMessage(Personality p, const BoxRequest& r) {
 
 int RunInfoBox(Personality p, const BoxRequest& r) {
   const MessageLayout layout = LayOutMessage(p, r, kInfoRows, 0, 8);
-  DrawListFrame(layout);
+  DrawListFrame(layout, r.options);
   return 0;
 }
 
@@ -159,7 +160,7 @@ int RunInputBox(Personality p, const BoxRequest& r, std::string& answer) {
   MessageLayout layout = LayOutMessage(p, r, kInputRows, 36, std::max(24, buttons.LeastColumns()));
   const Box& b = layout.box;
   const int16_t mouse = txw::MouseReset() != 0 ? 1 : 0;
-  int16_t fore = 0, back = 7, frame = 8, shadow = -1, effect = 0, exitKey = 0;
+  int16_t fore = 0, back = 7, frame = 8, shadow = PeerShadow(r.options), effect = 0, exitKey = 0;
   const int cancel = buttons.IndexOf(kCancelStatus);
   const int16_t chosen = txw::InputRowBox(
       b.left, b.top, b.right, b.bottom, layout.lines, static_cast<int16_t>(layout.lines.size()), 0,
@@ -182,6 +183,7 @@ int RunInputBox(Personality p, const BoxRequest& r, std::string& answer) {
 int RunGaugeBox(Personality p, const BoxRequest& r, LineSource& input,
                 std::vector<std::string>& problems) {
   GaugeOptions o;
+  o.shadow = PeerShadow(r.options);
   o.percent = static_cast<int16_t>(r.percent);
   const MessageLayout layout = LayOutMessage(p, r, kGaugeRows, 41, 8);
   o.lines = layout.lines;
@@ -208,7 +210,7 @@ std::string FirstTime(const std::array<int, 3>& clock) {
 int RunTimeBox(Personality p, const BoxRequest& r, std::string& answer) {
   constexpr int kFieldColumns = 8;
   const MessageLayout layout = LayOutMessage(p, r, kTimeRows, kFieldColumns, 16);
-  DrawListFrame(layout);
+  DrawListFrame(layout, r.options);
   const Box& box = layout.box;
   const auto row = static_cast<int16_t>(box.bottom - 2);
   const auto column =
@@ -234,7 +236,7 @@ int RunPauseBox(Personality p, const BoxRequest& r) {
   const MessageLayout layout = LayOutMessage(p, r, kPauseRows, kButtonColumns, kButtonColumns);
   std::vector<std::string> lines = layout.lines;
   std::string title = layout.title;
-  int16_t fore = 0, back = 7, frame = 8, shadow = -1, effect = 0, exitKey = 0;
+  int16_t fore = 0, back = 7, frame = 8, shadow = PeerShadow(r.options), effect = 0, exitKey = 0;
   const Box& b = layout.box;
   const int16_t answer = txw::PauseBox(
       b.left, b.top, b.right, b.bottom, lines, static_cast<int16_t>(lines.size()), 0, fore, back,
@@ -313,7 +315,8 @@ int RunFormBox(Personality p, const BoxRequest& r, std::string& answer) {
   const int16_t mouse = txw::MouseReset() != 0 ? 1 : 0;
   std::vector<std::string> lines = layout.lines;
   std::string title = layout.title;
-  int16_t fore = 0, back = 7, frame = 8, shadow = -1, effect = 0, exitKey = 0, current = 0;
+  int16_t fore = 0, back = 7, frame = 8, shadow = PeerShadow(r.options), effect = 0, exitKey = 0,
+          current = 0;
   const int cancel = buttons.IndexOf(kCancelStatus);
   const int16_t chosen = txw::FormRowBox(
       b.left, b.top, b.right, b.bottom, lines, static_cast<int16_t>(lines.size()), 0, fore, back,
@@ -367,7 +370,7 @@ int RunMixedGaugeBox(Personality p, const BoxRequest& r) {
   const auto caption = static_cast<int16_t>(
       std::clamp(static_cast<int>(layout.lines.size()), 0, std::max(captionRoom, 0)));
   std::string title = layout.title;
-  int16_t fore = 0, back = 7, frame = 8, shadow = -1, effect = 0;
+  int16_t fore = 0, back = 7, frame = 8, shadow = PeerShadow(r.options), effect = 0;
   txw::MixedGauge(b.left, b.top, b.right, b.bottom, tags, statuses, shownJobs, layout.lines,
                   caption, fore, back, frame, shadow, effect, title,
                   static_cast<int16_t>(r.percent), 15, 1);
@@ -405,7 +408,7 @@ StreamWindow OpenStreamWindow(Personality p, const BoxRequest& r, bool button) {
   w.left = static_cast<int16_t>(b.left + 3);
   w.width = static_cast<int16_t>(std::max(b.right - b.left - 5, 1));
   w.rows = static_cast<int16_t>(std::max((button ? b.bottom - 4 : b.bottom - 2) - w.top + 1, 1));
-  DrawListFrame(w.layout);
+  DrawListFrame(w.layout, r.options);
   w.Draw();
   return w;
 }
@@ -423,7 +426,7 @@ int RunStreamBox(Personality p, const BoxRequest& r, LineSource& input) {
   lines.insert(lines.end(), w.shown.begin(), w.shown.end());
   const Box& b = w.layout.box;
   std::string title = w.layout.title;
-  int16_t fore = 0, back = 7, frame = 8, shadow = -1, effect = 0, exitKey = 0;
+  int16_t fore = 0, back = 7, frame = 8, shadow = PeerShadow(r.options), effect = 0, exitKey = 0;
   const int16_t mouse = txw::MouseReset() != 0 ? 1 : 0;
   txw::ChoiceBox(b.left, b.top, b.right, b.bottom, lines, static_cast<int16_t>(lines.size()), 0,
                  fore, back, frame, shadow, effect, title, "OK", "", 0, mouse, 0, 0, exitKey);
@@ -467,7 +470,7 @@ int RunCalendarBox(Personality p, const BoxRequest& r, std::string& answer) {
   const auto two = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
   std::string date = two(parts[0]) + "/" + two(parts[1]) + "/" + std::to_string(parts[2]);
   const MessageLayout layout = LayOutMessage(p, r, kTimeRows, kFieldColumns, 16);
-  DrawListFrame(layout);
+  DrawListFrame(layout, r.options);
   const Box& box = layout.box;
   const auto row = static_cast<int16_t>(box.bottom - 2);
   const auto column =
@@ -510,7 +513,7 @@ int RunMenu(Personality p, const BoxRequest& r, std::string& answer) {
       break;
     }
   }
-  DrawListFrame(layout);
+  DrawListFrame(layout, r.options);
   return RunPeerMenuList(rules, rows, r, place, answer);
 }
 
@@ -547,7 +550,7 @@ int RunMarkedList(Personality p, const BoxRequest& r, std::string& answer) {
       ListLayout(p, r, kMarkListRows, entries + kMarkListColumns, listRows);
   const ListPlace place = PlaceBelow(layout, listRows, entries + kMarkListColumns, entries);
   screen = CutTo(std::move(screen), place.width);
-  DrawListFrame(layout);
+  DrawListFrame(layout, r.options);
   ListOptions o;
   o.frame = 0;
   const int16_t mouse = txw::MouseReset() != 0 ? 1 : 0;

@@ -526,7 +526,7 @@ std::string PeerHelpText(Personality personality) {
                ? "The last box stays on the terminal's normal screen, the cursor back where it\n"
                  "stood; --keep-tite takes the alternate screen and gives the screen back as it\n"
                  "was. --clear wipes each box off once answered; --ascii-lines draws the frames\n"
-                 "with - | and +.\n"
+                 "with - | and +. Boxes cast a shadow unless --no-shadow.\n"
                : "The screen is given back as it was, but for an info box, which stays; so\n"
                  "--clear cannot be seen. --fb changes nothing: the buttons are always full.\n");
   return text;

@@ -79,7 +79,7 @@ int RunEditBox(Personality, const BoxRequest& r, const std::string& contents, st
   if (static_cast<int>(title.size()) > size.columns - 5) {
     title.resize(static_cast<std::size_t>(std::max(size.columns - 5, 0)));
   }
-  int16_t fore = 0, back = 7, frame = 8, shadow = -1, effect = 0, exitKey = 0;
+  int16_t fore = 0, back = 7, frame = 8, shadow = PeerShadow(o), effect = 0, exitKey = 0;
   const int16_t mouse = o.mouse && txw::MouseReset() != 0 ? 1 : 0;
   const int16_t pressed =
       txw::EditBox(box.left, box.top, box.right, box.bottom, lines, fore, back, frame, shadow,

@@ -159,7 +159,8 @@ class FileSelect {
     if (mouse_ != 0) tk::PointerHide();
 
     float top = box_.top, left = box_.left, bottom = box_.bottom, right = box_.right;
-    int16_t fore = kFore, back = kBack, layout = 0, frame = 8, shadow = -1, effect = 0;
+    int16_t fore = kFore, back = kBack, layout = 0, frame = 8, shadow = PeerShadow(r.options),
+            effect = 0;
     std::string title = ScreenText(r.options.title);
     if (static_cast<int>(title.size()) > size.columns - 5) {
       title.resize(static_cast<std::size_t>(std::max(size.columns - 5, 0)));

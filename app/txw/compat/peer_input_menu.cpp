@@ -78,6 +78,7 @@ class InputMenu {
     frame.box = box;
     frame.lines = layout_.lines;
     frame.title = layout_.title;
+    frame.shadow = PeerShadow(o);
     RunInfo(frame);
 
     mouse_ = o.mouse && txw::MouseReset() != 0 ? 1 : 0;

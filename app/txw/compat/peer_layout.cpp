@@ -14,8 +14,13 @@ constexpr int kFitLineLength = 74;
 constexpr int kColumnsBesideLines = 6;
 // Columns a title needs besides itself in the top frame.
 constexpr int kColumnsBesideTitle = 5;
+constexpr int16_t kDarkGreyShadow = 8;
 
 }  // namespace
+
+int16_t PeerShadow(const PeerOptions& options) {
+  return options.shadow ? kDarkGreyShadow : int16_t{-1};
+}
 
 int RoomRows(const PeerOptions& options) {
   return options.backtitle.empty() ? kScreenRows : kScreenRows - 1;

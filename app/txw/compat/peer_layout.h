@@ -26,6 +26,10 @@ int SideSize(int asked, int fit, int least, int room);
 // must be to stay on the screen.
 Box PeerBoxPlace(const PeerOptions& options, BoxSize size);
 
+// The shadow of a box's window: the library's solid dark grey one, which both programs' boxes
+// cast, or none with dialog's --no-shadow. Windows inside a box cast none.
+int16_t PeerShadow(const PeerOptions& options);
+
 // A box with a message: the lines it shows and its place.
 struct MessageLayout {
   std::vector<std::string> lines;  // code page 437, wrapped and cut to what the box holds

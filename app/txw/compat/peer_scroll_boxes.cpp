@@ -24,9 +24,9 @@ constexpr int kLeastColumns = 14;
 
 // The box's answer: 1 for the first button, 0 for the second, exitKey as the box gives it.
 int16_t AskScrolled(const txw::ListTexts& lines, int16_t n, const Box& box, std::string title,
-                    const MessageButtons& buttons, int16_t& exitKey) {
+                    const MessageButtons& buttons, int16_t shadow, int16_t& exitKey) {
   const int16_t mouse = txw::MouseReset() != 0 ? 1 : 0;
-  int16_t fore = 0, back = 7, frame = 8, shadow = -1, effect = 0;
+  int16_t fore = 0, back = 7, frame = 8, effect = 0;
   ForgetLastKey();
   return txw::ScrollChoiceBox(lines, n, box.left, box.top, box.right, box.bottom, fore, back, frame,
                               shadow, effect, title, buttons.first, buttons.second,
@@ -55,7 +55,7 @@ int RunPeerTextBox(Personality p, const BoxRequest& r, const ViewText& file) {
                                               : std::string("EXIT");
   int16_t exitKey = 0;
   AskScrolled(txw::ListTexts(line, lines), static_cast<int16_t>(lines), box, title, buttons,
-              exitKey);
+              PeerShadow(r.options), exitKey);
   return exitKey == svc::keys::kEsc.Code() ? kEscStatus : 0;
 }
 
@@ -66,7 +66,8 @@ int RunLongPeerMessage(Personality p, const BoxRequest& r, const MessageLayout& 
   const std::vector<std::string> lines = PeerTextLines(p, r.options, r.text, width);
   const auto n = static_cast<int16_t>(std::min<std::size_t>(lines.size(), INT16_MAX));
   int16_t exitKey = 0;
-  const int16_t answer = AskScrolled(lines, n, box, layout.title, buttons, exitKey);
+  const int16_t answer =
+      AskScrolled(lines, n, box, layout.title, buttons, PeerShadow(r.options), exitKey);
   if (exitKey == svc::keys::kEsc.Code()) return kEscStatus;
   if (buttons.second.empty()) return 0;
   return answer == 1 ? 0 : 1;

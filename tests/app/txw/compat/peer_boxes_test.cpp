@@ -349,6 +349,50 @@ TEST_F(PeerBoxTest, EachBoxAnswersAsTheProgramDoes) {
   }
 }
 
+// Both programs' boxes cast a shadow, the library's dark grey one, one row below and two
+// columns right of the box; dialog's --no-shadow drops it. A list's own window casts none.
+TEST_F(PeerBoxTest, BoxesCastAShadowUnlessDialogIsToldNot) {
+  const struct {
+    Personality personality;
+    Args args;
+    bool shadow;
+  } cases[] = {
+      {kDialog, {"--infobox", "Hi", "0", "0"}, true},
+      {kDialog, {"--no-shadow", "--infobox", "Hi", "0", "0"}, false},
+      {kDialog, {"--no-shadow", "--shadow", "--infobox", "Hi", "0", "0"}, true},
+      {kWhiptail, {"--infobox", "Hi", "0", "0"}, true},
+      {kDialog, {"--menu", "Pick", "0", "0", "0", "a", "Apple"}, true},
+  };
+  for (const auto& c : cases) {
+    if (c.args[0] == "--menu") host_.UntilWaiting().Key(13);
+    std::string answer;
+    Run(c.personality, c.args, answer);
+    // The box's top-right corner, the first one on the screen.
+    int top = 0, right = 0;
+    for (int row = 1; row <= 25 && top == 0; ++row) {
+      for (int column = 1; column <= 80; ++column) {
+        if (Char(row, column) == 0xBB) {
+          top = row;
+          right = column;
+          break;
+        }
+      }
+    }
+    ASSERT_NE(top, 0) << c.args[0];
+    for (const int column : {right + 1, right + 2}) {
+      EXPECT_EQ(Char(top + 1, column) == 0xDB && Attr(top + 1, column) == 0x08, c.shadow)
+          << c.args[0] << " column " << column;
+    }
+    EXPECT_NE(Char(top, right + 1), 0xDB) << "the shadow starts a row down";
+    // The list's window inside the box: its right edge has nothing beside it but the blank.
+    if (c.args[0] == "--menu") {
+      int listRight = right - 1;
+      while (listRight > 1 && Char(top + 5, listRight) == ' ') --listRight;
+      EXPECT_NE(Char(top + 5, listRight + 1), 0xDB);
+    }
+  }
+}
+
 TEST_F(PeerBoxTest, SleepKeepsTheBoxAfterItsAnswer) {
   const auto start = host_.Elapsed();
   std::string answer;
