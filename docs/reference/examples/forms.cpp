@@ -1,10 +1,9 @@
-// Short examples of the form, the edit box, the pause box and the mixed gauge, shown on their
-// routines' pages in the reference.
+// Short examples of the form, the pause box and the mixed gauge (and the call of the edit box),
+// shown on their routines' pages in the reference.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include <txw/lib/txwinlib/edit_box.h>
 #include <txw/lib/txwinlib/form_box.h>
 #include <txw/lib/txwinlib/line_field.h>
 #include <txw/lib/txwinlib/mixed_gauge.h>
@@ -39,19 +38,6 @@ std::string UiFormBoxExample() {
                         .items = {{"City", 8, 18, "", 8, 26, 30, 40, txw::kFieldPlain, false}}});
   return form.ok ? form.items[0].text : "";
   // [ui::FormBox]
-}
-
-std::vector<std::string> EditBoxExample() {
-  // [EditBox]
-  std::vector<std::string> lines{"; Nodes called each night", "2:504/12"};
-  int16_t fore = 0, back = 7, frame = 8, shadow = -1, effect = 0, exitKey = 0;
-  std::string title = "NODES.CFG";
-  // Buttons 0 "Save" and 1 "Cancel"; Esc and a right click answer 1.
-  if (txw::EditBox(10, 4, 70, 20, lines, fore, back, frame, shadow, effect, title,
-                   {"Save", "Cancel"}, 1, 1, 0, 0, exitKey) == 0)
-    return lines;  // the text as edited
-  return {};
-  // [EditBox]
 }
 
 std::vector<std::string> UiEditBoxExample() {
