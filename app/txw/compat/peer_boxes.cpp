@@ -570,9 +570,9 @@ int RunMarkedList(Personality p, const BoxRequest& r, std::string& answer) {
   if (status == 2) {
     answer +=
         PeerHelpAnswer(r.options, r.entries.at(static_cast<std::size_t>(current - 1)), listAnswer);
-  } else {
-    answer += listAnswer;
+    return PeerHelpStatus(r.options);
   }
+  answer += listAnswer;
   return status;
 }
 

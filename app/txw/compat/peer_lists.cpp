@@ -53,6 +53,10 @@ int PeerListStatus(int16_t answer, int16_t exitKey) {
   }
 }
 
+int PeerHelpStatus(const PeerOptions& o) {
+  return o.itemHelp ? 4 : 2;
+}
+
 std::string PeerHelpAnswer(const PeerOptions& o, const ListEntry& entry,
                            const std::string& listAnswer) {
   std::string text = "HELP " + (o.itemHelp && !o.helpTags ? entry.help : entry.tag);
@@ -78,7 +82,7 @@ int RunPeerMenuList(const txw::ButtonListRules& rules, const std::vector<std::st
     const ListEntry& entry = entries[static_cast<std::size_t>(current) - 1];
     answer += status == 2 ? PeerHelpAnswer(request.options, entry, "") : entry.tag;
   }
-  return status;
+  return status == 2 ? PeerHelpStatus(request.options) : status;
 }
 
 }  // namespace txwcmd

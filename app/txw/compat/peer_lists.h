@@ -36,9 +36,13 @@ int PeerListStatus(int16_t answer, int16_t exitKey);
 std::string PeerHelpAnswer(const PeerOptions& options, const ListEntry& entry,
                            const std::string& listAnswer);
 
+// The status of a list's Help button: 2, or with --item-help 4, which dialog turns into
+// DIALOG_ITEM_HELP's status when that is set and else into Help's (PeerExitStatus).
+int PeerHelpStatus(const PeerOptions& options);
+
 // Runs a menu's list with its buttons at `place`, on the installed machine: OK (Enter, or a
 // click on OK) and dialog's Extra append the tag of the current row to `answer`, Help appends
-// PeerHelpAnswer's text; the status is PeerListStatus's.
+// PeerHelpAnswer's text; the status is PeerListStatus's, PeerHelpStatus's for Help.
 int RunPeerMenuList(const txw::ButtonListRules& rules, const std::vector<std::string>& rows,
                     const BoxRequest& request, const ListPlace& place, std::string& answer);
 

@@ -7,7 +7,7 @@ namespace txwcmd {
 
 namespace {
 
-constexpr int kTimeout = 5, kEsc = 255;
+constexpr int kHelp = 2, kItemHelp = 4, kTimeout = 5, kEsc = 255;
 
 // The status a setting holds: a whole number from 0 to 255.
 std::optional<int> SettingStatus(const std::string& value) {
@@ -31,6 +31,12 @@ int PeerExitStatus(Personality personality, int answer, bool error,
                    const std::function<std::string(std::string_view)>& setting) {
   if (personality != Personality::kDialog) return answer;
   if (!error && answer == kTimeout && !TimeoutSet(personality, setting)) answer = kEsc;
+  // A Help asked about an item: DIALOG_ITEM_HELP's status when that is set, else Help's.
+  if (!error && answer == kItemHelp) {
+    if (const std::optional<int> status = SettingStatus(setting("DIALOG_ITEM_HELP")))
+      return *status;
+    answer = kHelp;
+  }
   std::string_view name;
   if (error) {
     name = "DIALOG_ERROR";

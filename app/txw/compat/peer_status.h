@@ -12,7 +12,9 @@ namespace txwcmd {
 // 3 Extra, 5 timeout, 255 Esc or an error): dialog's settings DIALOG_OK, DIALOG_CANCEL,
 // DIALOG_HELP, DIALOG_EXTRA, DIALOG_TIMEOUT, DIALOG_ESC and DIALOG_ERROR (for `error`) give
 // another status for each, when they hold a whole number from 0 to 255. A timeout counts as Esc
-// unless DIALOG_TIMEOUT holds such a number, as in dialog. `setting` reads the environment.
+// unless DIALOG_TIMEOUT holds such a number, and a list's Help with --item-help (4) gives
+// DIALOG_ITEM_HELP's number when that is set and else counts as Help, as in dialog. `setting`
+// reads the environment.
 int PeerExitStatus(Personality personality, int answer, bool error,
                    const std::function<std::string(std::string_view)>& setting);
 

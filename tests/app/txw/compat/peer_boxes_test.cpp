@@ -472,20 +472,21 @@ TEST_F(PeerBoxTest, TheExtraAndHelpButtonsAnswerAsDialogs) {
       {"checklist: Cancel after Extra, Tab going between the buttons", check,
        [](auto& h) { h.UntilWaiting().Key(9).Key(9).Key(13); }, 1, ""},
       {"checklist: Esc", check, kEscape, 255, ""},
+      // With --item-help the status is 4, which the program turns into DIALOG_ITEM_HELP's or 2.
       {"--item-help: the entry's help text",
        with(both, {"--item-help", "--checklist", "Pick", "0", "0", "0", "apple", "Red", "on", "ah",
                    "bean", "Green", "off", "bh"}),
        [](auto& h) {
          h.UntilWaiting().ExtendedKey(pc::scan::kDown).ExtendedKey(pc::scan::kTab).Key(13);
        },
-       2, "HELP bh"},
+       4, "HELP bh"},
       {"--help-tags: the tag even so",
        with(both, {"--help-tags", "--item-help", "--help-status", "--radiolist", "Pick", "0", "0",
                    "0", "apple", "Red", "on", "ah", "bean", "Green", "off", "bh"}),
        [](auto& h) {
          h.UntilWaiting().ExtendedKey(pc::scan::kDown).ExtendedKey(pc::scan::kTab).Key(13);
        },
-       2, "HELP bean apple"},
+       4, "HELP bean apple"},
       {"radiolist: Extra writes the tag marked",
        with(both,
             {"--radiolist", "Pick", "0", "0", "0", "apple", "Red", "on", "bean", "Green", "off"}),
@@ -503,7 +504,7 @@ TEST_F(PeerBoxTest, TheExtraAndHelpButtonsAnswerAsDialogs) {
       {"menu: --item-help's text, a click on Help",
        with(both, {"--item-help", "--menu", "Pick", "0", "0", "0", "apple", "Red", "ah", "bean",
                    "Green", "bh"}),
-       ClickOn("Help"), 2, "HELP ah"},
+       ClickOn("Help"), 4, "HELP ah"},
       {"form: Extra writes the fields (keys that go alike in dialog)",
        with(both, {"--form", "Address", "0",     "0", "0", "Name:", "1", "1",  "Ann", "1", "10",
                    "20",     "0",       "City:", "2", "1", "Oslo",  "2", "10", "20",  "0"}),

@@ -235,6 +235,12 @@ TEST(PeerEndToEndTest, ExtraHelpAndTimeoutAnswerAsDialogDoes) {
        {{"City:", {"Down", "Tab", "Tab", "Tab", "Tab", "Enter"}}},
        2,
        "HELP City:"},
+      {"an item's help with DIALOG_ITEM_HELP",
+       "DIALOG_ITEM_HELP=4 dialog --item-help --help-button --menu Fruit 0 0 0 apple Red ah bean "
+       "Green bh 2>answer",
+       {{"Fruit", {"Down", "Tab", "Tab", "Enter"}}},
+       4,
+       "HELP bh"},
       {"a timeout as Esc",
        "dialog --timeout 1 --yesno Sure? 0 0 2>answer",
        {{"Sure?", {}}},

@@ -124,6 +124,21 @@ TEST(PeerStatusTest, DialogsSettingsChangeTheStatuses) {
   }
 }
 
+TEST(PeerStatusTest, AnItemsHelpGivesDialogItemHelpOrElseHelps) {
+  const struct {
+    const char* itemHelp;
+    const char* help;
+    int status;
+  } cases[] = {{"9", "7", 9}, {"4", "", 4}, {"", "7", 7}, {"", "", 2}, {"x", "", 2}};
+  for (const auto& c : cases) {
+    const auto settings = [&](std::string_view name) -> std::string {
+      if (name == "DIALOG_ITEM_HELP") return c.itemHelp;
+      return name == "DIALOG_HELP" ? c.help : "";
+    };
+    EXPECT_EQ(PeerExitStatus(kDialog, 4, false, settings), c.status) << c.itemHelp << c.help;
+  }
+}
+
 TEST(PeerStatusTest, ATimeoutCountsAsEscUnlessDialogTimeoutIsSet) {
   const struct {
     const char* timeoutSetting;
