@@ -3,12 +3,14 @@
 #include <cstddef>
 #include <utility>
 
+#include "lib/txwinlib/button_list.h"
 #include "lib/txwinlib/choice_box.h"
 #include "lib/txwinlib/gauge.h"
 #include "lib/txwinlib/info_box.h"
 #include "lib/txwinlib/input_box.h"
 #include "lib/txwinlib/line_input.h"
 #include "lib/txwinlib/mark_list.h"
+#include "lib/txwinlib/scroll_choice_box.h"
 #include "lib/txwinlib/shared_state.h"
 #include "lib/txwinlib/tag_menu.h"
 
@@ -121,6 +123,33 @@ TagMenuResult TagMenu(TagMenuOptions options) {
                             o.shadow, o.title, o.mouse ? 1 : 0, o.start);
   result.look = LookOf(o);
   return result;
+}
+
+ButtonListResult ButtonList(ButtonListOptions options) {
+  ButtonListOptions& o = options;
+  std::vector<int16_t> marks(o.items.size(), 0);
+  for (std::size_t i = 0; i < marks.size() && i < o.marked.size(); ++i)
+    marks[i] = o.marked[i] ? -1 : 0;
+  ButtonListResult result;
+  result.ok =
+      txw::ButtonList(o.items, CountOf(o.items.size()), marks, o.top, o.bottom, o.left, o.width,
+                      o.fore, o.back, o.hiFore, o.hiBack, o.frame, o.effect, o.shadow, o.title,
+                      o.mouse ? 1 : 0, o.rules, result.current, result.exitKey) == 1;
+  if (o.rules.marks)
+    for (const int16_t mark : marks) result.marked.push_back(mark != 0);
+  result.look = LookOf(o);
+  return result;
+}
+
+ButtonsAnswer ScrollChoiceBox(ChoiceBoxOptions options) {
+  ChoiceBoxOptions& o = options;
+  ButtonsAnswer answer;
+  answer.ok = txw::ScrollChoiceBox(o.lines, CountOf(o.lines.size()), o.left, o.top, o.right,
+                                   o.bottom, o.fore, o.back, o.frame, o.shadow, o.effect, o.title,
+                                   o.firstLabel, o.secondLabel, o.focus, o.mouse ? 1 : 0,
+                                   o.btnStyle, o.btnLook, answer.exitKey) == 1;
+  answer.look = LookOf(o);
+  return answer;
 }
 
 WindowLook Gauge(GaugeOptions options) {

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "../txwinlib/button_list.h"
 #include "windows.h"
 
 namespace txw::ui {
 
 // The library's own addition: the input box, the check and radio lists, the tagged menu, the
-// gauge and the info box called with one options struct (the txw command's defaults) and
+// list with buttons, the scrolling choice box, the gauge and the info box called with one
+// options struct (the txw command's defaults) and
 // answering with a result, as in windows.h.
 
 // txw::InputBox's arguments by name: a box like DialogOptions' with a line field that starts
@@ -150,6 +152,35 @@ struct TagMenuResult {
 
 // Runs txw::TagMenu.
 TagMenuResult TagMenu(TagMenuOptions options);
+
+// txw::ButtonList's arguments by name: the entries in rows top to bottom (at least as many
+// entries as rows) from column left, each `width` columns, with OK and Cancel below, behaving as
+// `rules` says. With rules.marks, `marked` says which entries are marked at the start (missing
+// ones are not).
+struct ButtonListOptions {
+  std::vector<std::string> items{};
+  std::vector<bool> marked{};
+  int16_t top = 5, bottom = 12, left = 20, width = 30;
+  int16_t fore = 0, back = 7, hiFore = 15, hiBack = 1;
+  int16_t frame = 8, effect = 0, shadow = -1;
+  std::string title{};
+  bool mouse = true;
+  ButtonListRules rules{};
+};
+
+// A button list's answer: the buttons' answer, the entry current then (1 to the count) and,
+// with marks, which entries are marked (on Cancel, the marks it started with).
+struct ButtonListResult : ButtonsAnswer {
+  int16_t current = 0;
+  std::vector<bool> marked{};
+};
+
+// Runs txw::ButtonList.
+ButtonListResult ButtonList(ButtonListOptions options);
+
+// Runs txw::ScrollChoiceBox with a choice box's arguments (`justify` plays no part): the lines
+// scroll inside the box above its buttons.
+ButtonsAnswer ScrollChoiceBox(ChoiceBoxOptions options);
 
 // txw::Gauge's and txw::InfoBox's arguments by name: a box like DialogOptions' and, for the
 // gauge, the bar's percentage and colours.

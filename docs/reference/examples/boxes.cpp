@@ -104,6 +104,21 @@ std::vector<std::string> EditBoxExample() {
   // [EditBox]
 }
 
+bool UiScrollChoiceBoxExample(const std::vector<std::string>& licence) {
+  // [ui::ScrollChoiceBox]
+  return txw::ui::ScrollChoiceBox({.left = 10,
+                                   .top = 3,
+                                   .right = 70,
+                                   .bottom = 22,
+                                   .lines = licence,
+                                   .title = "Licence",
+                                   .firstLabel = "Accept",
+                                   .secondLabel = "Decline",
+                                   .focus = 1})
+      .ok;
+  // [ui::ScrollChoiceBox]
+}
+
 void GaugeExample() {
   // [Gauge] [GaugeBar]
   std::vector<std::string> lines{"Packing the mail of 12 nodes"};

@@ -125,6 +125,15 @@ std::string ButtonListExample() {
   // [ButtonList]
 }
 
+std::string UiButtonListExample() {
+  // [ui::ButtonList]
+  txw::ButtonListRules rules;
+  rules.tabs = txw::ListTabs::kButtonsOnly;
+  const auto read = txw::ui::ButtonList({.items = kAreas, .top = 6, .bottom = 10, .rules = rules});
+  return read.ok ? kAreas[static_cast<std::size_t>(read.current) - 1] : std::string();
+  // [ui::ButtonList]
+}
+
 std::vector<bool> UiCheckListExample() {
   // [ui::CheckList]
   const auto scan = txw::ui::CheckList(

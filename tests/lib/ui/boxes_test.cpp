@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "lib/txwinlib/button_list.h"
 #include "lib/txwinlib/check_list.h"
 #include "lib/txwinlib/choice_box.h"
 #include "lib/txwinlib/gauge.h"
@@ -12,6 +13,7 @@
 #include "lib/txwinlib/input_box.h"
 #include "lib/txwinlib/line_field.h"
 #include "lib/txwinlib/line_input.h"
+#include "lib/txwinlib/scroll_choice_box.h"
 #include "lib/txwinlib/tag_menu.h"
 #include "platform/keyboard/keyboard.h"
 #include "tests/lib/ui/ui_fixture.h"
@@ -205,6 +207,57 @@ TEST_F(UiBoxesTest, TagMenuDrawsAsTheRoutineAndAnswersWithTheTag) {
   EXPECT_EQ(ui::TagMenu({.items = rows, .start = 4}).tag, "");
   host_.Key(13);
   EXPECT_EQ(ui::TagMenu({.items = rows, .start = 4}).tag, "T4");
+}
+
+TEST_F(UiBoxesTest, ButtonListDrawsAsTheRoutineAndAnswersWithTheCurrentEntry) {
+  const std::vector<std::string> items = Entries(6);
+  ButtonListRules rules;
+  rules.tabs = ListTabs::kButtonsOnly;
+  Blank();
+  host_.UntilWaiting();
+  Down().Key(9).Key(13);
+  const ui::ButtonListResult cancelled =
+      ui::ButtonList({.items = items, .bottom = 8, .title = "Pick", .rules = rules});
+  EXPECT_FALSE(cancelled.ok) << "Tab went to Cancel";
+  EXPECT_EQ(cancelled.current, 2);
+  EXPECT_TRUE(cancelled.marked.empty()) << "a menu has no marks";
+  const std::vector<uint8_t> drawn = Screen();
+  Blank();
+  host_.UntilWaiting();
+  Down().Key(9).Key(13);
+  std::vector<int16_t> marks;
+  int16_t fore = 0, back = 7, frame = 8, effect = 0, shadow = -1, current = 0, exitKey = 0;
+  std::string title = "Pick";
+  EXPECT_EQ(ButtonList(items, 6, marks, 5, 8, 20, 30, fore, back, 15, 1, frame, effect, shadow,
+                       title, 1, rules, current, exitKey),
+            0);
+  EXPECT_EQ(drawn, Screen());
+
+  host_.UntilWaiting().Key(' ').Key(13);
+  rules.marks = MarkRule::kCheck;
+  const ui::ButtonListResult marked =
+      ui::ButtonList({.items = items, .marked = {false, true}, .bottom = 8, .rules = rules});
+  EXPECT_TRUE(marked.ok);
+  EXPECT_EQ(marked.marked, (std::vector<bool>{true, true, false, false, false, false}));
+}
+
+TEST_F(UiBoxesTest, ScrollChoiceBoxDrawsAsTheRoutine) {
+  const std::vector<std::string> lines = Entries(20);
+  Blank();
+  host_.UntilWaiting().ExtendedKey(pc::scan::kPgDn).UntilWaiting().Key(9).Key(13);
+  const ui::ButtonsAnswer answer =
+      ui::ScrollChoiceBox({.lines = lines, .title = "Long", .secondLabel = "No"});
+  EXPECT_FALSE(answer.ok);
+  EXPECT_EQ(answer.exitKey, 13);
+  const std::vector<uint8_t> drawn = Screen();
+  Blank();
+  host_.UntilWaiting().ExtendedKey(pc::scan::kPgDn).UntilWaiting().Key(9).Key(13);
+  int16_t fore = 0, back = 7, frame = 8, shadow = -1, effect = 0, exitKey = 0;
+  std::string title = "Long";
+  EXPECT_EQ(ScrollChoiceBox(lines, 20, 20, 8, 60, 17, fore, back, frame, shadow, effect, title,
+                            "Yes", "No", 0, 1, 0, 0, exitKey),
+            0);
+  EXPECT_EQ(drawn, Screen());
 }
 
 TEST_F(UiBoxesTest, GaugeAndInfoBoxDrawAsTheRoutines) {
