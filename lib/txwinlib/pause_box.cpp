@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "lib/txwinlib/answer_buttons.h"
+#include "lib/txwinlib/answer_button_row.h"
 #include "lib/txwinlib/dialog_input.h"
 #include "lib/txwinlib/gauge.h"
 #include "lib/txwinlib/list_window.h"
@@ -19,16 +19,6 @@ namespace {
 
 using std::chrono::milliseconds;
 constexpr milliseconds kSecond{1000};
-
-// A button's focus after a key: the answer buttons' moves, never onto a content the box lacks.
-BoxFocus NextButton(BoxFocus focus, int16_t keyCode) {
-  const BoxFocus next = NextBoxFocus(focus, keyCode);
-  return next == kOnContent ? NextBoxFocus(next, keyCode) : next;
-}
-
-int16_t AnswerOf(BoxFocus button) {
-  return button == kOnFirst ? 1 : 0;
-}
 
 }  // namespace
 
@@ -52,16 +42,31 @@ int16_t PauseBox(int16_t left, int16_t top, int16_t right, int16_t bottom,
                  int16_t& back, int16_t& frame, int16_t& shadow, int16_t& effect,
                  std::string& title, int16_t seconds, int16_t hiFore, int16_t hiBack, int16_t mouse,
                  int16_t btnStyle, int16_t btnLook, int16_t& exitKey) {
+  const AnswerButtons pair = MakeAnswerButtons(0, 0);
+  const std::vector<std::string> labels{std::string(pair[0].label), std::string(pair[1].label)};
+  const int16_t answer = PauseRowBox(left, top, right, bottom, lines, count, justify, fore, back,
+                                     frame, shadow, effect, title, seconds, hiFore, hiBack, mouse,
+                                     btnStyle, btnLook, labels, 1, exitKey);
+  if (answer == kPauseTimedOut) return answer;
+  return answer == 0 ? 1 : 0;
+}
+
+int16_t PauseRowBox(int16_t left, int16_t top, int16_t right, int16_t bottom,
+                    std::vector<std::string>& lines, int16_t count, int16_t justify, int16_t& fore,
+                    int16_t& back, int16_t& frame, int16_t& shadow, int16_t& effect,
+                    std::string& title, int16_t seconds, int16_t hiFore, int16_t hiBack,
+                    int16_t mouse, int16_t btnStyle, int16_t btnLook,
+                    const std::vector<std::string>& labels, int16_t cancel, int16_t& exitKey) {
   if (mouse != 0) tk::PointerHide();
   OpenMessageWindow(left, top, right, bottom, lines, count, justify, fore, back, frame, shadow,
                     effect, title);
   const auto barRow = static_cast<int16_t>(bottom - 5);
   const auto barLeft = static_cast<int16_t>(left + 3), barRight = static_cast<int16_t>(right - 3);
   const auto barWidth = static_cast<int16_t>(barRight - barLeft + 1);
-  const AnswerButtons buttons =
-      MakeAnswerButtons(static_cast<int16_t>(left + 2), static_cast<int16_t>(bottom - 3));
-  BoxFocus focus = kOnFirst;
-  DrawAnswerButtons(buttons, FocusedButton(focus), fore, back, btnStyle, btnLook);
+  const AnswerButtonRow buttons =
+      MakeAnswerButtonRow(static_cast<int16_t>(left + 2), static_cast<int16_t>(bottom - 3), labels);
+  int focus = 0;
+  DrawAnswerButtonRow(buttons, focus, fore, back, btnStyle, btnLook);
   svc::Console().SetCursorVisible(false);
   DiscardPresses();
 
@@ -85,28 +90,27 @@ int16_t PauseBox(int16_t left, int16_t top, int16_t right, int16_t bottom,
     // Without a mouse a poll waits for a key: take one only when it is there.
     if (mouse == 0 && !svc::KeyWaiting()) continue;
     const DialogInput input = PollInput(mouse, kDialogPoll);
-    BoxFocus next = focus;
+    int next = focus;
     if (input.rightPresses > 0) {
-      answer = 0;
+      answer = cancel;
     } else if (input.leftPresses > 0) {
-      for (const BoxFocus f : {kOnFirst, kOnSecond}) {
-        const AnswerButton& b = buttons[static_cast<std::size_t>(FocusedButton(f))];
-        if (!b.Holds(input.row, input.column)) continue;
-        PressAnswerButton(b, fore, back, btnStyle, btnLook);
-        answer = AnswerOf(f);
+      if (const std::optional<int> hit = buttons.At(input.row, input.column)) {
+        PressAnswerButton(buttons.buttons[static_cast<std::size_t>(*hit)], fore, back, btnStyle,
+                          btnLook);
+        answer = static_cast<int16_t>(*hit);
       }
     } else if (input.keyCode == svc::keys::kEsc.Code()) {
-      answer = 0;
+      answer = cancel;
       exitKey = input.keyCode;
     } else if (input.keyCode == svc::keys::kEnter.Code() ||
                input.keyCode == svc::keys::kSpace.Code()) {
-      answer = AnswerOf(focus);
+      answer = static_cast<int16_t>(focus);
       exitKey = input.keyCode;
     } else {
-      next = NextButton(focus, input.keyCode);
+      next = NextRowFocus(focus, input.keyCode, buttons.count, false);
     }
     if (!answer && next != focus) {
-      DrawAnswerButtons(buttons, FocusedButton(next), fore, back, btnStyle, btnLook);
+      DrawAnswerButtonRow(buttons, next, fore, back, btnStyle, btnLook);
       svc::Console().SetCursorVisible(false);
       focus = next;
     }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "answer_button_row.h"
+
 namespace txw {
 
 // The library's own addition: a message box that waits some seconds for the user, with a bar
@@ -50,5 +52,21 @@ int16_t PauseBox(int16_t left, int16_t top, int16_t right, int16_t bottom,
                  int16_t& back, int16_t& frame, int16_t& shadow, int16_t& effect,
                  std::string& title, int16_t seconds, int16_t hiFore, int16_t hiBack, int16_t mouse,
                  int16_t btnStyle, int16_t btnLook, int16_t& exitKey);
+
+// The library's own addition: PauseBox with a row of up to four buttons, as scripts' pauses
+// offer OK, Extra, Cancel and Help: labels[0] to labels[n - 1] (1 <= n <= 4, each at most 8
+// characters) from column left + 2, 11 columns apart, on rows bottom - 3 to bottom - 1, the
+// first with the focus. Tab and Right move the focus to the next button, Shift-Tab and Left to
+// the one before, round the row; Enter and Space press the one that has it; a click presses a
+// button; Esc and a right click answer `cancel` (kNoButton when no button stands for them,
+// which is kPauseTimedOut's value too: exitKey 27 tells Esc apart). Returns the index of the
+// button answered, `cancel`, or kPauseTimedOut; the rest is
+// PauseBox's. The caller picks a box with right >= left + 11n + 1.
+int16_t PauseRowBox(int16_t left, int16_t top, int16_t right, int16_t bottom,
+                    std::vector<std::string>& lines, int16_t count, int16_t justify, int16_t& fore,
+                    int16_t& back, int16_t& frame, int16_t& shadow, int16_t& effect,
+                    std::string& title, int16_t seconds, int16_t hiFore, int16_t hiBack,
+                    int16_t mouse, int16_t btnStyle, int16_t btnLook,
+                    const std::vector<std::string>& labels, int16_t cancel, int16_t& exitKey);
 
 }  // namespace txw

@@ -227,22 +227,30 @@ int RunTimeBox(Personality p, const BoxRequest& r, std::string& answer) {
   return 0;
 }
 
-// dialog's pause: the message over the library's countdown bar and its OK and Cancel. Running
-// out of time answers as OK does, as in dialog.
+// dialog's pause: the message over the library's countdown bar and its OK and Cancel, with
+// Extra and Help where asked.
 int RunPauseBox(Personality p, const BoxRequest& r) {
   constexpr int kPauseRows = 9;  // the bar, the buttons and the blank rows round them
-  constexpr int kButtonColumns = 25;
+  const std::string ok = p == Personality::kWhiptail ? "Ok" : "OK";
+  const PeerButtons buttons = MakePeerButtons(
+      r.options, ScreenText(r.options.okLabel.value_or(ok)),
+      r.options.noCancel ? "" : ScreenText(r.options.cancelLabel.value_or("Cancel")));
+  const int buttonColumns = std::max(25, buttons.LeastColumns());
   const int16_t mouse = txw::MouseReset() != 0 ? 1 : 0;
-  const MessageLayout layout = LayOutMessage(p, r, kPauseRows, kButtonColumns, kButtonColumns);
+  const MessageLayout layout = LayOutMessage(p, r, kPauseRows, buttonColumns, buttonColumns);
   std::vector<std::string> lines = layout.lines;
   std::string title = layout.title;
   int16_t fore = 0, back = 7, frame = 8, shadow = PeerShadow(r.options), effect = 0, exitKey = 0;
   const Box& b = layout.box;
-  const int16_t answer = txw::PauseBox(
+  const int cancel = buttons.IndexOf(kCancelStatus);
+  const int16_t answer = txw::PauseRowBox(
       b.left, b.top, b.right, b.bottom, lines, static_cast<int16_t>(lines.size()), 0, fore, back,
-      frame, shadow, effect, title, static_cast<int16_t>(r.seconds), 15, 1, mouse, 0, 0, exitKey);
-  if (answer != 0) return 0;
-  return exitKey == svc::keys::kEsc.Code() ? kEscStatus : 1;
+      frame, shadow, effect, title, static_cast<int16_t>(r.seconds), 15, 1, mouse, 0, 0,
+      buttons.labels, static_cast<int16_t>(cancel < 0 ? txw::kNoButton : cancel), exitKey);
+  if (exitKey == svc::keys::kEsc.Code()) return kEscStatus;
+  // Running out of time answers as OK does, as in dialog.
+  if (answer == txw::kPauseTimedOut) return kOkStatus;
+  return buttons.StatusOf(answer);
 }
 
 // The columns a form's field shows: its length, or for a field shown only, the negated length

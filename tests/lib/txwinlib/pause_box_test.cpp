@@ -119,5 +119,36 @@ TEST_F(PauseBoxTest, AnswersBeforeTheTimeRunsOut) {
   }
 }
 
+// PauseArgs's box widened to column 60 holds four buttons on rows 11 to 13, at columns 12, 23,
+// 34 and 45.
+TEST_F(PauseBoxTest, ARowOfFourButtonsEachAnswering) {
+  using Keys = std::function<void(host::HeadlessHost&)>;
+  const std::vector<std::string> labels{"OK", "Extra", "Cancel", "Help"};
+  const struct {
+    const char* name;
+    Keys keys;
+    int16_t answer;
+  } cases[] = {
+      {"Tab to the second", [](auto& h) { h.Wait(milliseconds{300}).Key(9).Key(13); }, 1},
+      {"Left round to the last", [](auto& h) { h.ExtendedKey(pc::scan::kLeft).Key(' '); }, 3},
+      {"a click on the fourth", [](auto& h) { h.Wait(milliseconds{200}).Click(12, 48); }, 3},
+      {"Esc answers the cancel button", [](auto& h) { h.Key(27, pc::scan::kEsc); }, 2},
+      {"the time running out", [](auto&) {}, kPauseTimedOut},
+  };
+  for (const auto& c : cases) {
+    PauseArgs a;
+    a.right = 60;
+    c.keys(host_);
+    int16_t exitKey = -5;
+    EXPECT_EQ(PauseRowBox(a.left, a.top, a.right, a.bottom, a.lines, a.count, a.justify, a.fore,
+                          a.back, a.frame, a.shadow, a.effect, a.title, a.seconds, a.hiFore,
+                          a.hiBack, a.mouse, a.btnStyle, a.btnLook, labels, 2, exitKey),
+              c.answer)
+        << c.name;
+    EXPECT_EQ(RowText(12, 12, 54), "│   OK   │ │  Extra │ │ Cancel │ │  Help  │") << c.name;
+    EXPECT_TRUE(host_.ScriptDone()) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace txw

@@ -532,6 +532,11 @@ TEST_F(PeerBoxTest, TheExtraAndHelpButtonsAnswerAsDialogs) {
                    "20",     "0",       "City:", "2", "1", "Oslo",  "2", "10", "20",  "0"}),
        [](auto& h) { h.UntilWaiting().ExtendedKey(pc::scan::kDown).Key(9).Key(9).Key(9).Key(13); },
        1, ""},
+      {"pause: Extra after OK", with(both, {"--pause", "Hold", "0", "0", "20"}),
+       [](auto& h) { h.Wait(std::chrono::milliseconds{500}).Key(9).Key(13); }, 3, ""},
+      {"pause: Help last", with(both, {"--pause", "Hold", "0", "0", "20"}),
+       [](auto& h) { h.Wait(std::chrono::milliseconds{500}).ExtendedKey(pc::scan::kTab).Key(13); },
+       2, ""},
       {"inputbox with --nocancel: OK, Extra, Help", with({"--nocancel"}, input),
        [](auto& h) { h.UntilWaiting().Key(9).Key(9).Key(9).Key(13); }, 2, "Ann"},
   };
