@@ -86,6 +86,8 @@ class InputMenu {
     const int top = box.top + static_cast<int>(layout_.lines.size()) + 4;
     const int bottom = std::max(std::min(top + listRows - 1, box.bottom - 6), top);
     const int width = std::max(box.right - box.left + 1 - kColumnsBeside, 1);
+    // Tags too long for the list are cut so that some of each item, and its field, show.
+    tagWidth_ = std::min<std::size_t>(tagWidth_, static_cast<std::size_t>(std::max(width / 2, 1)));
     for (std::size_t i = 0; i < tags_.size(); ++i) rows_.push_back(RowText(i, items_[i]));
     int16_t fore = kFore, back = kBack, frameStyle = 0, shadow = -1, effect = 0;
     std::string none;

@@ -181,6 +181,28 @@ TEST_F(InputMenuTest, ARenamedItemKeepsTheCharactersTheScreenLacks) {
             "ema");
 }
 
+TEST_F(InputMenuTest, ALongTagLeavesRoomToRename) {
+  const std::string tag(90, 't');
+  txwtest::BoxReport report;
+  host_.UntilWaiting()
+      .Key(9)
+      .Key(13)
+      .UntilWaiting()
+      .Type("x")
+      .UntilWaiting()
+      .Check([&] {
+        report = txwtest::CheckBoxes(TextRows());
+        EXPECT_NE(Where("xone").first, 0) << "the item shows as it is typed";
+      })
+      .Key(13);
+  const PeerCommandLine line =
+      ParsePeerCommandLine(Personality::kDialog, {"--inputmenu", "Hi", "0", "0", "0", tag, "one"});
+  std::string answer;
+  EXPECT_EQ(RunInputMenu(Personality::kDialog, line.boxes.front(), answer), 3);
+  EXPECT_EQ(answer, "RENAMED " + tag + " xone");
+  for (const std::string& fault : report.faults) ADD_FAILURE() << fault;
+}
+
 TEST_F(InputMenuTest, TheMouseReachesEveryPart) {
   // The places, from the box as it opens.
   std::pair<int, int> uid, rename, cancel;
