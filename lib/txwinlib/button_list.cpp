@@ -128,7 +128,7 @@ int16_t ButtonList(const std::vector<std::string>& items, int16_t n, std::vector
       static_cast<int16_t>(bottom + 2), answers.labels);
   const bool listKeepsKeys = rules.tabs == ListTabs::kButtonsOnly;
   const ListMoveRule moveRule = rules.wrap ? PickListMove : MoveWithoutWrap;
-  int focus = listKeepsKeys ? 0 : kOnList;
+  int focus = !listKeepsKeys ? kOnList : rules.focus >= 0 && rules.focus < count ? rules.focus : 0;
   DrawAnswerButtonRow(buttons, focus, fore, back, rules.btnStyle, rules.btnLook);
   DiscardPresses();
 

@@ -38,6 +38,9 @@ struct ButtonListRules {
   // Further buttons, as scripts' lists offer them: Extra between OK and Cancel, Help after
   // Cancel, answering kExtraAnswer and kHelpAnswer; empty (the default) leaves each out.
   std::string extraLabel{}, helpLabel{};
+  // Where Tab goes between the buttons only, the button that has the focus at the start: 0 OK,
+  // then Extra, Cancel and Help as they are shown (0 when it names none).
+  int16_t focus = 0;
   int16_t start = 1;  // the entry current at the start (1 to n; any other value counts as 1)
   // Up on the first entry and Down on the last go round to the other end, as in PickList;
   // false: they stay.

@@ -76,7 +76,7 @@ int16_t FormBox(int16_t left, int16_t top, int16_t right, int16_t bottom,
   int16_t current = 0;
   const int16_t answer =
       FormRowBox(left, top, right, bottom, lines, count, justify, fore, back, frame, shadow, effect,
-                 title, items, mouse, btnStyle, btnLook, labels, 1, current, exitKey);
+                 title, items, mouse, btnStyle, btnLook, labels, 0, 1, current, exitKey);
   return answer == 0 ? 1 : 0;
 }
 
@@ -85,7 +85,7 @@ int16_t FormRowBox(int16_t left, int16_t top, int16_t right, int16_t bottom,
                    int16_t& back, int16_t& frame, int16_t& shadow, int16_t& effect,
                    std::string& title, std::vector<FormItem>& items, int16_t mouse,
                    int16_t btnStyle, int16_t btnLook, const std::vector<std::string>& labels,
-                   int16_t cancel, int16_t& current, int16_t& exitKey) {
+                   int16_t fieldEnter, int16_t cancel, int16_t& current, int16_t& exitKey) {
   if (mouse != 0) tk::PointerHide();
   OpenMessageWindow(left, top, right, bottom, lines, count, justify, fore, back, frame, shadow,
                     effect, title);
@@ -146,7 +146,7 @@ int16_t FormRowBox(int16_t left, int16_t top, int16_t right, int16_t bottom,
     } else if (focus < n) {
       if (TakeFieldInput(fields[At(focus)], places[At(focus)], input) == FieldChange::kLeave) {
         if (input.keyCode == svc::keys::kEnter.Code()) {
-          answer = 0;
+          answer = static_cast<int16_t>(fieldEnter >= 0 && fieldEnter < shown ? fieldEnter : 0);
           exitKey = input.keyCode;
         }
         next = NextFormPlace(focus, input.keyCode, items, shown);

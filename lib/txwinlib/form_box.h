@@ -55,7 +55,8 @@ int16_t FormBox(int16_t left, int16_t top, int16_t right, int16_t bottom,
 // OK, Extra, Cancel and Help: labels[0] to labels[m - 1] (1 <= m <= 4, each at most 8
 // characters) from column left + 2, 11 columns apart, on rows bottom - 3 to bottom - 1. The
 // focus goes round the fields and the m buttons as NextFormFocus says, Left and Right round the
-// buttons; Enter in a field answers button 0; Enter and Space press the button that has the
+// buttons; Enter in a field answers button `fieldEnter` (0 when it names none, as a script's
+// default button is taken there); Enter and Space press the button that has the
 // focus; a click presses a button; Esc and a right click answer `cancel` (kNoButton when no
 // button stands for them). Returns the index of the button answered, or `cancel`; `current` is
 // the index of the field that had the focus last (0 when none had it), so that a caller can
@@ -66,6 +67,6 @@ int16_t FormRowBox(int16_t left, int16_t top, int16_t right, int16_t bottom,
                    int16_t& back, int16_t& frame, int16_t& shadow, int16_t& effect,
                    std::string& title, std::vector<FormItem>& items, int16_t mouse,
                    int16_t btnStyle, int16_t btnLook, const std::vector<std::string>& labels,
-                   int16_t cancel, int16_t& current, int16_t& exitKey);
+                   int16_t fieldEnter, int16_t cancel, int16_t& current, int16_t& exitKey);
 
 }  // namespace txw

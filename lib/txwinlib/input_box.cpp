@@ -43,7 +43,7 @@ int16_t LabelledInputBox(int16_t left, int16_t top, int16_t right, int16_t botto
   const int16_t cancel = labels.size() == 2 ? 1 : kNoButton;
   const int16_t answer = InputRowBox(left, top, right, bottom, lines, count, justify, fore, back,
                                      frame, shadow, effect, title, text, maxLength, password, mouse,
-                                     btnStyle, btnLook, labels, cancel, exitKey);
+                                     btnStyle, btnLook, labels, 0, cancel, exitKey);
   return answer == 0 ? 1 : 0;
 }
 
@@ -52,7 +52,8 @@ int16_t InputRowBox(int16_t left, int16_t top, int16_t right, int16_t bottom,
                     int16_t& back, int16_t& frame, int16_t& shadow, int16_t& effect,
                     std::string& title, std::string& text, int16_t maxLength, int16_t password,
                     int16_t mouse, int16_t btnStyle, int16_t btnLook,
-                    const std::vector<std::string>& labels, int16_t cancel, int16_t& exitKey) {
+                    const std::vector<std::string>& labels, int16_t fieldEnter, int16_t cancel,
+                    int16_t& exitKey) {
   if (mouse != 0) tk::PointerHide();
   OpenMessageWindow(left, top, right, bottom, lines, count, justify, fore, back, frame, shadow,
                     effect, title);
@@ -101,7 +102,7 @@ int16_t InputRowBox(int16_t left, int16_t top, int16_t right, int16_t bottom,
     } else if (focus == kOnField) {
       if (TakeFieldInput(field, place, input) == FieldChange::kLeave) {
         if (input.keyCode == svc::keys::kEnter.Code()) {
-          answer = 0;
+          answer = fieldEnter >= 0 && fieldEnter < row.count ? fieldEnter : 0;
           exitKey = svc::keys::kEnter.Code();
         }
         next = NextRowFocus(focus, input.keyCode, row.count, true);

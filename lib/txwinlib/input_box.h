@@ -52,7 +52,8 @@ int16_t LabelledInputBox(int16_t left, int16_t top, int16_t right, int16_t botto
 // boxes offer OK, Extra, Cancel and Help: labels[0] to labels[n - 1] (1 <= n <= 4, each at most
 // 8 characters) from column left + 2, 11 columns apart, on rows bottom - 3 to bottom - 1.
 // Tab and Shift-Tab move the focus round the field and the buttons, Left and Right round the
-// buttons; Enter in the field answers button 0; Enter and Space press the button that has the
+// buttons; Enter in the field answers button `fieldEnter` (0 when it names none, as a script's
+// default button is taken there); Enter and Space press the button that has the
 // focus; a click presses a button; Esc and a right click answer `cancel` (kNoButton when no
 // button stands for them). Returns the index of the button answered, or `cancel`; the field,
 // `text`, exitKey and the rest are InputBox's. The caller picks a box with
@@ -62,6 +63,7 @@ int16_t InputRowBox(int16_t left, int16_t top, int16_t right, int16_t bottom,
                     int16_t& back, int16_t& frame, int16_t& shadow, int16_t& effect,
                     std::string& title, std::string& text, int16_t maxLength, int16_t password,
                     int16_t mouse, int16_t btnStyle, int16_t btnLook,
-                    const std::vector<std::string>& labels, int16_t cancel, int16_t& exitKey);
+                    const std::vector<std::string>& labels, int16_t fieldEnter, int16_t cancel,
+                    int16_t& exitKey);
 
 }  // namespace txw

@@ -165,7 +165,8 @@ int RunInputBox(Personality p, const BoxRequest& r, std::string& answer) {
   const int16_t chosen = txw::InputRowBox(
       b.left, b.top, b.right, b.bottom, layout.lines, static_cast<int16_t>(layout.lines.size()), 0,
       fore, back, frame, shadow, effect, layout.title, text, maxLength, password, mouse, 0, 0,
-      buttons.labels, static_cast<int16_t>(cancel < 0 ? txw::kNoButton : cancel), exitKey);
+      buttons.labels, buttons.focus, static_cast<int16_t>(cancel < 0 ? txw::kNoButton : cancel),
+      exitKey);
   int status = kCancelStatus;
   if (exitKey == svc::keys::kEsc.Code()) {
     status = kEscStatus;
@@ -328,7 +329,7 @@ int RunFormBox(Personality p, const BoxRequest& r, std::string& answer) {
   const int cancel = buttons.IndexOf(kCancelStatus);
   const int16_t chosen = txw::FormRowBox(
       b.left, b.top, b.right, b.bottom, lines, static_cast<int16_t>(lines.size()), 0, fore, back,
-      frame, shadow, effect, title, items, mouse, 0, 0, buttons.labels,
+      frame, shadow, effect, title, items, mouse, 0, 0, buttons.labels, buttons.focus,
       static_cast<int16_t>(cancel < 0 ? txw::kNoButton : cancel), current, exitKey);
   int status = kCancelStatus;
   if (exitKey == svc::keys::kEsc.Code()) {

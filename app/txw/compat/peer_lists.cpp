@@ -1,6 +1,7 @@
 #include "app/txw/compat/peer_lists.h"
 
 #include "app/txw/commands/esc_status.h"
+#include "app/txw/compat/peer_buttons.h"
 #include "app/txw/option_parsing.h"
 #include "lib/txwinlib/mouse_layer.h"
 #include "platform/services/key.h"
@@ -16,6 +17,7 @@ txw::ButtonListRules PeerListRules(Personality p, const PeerOptions& o) {
   rules.cancelLabel = o.noCancel ? "" : ScreenText(o.cancelLabel.value_or("Cancel"));
   if (o.extraButton) rules.extraLabel = ScreenText(o.extraLabel.value_or("Extra"));
   if (o.helpButton) rules.helpLabel = ScreenText(o.helpLabel.value_or("Help"));
+  rules.focus = MakePeerButtons(o, rules.okLabel, rules.cancelLabel).focus;
   return rules;
 }
 

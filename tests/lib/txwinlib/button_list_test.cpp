@@ -206,6 +206,7 @@ TEST_F(ButtonListTest, ExtraAndHelpStandInTheRowAndKeepTheMarks) {
     Script script;
     int16_t answer;
     Marks marks;
+    int16_t focus = 0;  // the rules' first focus
   } cases[] = {
       {"Tab round: the list, OK, then Extra",
        ListTabs::kRound,
@@ -242,6 +243,12 @@ TEST_F(ButtonListTest, ExtraAndHelpStandInTheRowAndKeepTheMarks) {
        [](auto& h) { h.Key(13); },
        1,
        {0, -1, 0, 0, 0}},
+      {"Enter on the button the rules start on",
+       ListTabs::kButtonsOnly,
+       [](auto& h) { h.Key(13); },
+       0,
+       {0, -1, 0, 0, 0},
+       2},
   };
   for (const auto& c : cases) {
     ListArgs a;
@@ -249,6 +256,7 @@ TEST_F(ButtonListTest, ExtraAndHelpStandInTheRowAndKeepTheMarks) {
     a.rules.tabs = c.tabs;
     a.rules.extraLabel = "Extra";
     a.rules.helpLabel = "Help";
+    a.rules.focus = c.focus;
     host_.UntilWaiting().Check([&] {
       EXPECT_EQ(RowText(10, 9, 53), "││   OK   │ │  Extra │ │ Cancel │ │  Help  ││") << c.name;
     });

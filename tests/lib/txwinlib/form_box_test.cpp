@@ -218,7 +218,7 @@ TEST_F(FormBoxTest, ARowOfFourButtonsTellsWhichFieldHadTheFocus) {
     int16_t current = -1, exitKey = -1;
     EXPECT_EQ(FormRowBox(a.left, a.top, a.right, a.bottom, a.lines, a.count, a.justify, a.fore,
                          a.back, a.frame, a.shadow, a.effect, a.title, a.items, a.mouse, a.btnStyle,
-                         a.btnLook, labels, 2, current, exitKey),
+                         a.btnLook, labels, 0, 2, current, exitKey),
               c.answer)
         << c.name;
     EXPECT_EQ(current, c.current) << c.name;

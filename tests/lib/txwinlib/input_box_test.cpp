@@ -222,13 +222,21 @@ TEST_F(InputBoxTest, ARowOfFourButtonsEachAnswering) {
     int16_t exitKey = -1;
     EXPECT_EQ(InputRowBox(a.left, a.top, a.right, a.bottom, a.lines, a.count, a.justify, a.fore,
                           a.back, a.frame, a.shadow, a.effect, a.title, a.text, a.maxLength,
-                          a.password, a.mouse, a.btnStyle, a.btnLook, labels, 2, exitKey),
+                          a.password, a.mouse, a.btnStyle, a.btnLook, labels, 0, 2, exitKey),
               c.answer)
         << c.name;
     EXPECT_EQ(exitKey, c.exitKey) << c.name;
     EXPECT_EQ(a.text, c.text) << c.name;
     EXPECT_TRUE(host_.ScriptDone()) << c.name;
-  }
+  }  // Enter in the field answers the button the caller names.
+  InputArgs a;
+  a.right = 60;
+  host_.UntilWaiting().Key(13);
+  int16_t exitKey = -1;
+  EXPECT_EQ(InputRowBox(a.left, a.top, a.right, a.bottom, a.lines, a.count, a.justify, a.fore,
+                        a.back, a.frame, a.shadow, a.effect, a.title, a.text, a.maxLength,
+                        a.password, a.mouse, a.btnStyle, a.btnLook, labels, 1, 2, exitKey),
+            1);
 }
 
 }  // namespace
