@@ -90,6 +90,43 @@ TEST(PeerEndToEndTest, TheLinksAnswerAsThePrograms) {
   }
 }
 
+// dialog's own example scripts for the file selection, the edit box and the input menu, run
+// through txw as dialog, print the reports dialog gives them for the same keys.
+TEST(PeerEndToEndTest, DialogsExampleScriptsRunThroughTxw) {
+  const std::filesystem::path examples = "/usr/share/doc/dialog/examples";
+  if (!std::filesystem::exists(examples)) GTEST_SKIP() << "dialog's examples are not installed";
+  const struct {
+    const char* script;
+    std::vector<Step> steps;
+    std::string report;  // with HOME standing for the home folder
+  } cases[] = {
+      {"fselect2-stdout", {{"Directories", {"Enter"}}}, "Result is HOME/\n"},
+      {"editbox", {{"EDIT BOX", {"Tab", "Enter"}}}, "OK\n"},
+      // A rename, then Cancel and "Really quit?" answered Yes end the script's loop.
+      {"inputmenu1",
+       {{"Username:", {"Tab", "Enter"}},
+        {"Username:", {"=zz", "Enter"}},
+        {"zzann", {"Tab", "Tab", "Enter"}},
+        {"Really quit?", {"Enter"}}},
+       ""},
+  };
+  for (const auto& c : cases) {
+    txwtest::TempTree tree;
+    const std::filesystem::path home = tree.Dir("home");
+    std::filesystem::copy(examples, tree / "examples", std::filesystem::copy_options::recursive);
+    const std::string dialog = (CompatFolder(tree) / "dialog").string();
+    txwtest::TmuxSession session("cd " + ShellQuote((tree / "examples").string()) + " && DIALOG=" +
+                                     ShellQuote(dialog) + " sh ./" + c.script + " >report",
+                                 {{"HOME", home.string()}, {"USER", "ann"}});
+    Play(session, c.steps, c.script);
+    EXPECT_EQ(session.WaitForExit(kPatience), 0) << c.script << "\n" << session.Capture();
+    std::string report = c.report;
+    if (const std::size_t at = report.find("HOME"); at != std::string::npos)
+      report.replace(at, 4, home.string());
+    EXPECT_EQ(txwtest::Contents(tree / "examples/report"), report) << c.script;
+  }
+}
+
 // dialog's further boxes under the same keys, run with the real dialog and with txw under its
 // name: both give the same status and answer, the one written here.
 TEST(PeerEndToEndTest, TheFurtherBoxesAnswerAsDialogDoes) {
