@@ -1,8 +1,12 @@
 // Runs the real txw view on files of 100 KB, 10 MB, 100 MB and 1 GB made in a temporary
 // folder, on a 25 x 80 pseudo-terminal, beside dialog --textbox and whiptail --textbox on the
-// same files, and prints for each the median time to the first frame, the median peak memory
-// and, for txw and dialog, the median time from End to the frame that shows the end.
-// Usage: txw_view_bench [TXW_BINARY [LARGEST_MB]]   (LARGEST_MB: leave out larger files)
+// same files, and prints for each the median (and the least) time to the first frame, the median
+// peak memory and, for txw and dialog, the median time from End to the frame that shows the end.
+// The viewers take turns run by run, so that a change in the machine's load (printed for each
+// file) falls on all of them alike.
+// Usage: txw_view_bench [TXW_BINARY [LARGEST_MB [BASELINE_TXW]]]
+//   LARGEST_MB: leave out larger files; BASELINE_TXW: another txw to measure in the same runs,
+//   such as a build from before a change.
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -11,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -69,11 +74,12 @@ struct Figures {
 };
 
 struct Viewer {
-  const char* name;
+  std::string name;
   std::vector<std::string> argv;   // the file's path comes after these
   std::vector<std::string> after;  // and these after it
   std::string end;                 // what the End key sends
   bool measureEnd;
+  bool slow;  // takes tens of seconds and gigabytes on the largest file: one run there
 };
 
 // One run: the first frame (line 2 shown); the End key until the frame it gives has been
@@ -106,23 +112,48 @@ T Median(std::vector<T> values) {
   return values[values.size() / 2];
 }
 
-void Measure(const Viewer& viewer, const std::string& path, int runs) {
-  std::vector<double> first, end;
-  std::vector<long> peak;
+// The figures of `runs` runs of each viewer, taking turns.
+void Measure(const std::vector<Viewer>& viewers, const std::string& path, int runs, bool largest) {
+  struct Runs {
+    std::vector<double> first, end;
+    std::vector<long> peak;
+    bool failed = false;
+  };
+  std::vector<Runs> all(viewers.size());
+  const auto runsOf = [&](const Viewer& viewer) { return viewer.slow && largest ? 1 : runs; };
   for (int i = 0; i < runs; ++i) {
-    const Figures f = RunOnce(viewer, path, std::chrono::seconds(120));
-    if (f.firstFrameMs < 0) {
-      std::printf("    %-20s did not show the file\n", viewer.name);
-      return;
+    for (std::size_t v = 0; v < viewers.size(); ++v) {
+      if (all[v].failed || i >= runsOf(viewers[v])) continue;
+      const Figures f = RunOnce(viewers[v], path, std::chrono::seconds(120));
+      all[v].failed = f.firstFrameMs < 0;
+      all[v].first.push_back(f.firstFrameMs);
+      all[v].peak.push_back(f.peakKiB);
+      all[v].end.push_back(f.endMs);
     }
-    first.push_back(f.firstFrameMs);
-    peak.push_back(f.peakKiB);
-    end.push_back(f.endMs);
   }
-  std::printf("    %-20s first frame %8.1f ms   peak memory %8.1f MB", viewer.name, Median(first),
-              static_cast<double>(Median(peak)) / 1024);
-  if (viewer.measureEnd) std::printf("   End %7.1f ms", Median(end));
-  std::printf("   (%d run%s)\n", runs, runs == 1 ? "" : "s");
+  for (std::size_t v = 0; v < viewers.size(); ++v) {
+    const Viewer& viewer = viewers[v];
+    const Runs& r = all[v];
+    if (r.failed) {
+      std::printf("    %-20s did not show the file\n", viewer.name.c_str());
+      continue;
+    }
+    std::printf("    %-20s first frame %8.1f ms (least %6.1f)   peak memory %8.1f MB",
+                viewer.name.c_str(), Median(r.first),
+                *std::min_element(r.first.begin(), r.first.end()),
+                static_cast<double>(Median(r.peak)) / 1024);
+    if (viewer.measureEnd) std::printf("   End %7.1f ms", Median(r.end));
+    const auto n = r.first.size();
+    std::printf("   (%zu run%s)\n", n, n == 1 ? "" : "s");
+  }
+}
+
+// The machine's load average over 1, 5 and 15 minutes.
+std::string LoadAverage() {
+  std::ifstream file("/proc/loadavg");
+  std::string one, five, fifteen;
+  file >> one >> five >> fifteen;
+  return one + " " + five + " " + fifteen;
 }
 
 }  // namespace
@@ -131,15 +162,21 @@ int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   const std::string binary = argc > 1 ? argv[1] : TXW_BINARY;
   const std::size_t largestMb = argc > 2 ? std::stoul(argv[2]) : 1000;
+  const std::string baseline = argc > 3 ? argv[3] : "";
   std::string pattern = (std::filesystem::temp_directory_path() / "txw-view-bench-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) return 1;
   const std::filesystem::path folder = pattern;
 
-  const Viewer viewers[] = {
-      {"txw view", {binary, "view", "--no-mouse"}, {}, "\x1b[F", true},
-      {"dialog --textbox", {"dialog", "--textbox"}, {"25", "80"}, "\x1bOF", true},
-      {"whiptail --textbox", {"whiptail", "--textbox"}, {"25", "80"}, "", false},
+  std::vector<Viewer> viewers = {
+      {"txw view", {binary, "view", "--no-mouse"}, {}, "\x1b[F", true, false},
+      {"dialog --textbox", {"dialog", "--textbox"}, {"25", "80"}, "\x1bOF", true, false},
+      {"whiptail --textbox", {"whiptail", "--textbox"}, {"25", "80"}, "", false, true},
   };
+  if (!baseline.empty()) {
+    viewers.insert(
+        viewers.begin() + 1,
+        {"baseline txw view", {baseline, "view", "--no-mouse"}, {}, "\x1b[F", true, false});
+  }
   struct Size {
     const char* name;
     std::size_t bytes;
@@ -156,11 +193,11 @@ int main(int argc, char** argv) {
       ++failures;
       break;
     }
-    std::printf("  %s, %zu lines of %zu bytes\n", size.name, LinesOf(size.bytes), kLineBytes);
-    // The slow peers take tens of seconds and gigabytes on the largest file: one run there.
-    const int runs = size.bytes >= 1'000'000'000 ? 1 : 5;
-    for (const Viewer& viewer : viewers) Measure(viewer, path.string(), runs);
+    std::printf("  %s, %zu lines of %zu bytes (load average %s)\n", size.name, LinesOf(size.bytes),
+                kLineBytes, LoadAverage().c_str());
+    Measure(viewers, path.string(), 7, size.bytes >= 1'000'000'000);
   }
+  std::printf("  load average at the end %s\n", LoadAverage().c_str());
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
   return failures == 0 ? 0 : 1;
