@@ -35,28 +35,30 @@ std::string Trimmed(std::string_view text) {
   return out;
 }
 
-// A tag that a shell would split or take apart needs quotes.
-bool NeedsQuotes(std::string_view tag) {
+// The characters a shell gives a meaning to, other than blanks and the two quotes: dialog
+// quotes a tag that holds one of them, a blank, a newline or its own quote character, and
+// nothing else (so a ' passes bare between double quotes, a " between single ones).
+bool IsShellSpecial(char c) {
+  return std::string_view("#$&()*;<>?[\\]^`{|}~").find(c) != std::string_view::npos;
+}
+
+bool NeedsQuotes(std::string_view tag, char quote) {
   if (tag.empty()) return true;
   for (const char c : tag) {
-    if (IsBlank(c) || c == '\n' || c == '"' || c == '\'' || c == '\\') return true;
+    if (IsBlank(c) || c == '\n' || c == quote || IsShellSpecial(c)) return true;
   }
   return false;
 }
 
-std::string DoubleQuoted(std::string_view tag) {
-  std::string out = "\"";
+// Between double quotes dialog puts a backslash before the quote and before every shell
+// special character; between single quotes, only before the quote and a backslash.
+std::string QuotedTag(std::string_view tag, char quote) {
+  std::string out(1, quote);
   for (const char c : tag) {
-    if (c == '"' || c == '\\') out += '\\';
+    if (c == quote || (quote == '"' ? IsShellSpecial(c) : c == '\\')) out += '\\';
     out += c;
   }
-  return out + "\"";
-}
-
-std::string SingleQuoted(std::string_view tag) {
-  std::string out = "'";
-  for (const char c : tag) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
+  return out + quote;
 }
 
 // dialog's --colors: \Z and one of 0-7, b, B, u, U, r, R or n sets a colour or an attribute;
@@ -107,10 +109,9 @@ std::string PeerCheckListAnswer(Personality personality, const PeerOptions& opti
     if (!out.empty()) out += ' ';
     if (personality == Personality::kWhiptail) {
       out += "\"" + tag + "\"";
-    } else if (!NeedsQuotes(tag)) {
-      out += tag;
     } else {
-      out += options.singleQuoted ? SingleQuoted(tag) : DoubleQuoted(tag);
+      const char quote = options.singleQuoted ? '\'' : '"';
+      out += NeedsQuotes(tag, quote) ? QuotedTag(tag, quote) : tag;
     }
   }
   return out;

@@ -19,8 +19,9 @@ std::vector<std::string> PeerTextLines(Personality personality, const PeerOption
 
 // The answer of a check list, the tags of the marked entries in their order, as each program
 // writes it: with --separate-output each tag and a newline; otherwise whiptail puts each in
-// double quotes, dialog only a tag that needs them (with --single-quoted, single quotes), one
-// blank between them and no newline.
+// double quotes as it is, dialog only a tag that holds a blank or a character special to the
+// shell, with a backslash before each such character (with --single-quoted, single quotes and
+// a backslash before a quote or a backslash only); one blank between them and no newline.
 std::string PeerCheckListAnswer(Personality personality, const PeerOptions& options,
                                 const std::vector<std::string>& tags);
 

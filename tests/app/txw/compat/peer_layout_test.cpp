@@ -59,10 +59,37 @@ TEST(PeerTextTest, CheckListAnswersAsEachProgramWritesThem) {
   single.singleQuoted = true;
   const std::vector<std::string> tags{"a", "b c", "it's", "say \"x\""};
   EXPECT_EQ(PeerCheckListAnswer(kWhiptail, {}, tags), "\"a\" \"b c\" \"it's\" \"say \"x\"\"");
-  EXPECT_EQ(PeerCheckListAnswer(kDialog, {}, tags), "a \"b c\" \"it's\" \"say \\\"x\\\"\"");
-  EXPECT_EQ(PeerCheckListAnswer(kDialog, single, tags), "a 'b c' 'it'\\''s' 'say \"x\"'");
   EXPECT_EQ(PeerCheckListAnswer(kDialog, separate, tags), "a\nb c\nit's\nsay \"x\"\n");
   EXPECT_EQ(PeerCheckListAnswer(kWhiptail, {}, {}), "");
+  // dialog's quoting of one tag, as the real program writes each.
+  const struct {
+    std::string tag, doubleQuoted, singleQuoted;
+  } cases[] = {
+      {"ab", "ab", "ab"},
+      {"", "\"\"", "''"},
+      {"b c", "\"b c\"", "'b c'"},
+      {"a\tb", "\"a\tb\"", "'a\tb'"},
+      {"it's", "it's", "'it\\'s'"},
+      {"say \"x\"", "\"say \\\"x\\\"\"", "'say \"x\"'"},
+      {"a\"b", "\"a\\\"b\"", "a\"b"},
+      {"a\\b", "\"a\\\\b\"", "'a\\\\b'"},
+      {"a$b", "\"a\\$b\"", "'a$b'"},
+      {"a*b", "\"a\\*b\"", "'a*b'"},
+      {"a;b", "\"a\\;b\"", "'a;b'"},
+      {"a#b", "\"a\\#b\"", "'a#b'"},
+      {"a`b", "\"a\\`b\"", "'a`b'"},
+      {"a{b}", "\"a\\{b\\}\"", "'a{b}'"},
+      {"a|b&c", "\"a\\|b\\&c\"", "'a|b&c'"},
+      {"a(b)", "\"a\\(b\\)\"", "'a(b)'"},
+      {"a<b>", "\"a\\<b\\>\"", "'a<b>'"},
+      {"a?[b]", "\"a\\?\\[b\\]\"", "'a?[b]'"},
+      {"a^b~", "\"a\\^b\\~\"", "'a^b~'"},
+      {"a!%+,-./:=@_b", "a!%+,-./:=@_b", "a!%+,-./:=@_b"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PeerCheckListAnswer(kDialog, {}, {c.tag}), c.doubleQuoted) << c.tag;
+    EXPECT_EQ(PeerCheckListAnswer(kDialog, single, {c.tag}), c.singleQuoted) << c.tag;
+  }
 }
 
 TEST(PeerLayoutTest, SizesAskedForAreFittedToTheScreen) {
