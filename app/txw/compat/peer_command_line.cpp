@@ -16,10 +16,13 @@ using Values = std::vector<std::string_view>;
 struct Mistake {
   std::string message;
   int status;
+  // An option's values missing, one too many, or not a number: whiptail's option reader
+  // refuses these as it refuses an unknown option.
+  bool unreadableValue = false;
 };
 
 constexpr int kErrorStatus = 255;
-constexpr int kWhiptailUnknownOption = 1;
+constexpr int kWhiptailOptionMistake = 1;
 
 // Which of the two programs knows an option or a box.
 enum Known : unsigned { kDialogOnly = 1, kWhiptailOnly = 2, kBoth = 3 };
@@ -33,7 +36,7 @@ int NumberAtLeast(std::string_view option, std::string_view value, int least) {
   if (!number || *number < least) {
     throw Mistake{std::string(option) + ": expected a whole number of at least " +
                       std::to_string(least) + ", got \"" + std::string(value) + "\"",
-                  kErrorStatus};
+                  kErrorStatus, !number};
   }
   return *number;
 }
@@ -369,7 +372,7 @@ BoxRequest MakeBox(Personality personality, const BoxSpec& spec, const Values& g
 
 Mistake UnknownOption(std::string_view arg, Personality personality) {
   return Mistake{"unknown option " + std::string(arg) + " (see --help)",
-                 personality == Personality::kWhiptail ? kWhiptailUnknownOption : kErrorStatus};
+                 personality == Personality::kWhiptail ? kWhiptailOptionMistake : kErrorStatus};
 }
 
 // What --print-maxsize and --print-version add to the output.
@@ -390,7 +393,7 @@ bool TakePrintOption(std::string_view arg, PeerCommandLine& line, const PeerOpti
 Values TakeValues(const OptionSpec& spec, ArgumentTokens& tokens,
                   std::optional<std::string_view> attached = std::nullopt) {
   OptionValues taken = tokens.Values(spec.name, spec.values, attached);
-  if (!taken.mistake.empty()) throw Mistake{std::move(taken.mistake), kErrorStatus};
+  if (!taken.mistake.empty()) throw Mistake{std::move(taken.mistake), kErrorStatus, true};
   return std::move(taken.values);
 }
 
@@ -433,7 +436,12 @@ void ParseWhiptail(const std::vector<std::string>& args, PeerCommandLine& line) 
       continue;
     }
     if (const OptionSpec* spec = FindOption(token->name, kSelf)) {
-      spec->apply(options, TakeValues(*spec, tokens, token->attached));
+      try {
+        spec->apply(options, TakeValues(*spec, tokens, token->attached));
+      } catch (Mistake& mistake) {
+        if (mistake.unreadableValue) mistake.status = kWhiptailOptionMistake;
+        throw;
+      }
       continue;
     }
     const BoxSpec* named = FindBox(token->text, kSelf);

@@ -131,7 +131,8 @@ inline constexpr int kScreenRows = 25, kScreenColumns = 80;
 // carry over to the next box. whiptail: the options anywhere, exactly one box, whose arguments
 // are the other arguments in order; "--" makes every later argument one of them.
 // An unknown option or a box's arguments missing or not numbers is kError, with 255 (dialog;
-// whiptail gives 1 for an unknown option).
+// whiptail gives 1 for an unknown option and for an option's value missing, given to an option
+// that takes none, or not a number).
 PeerCommandLine ParsePeerCommandLine(Personality personality, const std::vector<std::string>& args);
 
 // The text of --help for the personality: the boxes and options it takes.
