@@ -362,7 +362,8 @@ BoxRequest MakeBox(Personality personality, const BoxSpec& spec, const Values& g
              next < tokens.size()) {
     box.init = tokens[next++];
   }
-  if (next < tokens.size()) {
+  // whiptail passes over the arguments its box does not take.
+  if (next < tokens.size() && personality == Personality::kDialog) {
     throw Mistake{std::string(spec.name) + ": unexpected argument \"" + std::string(tokens[next]) +
                       "\" after " + std::string(spec.arguments),
                   kErrorStatus};

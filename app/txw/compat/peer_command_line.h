@@ -129,7 +129,8 @@ inline constexpr int kScreenRows = 25, kScreenColumns = 80;
 // dialog: common options, then a box option with its fixed arguments (lists take every
 // argument up to the next option), --and-widget before each further box; the options in force
 // carry over to the next box. whiptail: the options anywhere, exactly one box, whose arguments
-// are the other arguments in order; "--" makes every later argument one of them.
+// are the other arguments in order (any beyond those the box takes are passed over); "--"
+// makes every later argument one of them.
 // An unknown option or a box's arguments missing or not numbers is kError, with 255 (dialog;
 // whiptail gives 1 for an unknown option and for an option's value missing, given to an option
 // that takes none, or not a number).
