@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "lib/txwinlib/answer_buttons.h"
+#include "lib/txwinlib/answer_button_row.h"
 #include "lib/txwinlib/dialog_input.h"
 #include "lib/txwinlib/list_view.h"
 #include "lib/txwinlib/list_window.h"
@@ -16,16 +16,6 @@
 namespace txw {
 
 namespace {
-
-constexpr std::size_t kMostLabel = 8;
-
-void DrawButtons(const AnswerButtons& buttons, int shown, int focused, int16_t fore, int16_t back,
-                 int16_t btnStyle, int16_t btnLook) {
-  for (int i = 0; i < shown; ++i) {
-    DrawAnswerButton(buttons[static_cast<std::size_t>(i)], focused == i, fore, back, btnStyle,
-                     btnLook);
-  }
-}
 
 // The length of the longest of the lines 1 to n that the view shows.
 std::size_t LongestShown(const ListTexts& lines, int16_t n, const ListView& view) {
@@ -43,6 +33,20 @@ int16_t ScrollChoiceBox(const ListTexts& lines, int16_t n, int16_t left, int16_t
                         const std::string& firstLabel, const std::string& secondLabel,
                         int16_t focus, int16_t mouse, int16_t btnStyle, int16_t btnLook,
                         int16_t& exitKey) {
+  std::vector<std::string> labels{firstLabel};
+  if (!secondLabel.empty()) labels.push_back(secondLabel);
+  const auto last = static_cast<int16_t>(labels.size() - 1);
+  const int16_t answer =
+      ScrollRowBox(lines, n, left, top, right, bottom, fore, back, frame, shadow, effect, title,
+                   labels, focus == 1 ? last : 0, last, mouse, btnStyle, btnLook, exitKey);
+  return answer == 0 ? 1 : 0;
+}
+
+int16_t ScrollRowBox(const ListTexts& lines, int16_t n, int16_t left, int16_t top, int16_t right,
+                     int16_t bottom, int16_t& fore, int16_t& back, int16_t& frame, int16_t& shadow,
+                     int16_t& effect, std::string& title, const std::vector<std::string>& labels,
+                     int16_t focus, int16_t cancel, int16_t mouse, int16_t btnStyle,
+                     int16_t btnLook, int16_t& exitKey) {
   if (mouse != 0) MouseHide();
   std::vector<std::string> none;
   OpenMessageWindow(left, top, right, bottom, none, 0, kJustifyAsIs, fore, back, frame, shadow,
@@ -71,16 +75,12 @@ int16_t ScrollChoiceBox(const ListTexts& lines, int16_t n, int16_t left, int16_t
   if (window.scrollBar) DrawScrollBar(window.Bar(), thumb, fore, back);
   WriteListRows(window, texts, view, fore, back);
 
-  AnswerButtons buttons =
-      MakeAnswerButtons(static_cast<int16_t>(left + 2), static_cast<int16_t>(bottom - 3));
-  const std::string first = firstLabel.substr(0, kMostLabel);
-  const std::string second = secondLabel.substr(0, kMostLabel);
-  buttons[0].label = first;
-  buttons[1].label = second;
-  const int shown = second.empty() ? 1 : 2;
-  const int escAnswer = shown - 1;
-  int focused = focus == 1 && shown == 2 ? 1 : 0;
-  DrawButtons(buttons, shown, focused, fore, back, btnStyle, btnLook);
+  const AnswerButtonRow buttons =
+      MakeAnswerButtonRow(static_cast<int16_t>(left + 2), static_cast<int16_t>(bottom - 3), labels);
+  const int shown = std::max(buttons.count, 1);
+  const int escAnswer = std::clamp<int>(cancel, 0, shown - 1);
+  int focused = std::clamp<int>(focus, 0, shown - 1);
+  DrawAnswerButtonRow(buttons, focused, fore, back, btnStyle, btnLook);
   svc::Console().SetCursorVisible(false);
   DiscardPresses();
 
@@ -93,12 +93,11 @@ int16_t ScrollChoiceBox(const ListTexts& lines, int16_t n, int16_t left, int16_t
     if (input.rightPresses > 0) {
       answered = escAnswer;
     } else if (input.leftPresses > 0) {
-      for (int i = 0; i < shown && !answered; ++i) {
-        const AnswerButton& b = buttons[static_cast<std::size_t>(i)];
-        if (!b.Holds(input.pressRow, input.pressColumn)) continue;
+      if (const std::optional<int> hit = buttons.At(input.pressRow, input.pressColumn)) {
         MouseHide();
-        PressAnswerButton(b, fore, back, btnStyle, btnLook);
-        answered = i;
+        PressAnswerButton(buttons.buttons[static_cast<std::size_t>(*hit)], fore, back, btnStyle,
+                          btnLook);
+        answered = *hit;
       }
     }
     // The scroll bar acts at each look while held, or once for a click already let go.
@@ -116,7 +115,7 @@ int16_t ScrollChoiceBox(const ListTexts& lines, int16_t n, int16_t left, int16_t
     } else if (code == svc::keys::kEnter.Code() || code == svc::keys::kSpace.Code()) {
       answered = focused;
       exitKey = code;
-    } else if (const std::optional<int> letter = ButtonOfLetter(buttons, shown, code)) {
+    } else if (const std::optional<int> letter = buttons.OfLetter(code)) {
       answered = *letter;
       exitKey = code;
     } else if (const auto move = ListMoveOfKey(input.key)) {
@@ -127,10 +126,10 @@ int16_t ScrollChoiceBox(const ListTexts& lines, int16_t n, int16_t left, int16_t
     } else if (shown == 1 && code == svc::keys::kRight.Code()) {
       if (shift + static_cast<std::size_t>(window.width) < LongestShown(lines, n, view)) ++shift;
       pass.changed = true;
-    } else if (shown == 2 && NextBoxFocus(kOnFirst, code) != kOnFirst) {
-      focused = 1 - focused;
+    } else if (const int next = NextRowFocus(focused, code, shown, false); next != focused) {
+      focused = next;
       if (mouse != 0) MouseHide();
-      DrawButtons(buttons, shown, focused, fore, back, btnStyle, btnLook);
+      DrawAnswerButtonRow(buttons, focused, fore, back, btnStyle, btnLook);
     }
     if (answered) break;
     view = pass.view;
@@ -142,7 +141,7 @@ int16_t ScrollChoiceBox(const ListTexts& lines, int16_t n, int16_t left, int16_t
     WaitForButtonsUp();
     MouseShow();
   }
-  return *answered == 0 ? 1 : 0;
+  return static_cast<int16_t>(*answered);
 }
 
 }  // namespace txw

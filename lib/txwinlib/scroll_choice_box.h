@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "list_texts.h"
 
@@ -29,5 +30,17 @@ int16_t ScrollChoiceBox(const ListTexts& lines, int16_t n, int16_t left, int16_t
                         const std::string& firstLabel, const std::string& secondLabel,
                         int16_t focus, int16_t mouse, int16_t btnStyle, int16_t btnLook,
                         int16_t& exitKey);
+
+// The library's own addition: ScrollChoiceBox with a row of up to four buttons, as scripts'
+// long messages offer OK, Extra, Cancel and Help: labels[0] to labels[m - 1] (1 <= m <= 4, each
+// at most 8 characters) from column left + 2, 11 columns apart, button `focus` with the focus at
+// the start. The keys and the mouse are ButtonRowBox's (choice_box.h), Esc and a right click
+// answering button `cancel`; the message scrolls as ScrollChoiceBox's, sideways with Left and
+// Right only when there is one button. Returns the index of the button answered.
+int16_t ScrollRowBox(const ListTexts& lines, int16_t n, int16_t left, int16_t top, int16_t right,
+                     int16_t bottom, int16_t& fore, int16_t& back, int16_t& frame, int16_t& shadow,
+                     int16_t& effect, std::string& title, const std::vector<std::string>& labels,
+                     int16_t focus, int16_t cancel, int16_t mouse, int16_t btnStyle,
+                     int16_t btnLook, int16_t& exitKey);
 
 }  // namespace txw

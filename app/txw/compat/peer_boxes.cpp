@@ -122,10 +122,7 @@ int RunMessage(Personality p, const BoxRequest& r) {
   const int least = buttons.LeastColumns();
   MessageLayout layout = LayOutMessage(p, r, kButtonRows, least, least);
   // whiptail's --scrolltext and dialog alike: a message is read in full, never cut.
-  if (layout.cut) {
-    const bool secondFirst = yesNo && buttons.focus == buttons.IndexOf(kCancelStatus);
-    return RunLongPeerMessage(p, r, layout, {first, second, secondFirst});
-  }
+  if (layout.cut) return RunLongPeerMessage(p, r, layout, buttons);
   const int16_t mouse = txw::MouseReset() != 0 ? 1 : 0;
   int16_t fore = 0, back = 7, frame = 8, shadow = PeerShadow(r.options), effect = 0, exitKey = 0;
   const Box& box = layout.box;

@@ -22,15 +22,15 @@ constexpr int kRowsBeside = 7, kColumnsBeside = 6;
 // The fewest columns: one button and the margins round it.
 constexpr int kLeastColumns = 14;
 
-// The box's answer: 1 for the first button, 0 for the second, exitKey as the box gives it.
+// The index of the button that answered, exitKey as the box gives it.
 int16_t AskScrolled(const txw::ListTexts& lines, int16_t n, const Box& box, std::string title,
-                    const MessageButtons& buttons, int16_t shadow, int16_t& exitKey) {
+                    const PeerButtons& buttons, int16_t shadow, int16_t& exitKey) {
   const int16_t mouse = txw::MouseReset() != 0 ? 1 : 0;
   int16_t fore = 0, back = 7, frame = 8, effect = 0;
   ForgetLastKey();
-  return txw::ScrollChoiceBox(lines, n, box.left, box.top, box.right, box.bottom, fore, back, frame,
-                              shadow, effect, title, buttons.first, buttons.second,
-                              buttons.secondFirst ? 1 : 0, mouse, 0, 0, exitKey);
+  return txw::ScrollRowBox(lines, n, box.left, box.top, box.right, box.bottom, fore, back, frame,
+                           shadow, effect, title, buttons.labels, buttons.focus, buttons.cancel,
+                           mouse, 0, 0, exitKey);
 }
 
 }  // namespace
@@ -50,9 +50,10 @@ int RunPeerTextBox(Personality p, const BoxRequest& r, const ViewText& file) {
   const txw::ListTexts::Entry line = [&file](int index) {
     return file.Line(static_cast<std::size_t>(index), kMaxViewLineBytes);
   };
-  MessageButtons buttons;
-  buttons.first = p == Personality::kWhiptail ? ScreenText(r.options.okLabel.value_or("Ok"))
-                                              : std::string("EXIT");
+  PeerButtons buttons;
+  buttons.labels = {p == Personality::kWhiptail ? ScreenText(r.options.okLabel.value_or("Ok"))
+                                                : std::string("EXIT")};
+  buttons.statuses = {kOkStatus};
   int16_t exitKey = 0;
   AskScrolled(txw::ListTexts(line, lines), static_cast<int16_t>(lines), box, title, buttons,
               PeerShadow(r.options), exitKey);
@@ -60,7 +61,7 @@ int RunPeerTextBox(Personality p, const BoxRequest& r, const ViewText& file) {
 }
 
 int RunLongPeerMessage(Personality p, const BoxRequest& r, const MessageLayout& layout,
-                       const MessageButtons& buttons) {
+                       const PeerButtons& buttons) {
   const Box& box = layout.box;
   const auto width = static_cast<std::size_t>(std::max(box.right - box.left - 5, 1));
   const std::vector<std::string> lines = PeerTextLines(p, r.options, r.text, width);
@@ -69,8 +70,7 @@ int RunLongPeerMessage(Personality p, const BoxRequest& r, const MessageLayout& 
   const int16_t answer =
       AskScrolled(lines, n, box, layout.title, buttons, PeerShadow(r.options), exitKey);
   if (exitKey == svc::keys::kEsc.Code()) return kEscStatus;
-  if (buttons.second.empty()) return 0;
-  return answer == 1 ? 0 : 1;
+  return buttons.StatusOf(answer);
 }
 
 }  // namespace txwcmd

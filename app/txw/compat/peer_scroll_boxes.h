@@ -3,16 +3,11 @@
 #include <string>
 
 #include "app/txw/commands/view_text.h"
+#include "app/txw/compat/peer_buttons.h"
 #include "app/txw/compat/peer_command_line.h"
 #include "app/txw/compat/peer_layout.h"
 
 namespace txwcmd {
-
-// The labels of a message box's buttons, in code page 437: an empty second for one button.
-struct MessageButtons {
-  std::string first, second;
-  bool secondFirst = false;  // the second has the focus at the start
-};
 
 // dialog's and whiptail's text box: the file's lines in a box sized to them (or as asked),
 // scrolled with the keys and the scroll bar, and sideways with Left and Right where they are
@@ -22,9 +17,9 @@ int RunPeerTextBox(Personality personality, const BoxRequest& request, const Vie
 
 // A message or a yes/no question longer than its box holds (whiptail's --scrolltext, and
 // dialog, which scrolls it): in the box and with the title laid out for it, its lines wrapped to
-// the box and scrolled above the buttons, so that nothing is left out. A yes/no question answers as
-// a short one does (0 Yes, 1 No, 255 Esc); a message closes with 0, or 255 on Esc.
+// the box and scrolled above the buttons, so that nothing is left out. It answers as a short one
+// does: each button's status (0 Yes or OK, 1 No, 3 Extra, 2 Help), 255 for Esc.
 int RunLongPeerMessage(Personality personality, const BoxRequest& request,
-                       const MessageLayout& layout, const MessageButtons& buttons);
+                       const MessageLayout& layout, const PeerButtons& buttons);
 
 }  // namespace txwcmd

@@ -179,5 +179,38 @@ TEST_F(ScrollChoiceBoxTest, AShortMessageLeavesBlankRowsAndDoesNotScroll) {
   EXPECT_EQ(Ask(2, "No", exitKey, 0), 1);
 }
 
+// Four buttons under a long message in a box from column 5 to 55, row 5 to 15: on rows 12 to 14
+// at columns 7, 18, 29 and 40; the message still scrolls.
+TEST_F(ScrollChoiceBoxTest, ARowOfFourButtonsUnderTheScrollingLines) {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= 20; ++i) lines.push_back("Line " + std::to_string(i));
+  const std::vector<std::string> labels{"Yes", "Extra", "No", "Help"};
+  const struct {
+    const char* name;
+    Script script;
+    int16_t answer;
+  } cases[] = {
+      {"Tab to the second", [](auto& h) { h.Key(9).Key(13); }, 1},
+      {"Left round to the last, after scrolling",
+       [](auto& h) { h.ExtendedKey(pc::scan::kDown).ExtendedKey(pc::scan::kLeft).Key(13); }, 3},
+      {"a letter", [](auto& h) { h.Type("e"); }, 1},
+      {"a click on the fourth", [](auto& h) { h.Click(13, 43); }, 3},
+      {"Esc answers the cancel button", [](auto& h) { h.Key(27, pc::scan::kEsc); }, 2},
+  };
+  for (const auto& c : cases) {
+    host_.UntilWaiting().Check([&] {
+      EXPECT_EQ(RowText(13, 7, 49), "│   Yes  │ │  Extra │ │   No   │ │  Help  │") << c.name;
+    });
+    host_.UntilWaiting();
+    c.script(host_);
+    int16_t fore = 0, back = 7, frame = 0, shadow = -1, effect = 0, exitKey = 0;
+    std::string title;
+    EXPECT_EQ(ScrollRowBox(lines, 20, 5, 5, 55, 15, fore, back, frame, shadow, effect, title,
+                           labels, 0, 2, 1, 0, 0, exitKey),
+              c.answer)
+        << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace txw

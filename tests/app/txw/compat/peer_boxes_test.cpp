@@ -400,6 +400,13 @@ TEST_F(PeerBoxTest, SleepKeepsTheBoxAfterItsAnswer) {
   EXPECT_GE(host_.Elapsed() - start, std::chrono::seconds(3));
 }
 
+// Sixty lines: more than the screen holds.
+const std::string kLongText = [] {
+  std::string text;
+  for (int i = 1; i <= 60; ++i) text += "Line " + std::to_string(i) + "\\n";
+  return text;
+}();
+
 // dialog's --extra-button and --help-button: the buttons in dialog's order (OK or Yes, Extra,
 // Cancel or No, Help), statuses 3 and 2.
 TEST_F(PeerBoxTest, TheExtraAndHelpButtonsAnswerAsDialogs) {
@@ -537,6 +544,11 @@ TEST_F(PeerBoxTest, TheExtraAndHelpButtonsAnswerAsDialogs) {
       {"pause: Help last", with(both, {"--pause", "Hold", "0", "0", "20"}),
        [](auto& h) { h.Wait(std::chrono::milliseconds{500}).ExtendedKey(pc::scan::kTab).Key(13); },
        2, ""},
+      {"a yes/no text longer than the screen keeps its Extra and Help",
+       with(both, {"--yesno", kLongText, "0", "0"}),
+       [](auto& h) { h.UntilWaiting().Key(9).Key(13); }, 3, ""},
+      {"and Help by the mouse", with(both, {"--yesno", kLongText, "0", "0"}), ClickOn("Help"), 2,
+       ""},
       // --default-button names what Enter answers, in a field or a list too, as in dialog.
       {"--default-button cancel on a menu",
        {"--default-button", "cancel", "--menu", "Pick", "0", "0", "0", "a", "A", "b", "B"},
