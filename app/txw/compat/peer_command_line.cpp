@@ -223,16 +223,17 @@ BoxRequest MakeBox(Personality personality, const BoxSpec& spec, const Values& g
                       (tokens.size() == 1 ? "" : "s"),
                   kErrorStatus};
   }
-  const int least = personality == Personality::kDialog ? -1 : 0;
+  // dialog takes any negative size as -1, the screen's; whiptail none.
+  const bool dialog = personality == Personality::kDialog;
   auto size = [&](std::size_t index, std::string_view what) {
     const std::optional<int> number = WholeNumber(tokens[index]);
-    if (!number || *number < least) {
+    if (!number || (*number < 0 && !dialog)) {
       throw Mistake{std::string(spec.name) + ": the " + std::string(what) +
-                        " must be a whole number" + (least < 0 ? " (-1 for the screen's)" : "") +
+                        " must be a whole number" + (dialog ? " (-1 for the screen's)" : "") +
                         ", got \"" + std::string(tokens[index]) + "\"",
                     kErrorStatus};
     }
-    return *number;
+    return std::max(*number, -1);
   };
   BoxRequest box;
   box.kind = spec.kind;
@@ -523,7 +524,9 @@ std::string PeerHelpText(Personality personality) {
   text +=
       personality == Personality::kDialog ? " --help --version\n" : "  -h, --help  -v, --version\n";
   text += "\nHEIGHT and WIDTH count the frame; 0 fits the box to its contents" +
-          std::string(personality == Personality::kDialog ? ", -1 takes the whole screen" : "") +
+          std::string(personality == Personality::kDialog
+                          ? ", -1 (or any negative size) takes the whole screen"
+                          : "") +
           ". The screen is 80x25; a larger box is made to fit it.\n"
           "Exit status: 0 OK or Yes, 1 Cancel or No, " +
           std::string(personality == Personality::kDialog
