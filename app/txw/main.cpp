@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -36,6 +38,15 @@ bool TerminalAvailable() {
     return true;
   }
   return isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;
+}
+
+// Whether fd is open for writing; otherwise the reason, as the system words it. Both peers refuse
+// an answer's descriptor they cannot write before they show anything.
+std::string WritableProblem(int fd) {
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags < 0) return std::strerror(errno);
+  if ((flags & O_ACCMODE) == O_RDONLY) return std::strerror(EBADF);
+  return "";
 }
 
 // Writes what the program answers to fd; an output that refuses it is said on standard error.
@@ -148,6 +159,11 @@ int RunPeer(txwcmd::Personality personality, const std::vector<std::string>& arg
     host::PrintError(name, error.message);
     return status(kPeerError, true);
   }
+  const int answerFd = boxes.back().request.options.outputFd;
+  if (const std::string problem = WritableProblem(answerFd); !problem.empty()) {
+    host::PrintError(name, "output " + std::to_string(answerFd) + ": " + problem);
+    return status(kPeerError, true);
+  }
   txwcmd::Program program;
   // dialog draws on the normal screen and leaves its last box there, the cursor back where it
   // stood, unless --keep-tite lets it take the alternate screen. whiptail takes the alternate
@@ -175,8 +191,8 @@ int RunPeer(txwcmd::Personality personality, const std::vector<std::string>& arg
   };
   const int failed = status(kPeerError, true);
   // The programs say nothing of a gauge's bad lines.
-  const int answer = RunProgram(name, program, boxes.back().request.options.outputFd, environment,
-                                {failed, failed, failed}, false);
+  const int answer =
+      RunProgram(name, program, answerFd, environment, {failed, failed, failed}, false);
   if (answer == failed) return answer;
   const std::string notice = txwcmd::PeerTimeoutNotice(personality, answer, setting);
   if (!notice.empty()) Print(name, STDERR_FILENO, notice, 0, failed);

@@ -495,6 +495,10 @@ TEST(PeerEndToEndTest, VersionAndMistakesAnswerWithoutTheTerminal) {
        "whiptail: expected --msgbox TEXT HEIGHT WIDTH, got 1 argument\n255"},
       {"DIALOG_ERROR=7 dialog --textbox /nonexistent 0 0",
        "dialog: --textbox: cannot read \"/nonexistent\"\n7"},
+      // An answer's descriptor that cannot be written is refused before any box is shown.
+      {"dialog --output-fd 7 --inputbox Name 0 0 7>&-",
+       "dialog: output 7: Bad file descriptor\n255"},
+      {"whiptail --output-fd 0 --msgbox Hi 0 0", "whiptail: output 0: Bad file descriptor\n255"},
   };
   for (const auto& c : cases) {
     // Standard input is no terminal: the answer comes before a terminal is looked for.
