@@ -25,7 +25,10 @@ namespace {
 constexpr int kRowsBeside = 6;
 // Columns besides the text: the frame, a blank either side and the cell after a line's end.
 constexpr int kColumnsBeside = 5;
-constexpr int kLeastRows = 8, kFitColumns = 40;
+constexpr int kLeastRows = 8;
+// A box fitted to its text is at least kLeastFitColumns wide and, as dialog's, at most
+// kMostFitColumns wide and the screen's height less kFitMargin rows: a longer text scrolls.
+constexpr int kLeastFitColumns = 40, kMostFitColumns = 64, kFitMargin = 4;
 
 }  // namespace
 
@@ -69,10 +72,12 @@ int RunEditBox(Personality, const BoxRequest& r, const std::string& contents, st
                       o.noCancel ? "" : ScreenText(o.cancelLabel.value_or("Cancel")));
   BoxSize size;
   const int room = RoomRows(o);
-  size.rows = SideSize(r.height, static_cast<int>(lines.size()) + kRowsBeside, kLeastRows, room);
+  const int fitRows = std::min(static_cast<int>(lines.size()) + kRowsBeside, room - kFitMargin);
+  size.rows = SideSize(r.height, fitRows, kLeastRows, room);
   const int least = buttons.LeastColumns() + 2;
   size.columns =
-      SideSize(r.width, std::max(widest + kColumnsBeside, kFitColumns), least, kScreenColumns);
+      SideSize(r.width, std::clamp(widest + kColumnsBeside, kLeastFitColumns, kMostFitColumns),
+               least, kScreenColumns);
   const Box box = PeerBoxPlace(o, size);
 
   std::string title = ScreenText(o.title);
