@@ -121,6 +121,22 @@ TEST_F(PeerEditBoxTest, StaysWholeAtEverySize) {
   }
 }
 
+// Fitted to a long text, the box is as large as dialog's at most: 64 columns and the screen's
+// rows less four, centred, so that the text scrolls inside it.
+TEST_F(PeerEditBoxTest, AFittedBoxIsNoLargerThanDialogs) {
+  std::string text;
+  for (int i = 1; i <= 40; ++i) text += std::string(100, 'x') + "\n";
+  host_.UntilWaiting()
+      .Check([&] {
+        EXPECT_EQ(Char(3, 9), 201) << "the top-left corner";
+        EXPECT_EQ(Char(23, 72), 188) << "the bottom-right corner";
+        EXPECT_EQ(RowText(2), std::string(80, ' '));
+      })
+      .Key(27, pc::scan::kEsc);
+  std::string answer;
+  EXPECT_EQ(Run({}, text, answer), 255);
+}
+
 TEST_F(PeerEditBoxTest, OnlyARegularFileIsEdited) {
   const txwtest::TempTree tree;
   tree.Dir("folder");
