@@ -24,13 +24,15 @@ std::vector<PeerBox> PreparePeerBoxes(const std::vector<BoxRequest>& requests);
 
 // Shows the box on the installed machine, as the personality's program would, with the
 // library's windows; appends its answer (the text typed, the tag chosen, the tags marked) to
-// `answer` and returns the program's status for it: 0 OK or Yes, 1 Cancel or No, 255 Esc. A text
-// box and a message longer than the screen give 0 however they are left (peer_scroll_boxes.h).
+// `answer` and returns the program's status for it: 0 OK or Yes, 1 Cancel or No, 3 Extra, 2
+// Help (4 for a list's Help with --item-help, which PeerExitStatus maps), 255 Esc; what Extra
+// and Help write is dialog's for each box. A text box and a long message answer as
+// peer_scroll_boxes.h says.
 // A gauge reads its updates from `input` until its end, and a progress or program box its
 // lines; the gauge's bad lines go into `problems`.
 // With dialog's --sleep N the box stays N seconds more. With dialog's --timeout N a box left
 // N seconds without a key or the mouse ends as with Esc and gives 5 (a pause, a gauge and a
-// progress box keep no count).
+// progress box keep no count), which PeerExitStatus maps.
 // With --clear the screen is cleared once the box is answered.
 int RunPeerBox(Personality personality, const PeerBox& box, std::string& answer, LineSource& input,
                std::vector<std::string>& problems);
