@@ -41,49 +41,56 @@ constexpr std::string_view kHighAscii =
     "=+><()/~o..vn2# ";
 static_assert(kLowAscii.size() == 32 && kHighAscii.size() == 128);
 
-char32_t CodePoint(uint8_t character) {
+constexpr char32_t CodePoint(uint8_t character) {
   if (character < 32) return kLowGlyphs[character];
   if (character == 127) return kHouse;
   if (character > 127) return kHighGlyphs[character - 128];
   return character;
 }
 
-std::string Utf8(char32_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return out;
-}
-
-struct Tables {
-  std::array<std::string, 256> utf8;
-  // (code point, byte) sorted by code point, for the reverse look-up.
-  std::array<std::pair<char32_t, uint8_t>, 256> byCodePoint;
-
-  Tables() {
-    for (std::size_t i = 0; i < 256; ++i) {
-      const auto character = static_cast<uint8_t>(i);
-      utf8[i] = Utf8(CodePoint(character));
-      byCodePoint[i] = {CodePoint(character), character};
-    }
-    // NUL and blank share U+0020; NUL leaves the look-up so that U+0020 is the blank.
-    byCodePoint[0].first = 0;
-    std::sort(byCodePoint.begin(), byCodePoint.end());
-  }
+// A glyph's UTF-8 bytes, at most three for the code page's glyphs.
+struct Utf8Glyph {
+  std::array<char, 3> bytes{};
+  uint8_t size = 0;
 };
 
-const Tables& TheTables() {
-  static const Tables tables;
+constexpr Utf8Glyph Utf8(char32_t c) {
+  Utf8Glyph glyph;
+  if (c < 0x80) {
+    glyph.bytes = {static_cast<char>(c)};
+    glyph.size = 1;
+  } else if (c < 0x800) {
+    glyph.bytes = {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+    glyph.size = 2;
+  } else {
+    glyph.bytes = {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                   static_cast<char>(0x80 | (c & 0x3F))};
+    glyph.size = 3;
+  }
+  return glyph;
+}
+
+// Each byte's glyph in UTF-8, and (code point, byte) sorted by code point for the reverse
+// look-up; worked out by the compiler.
+struct Tables {
+  std::array<Utf8Glyph, 256> utf8;
+  std::array<std::pair<char32_t, uint8_t>, 256> byCodePoint;
+};
+
+constexpr Tables MakeTables() {
+  Tables tables;
+  for (std::size_t i = 0; i < 256; ++i) {
+    const auto character = static_cast<uint8_t>(i);
+    tables.utf8[i] = Utf8(CodePoint(character));
+    tables.byCodePoint[i] = {CodePoint(character), character};
+  }
+  // NUL and blank share U+0020; NUL leaves the look-up so that U+0020 is the blank.
+  tables.byCodePoint[0].first = 0;
+  std::sort(tables.byCodePoint.begin(), tables.byCodePoint.end());
   return tables;
 }
+
+constexpr Tables kTables = MakeTables();
 
 // Decodes one UTF-8 character at the front of `text` and drops it; nothing for a malformed,
 // overlong or surrogate sequence, of which one byte is dropped.
@@ -153,7 +160,8 @@ std::optional<std::string_view> StandInFor(char32_t codePoint) {
 }  // namespace
 
 std::string_view GlyphUtf8(uint8_t character) {
-  return TheTables().utf8[character];
+  const Utf8Glyph& glyph = kTables.utf8[character];
+  return {glyph.bytes.data(), glyph.size};
 }
 
 char GlyphAscii(uint8_t character) {
@@ -173,7 +181,7 @@ char LineAscii(uint8_t character) {
 
 std::optional<uint8_t> UnicodeToCp437(char32_t codePoint) {
   if (codePoint == 0) return std::nullopt;
-  const auto& table = TheTables().byCodePoint;
+  const auto& table = kTables.byCodePoint;
   const auto it = std::lower_bound(table.begin(), table.end(), std::pair{codePoint, uint8_t{0}});
   if (it == table.end() || it->first != codePoint) return std::nullopt;
   return it->second;
