@@ -705,17 +705,23 @@ int RunPeerBox(Personality p, const PeerBox& box, std::string& answer, LineSourc
 int RunPeerBoxes(Personality p, const std::vector<PeerBox>& boxes, std::string& answer,
                  LineSource& input, std::vector<std::string>& problems) {
   int status = 0;
-  for (const PeerBox& box : boxes) {
+  // dialog writes the separator before an answer once a box that answers with text has run,
+  // whatever that box's answer was (an empty text, Cancel), but not for a box that writes
+  // nothing (a message, yes or no) nor one left with Esc.
+  bool textBoxRan = false;
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    const PeerBox& box = boxes[i];
     std::string own;
     status = RunPeerBox(p, box, own, input, problems);
-    // The separator comes with an answer written, as dialog writes it: not after a box that
-    // writes none (a message, yes or no) or one left with Esc.
-    if (!answer.empty() && (!own.empty() || (status == 0 && GivesText(box.request.kind)))) {
+    if (textBoxRan && (!own.empty() || (status == 0 && GivesText(box.request.kind)))) {
       answer += box.request.options.widgetSeparator;
     }
     answer += own;
     txw::WipeText(own);
-    if (status != 0) break;
+    textBoxRan = textBoxRan || GivesText(box.request.kind);
+    const bool joined = i + 1 < boxes.size() && boxes[i + 1].request.afterAndWidget;
+    const bool leftWithEsc = status == kEscStatus || status == kTimeoutStatus;
+    if (status != 0 && (!joined || leftWithEsc)) break;
   }
   return status;
 }

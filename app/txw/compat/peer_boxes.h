@@ -37,9 +37,10 @@ std::vector<PeerBox> PreparePeerBoxes(const std::vector<BoxRequest>& requests);
 int RunPeerBox(Personality personality, const PeerBox& box, std::string& answer, LineSource& input,
                std::vector<std::string>& problems);
 
-// Runs the boxes in order, as dialog runs chained boxes, up to the first that is not answered
-// with OK; their answers go into `answer`, dialog's --separate-widget text (a tab by default)
-// between them. Returns the status of the last box run.
+// Runs the boxes in order, as dialog runs chained boxes: the next box after OK, and after any
+// answer but Esc or a timeout when --and-widget joins it. Their answers go into `answer`,
+// dialog's --separate-widget text (a tab by default) between them. Returns the status of the
+// last box run.
 int RunPeerBoxes(Personality personality, const std::vector<PeerBox>& boxes, std::string& answer,
                  LineSource& input, std::vector<std::string>& problems);
 

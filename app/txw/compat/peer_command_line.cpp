@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "app/txw/argument_tokens.h"
 #include "app/txw/option_parsing.h"
@@ -406,9 +407,14 @@ void ParseDialog(const std::vector<std::string>& args, PeerCommandLine& line) {
            arg == "--print-maxsize" || arg == "--print-version";
   };
   PeerOptions options;
+  bool andWidget = false;
   ArgumentTokens words(args);
   while (const std::optional<std::string_view> arg = words.NextWord()) {
-    if (*arg == "--and-widget" || TakePrintOption(*arg, line, options)) continue;
+    if (*arg == "--and-widget") {
+      andWidget = !line.boxes.empty();
+      continue;
+    }
+    if (TakePrintOption(*arg, line, options)) continue;
     if (const OptionSpec* spec = FindOption(*arg, kSelf)) {
       spec->apply(options, TakeValues(*spec, words));
       continue;
@@ -418,6 +424,7 @@ void ParseDialog(const std::vector<std::string>& args, PeerCommandLine& line) {
     Values tokens;
     while (words.Peek() && !isOption(*words.Peek())) tokens.push_back(*words.NextWord());
     line.boxes.push_back(MakeBox(kSelf, *box, tokens, options));
+    line.boxes.back().afterAndWidget = std::exchange(andWidget, false);
     // As in dialog, the buttons a box adds and its timeout are its own, not the next box's.
     options.extraButton = options.helpButton = options.helpStatus = options.helpTags = false;
     options.extraLabel.reset();

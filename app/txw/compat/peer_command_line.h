@@ -101,6 +101,9 @@ struct BoxRequest {
   std::array<int, 3> date{-1, -1, -1};
   std::vector<ListEntry> entries;
   std::vector<FormEntry> fields;  // the forms' (listHeight is the form's height)
+  // dialog: joined to the box before by --and-widget, so it runs unless that box ended with
+  // Esc (a box that merely follows runs only after OK).
+  bool afterAndWidget = false;
   friend bool operator==(const BoxRequest&, const BoxRequest&) = default;
 };
 

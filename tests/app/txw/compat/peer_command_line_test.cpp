@@ -553,6 +553,14 @@ TEST(PeerCommandLineTest, AndWidgetChainsBoxesAndTheOptionsCarryOver) {
   ASSERT_EQ(line.boxes[1].entries.size(), 1U);
   EXPECT_EQ(line.boxes[2].options.title, "Two");
   EXPECT_EQ(line.boxes[2].options.outputFd, 1);
+  EXPECT_FALSE(line.boxes[0].afterAndWidget);
+  EXPECT_TRUE(line.boxes[1].afterAndWidget);
+  // A box option alone chains the next box too, but not with --and-widget's rule.
+  const PeerCommandLine plain = ParsePeerCommandLine(
+      kDialog, {"--and-widget", "--yesno", "A?", "0", "0", "--yesno", "B?", "0", "0"});
+  ASSERT_EQ(plain.boxes.size(), 2U);
+  EXPECT_FALSE(plain.boxes[0].afterAndWidget);
+  EXPECT_FALSE(plain.boxes[1].afterAndWidget);
 }
 
 // dialog gives the Extra and Help buttons and the timeout to the box they come before only.
