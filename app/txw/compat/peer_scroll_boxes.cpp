@@ -36,13 +36,26 @@ int16_t AskScrolled(const txw::ListTexts& lines, int16_t n, const Box& box, std:
 }  // namespace
 
 int RunPeerTextBox(Personality p, const BoxRequest& r, const ViewText& file) {
+  const PeerOptions& o = r.options;
+  // dialog's text box labels its button OK beside an Extra button, and answers its Help button
+  // as Cancel.
+  PeerButtons buttons =
+      MakePeerButtons(o,
+                      p == Personality::kWhiptail ? ScreenText(o.okLabel.value_or("Ok"))
+                      : o.extraButton             ? ScreenText(o.okLabel.value_or("OK"))
+                                                  : std::string("EXIT"),
+                      "");
+  if (const int help = buttons.IndexOf(kHelpStatus); help >= 0) {
+    buttons.statuses[static_cast<std::size_t>(help)] = kCancelStatus;
+  }
+  const int least = std::max(kLeastColumns, buttons.LeastColumns());
   const int lines = static_cast<int>(file.Count());
   std::string title = ScreenText(r.options.title);
   const int longest = static_cast<int>(std::max(file.Longest(kScreenColumns), title.size() + 1));
   BoxSize size;
   size.rows = SideSize(r.height, lines + kRowsBeside, kRowsBeside + 1, RoomRows(r.options));
-  size.columns = SideSize(r.width, std::max(longest + kColumnsBeside, kLeastColumns), kLeastColumns,
-                          kScreenColumns);
+  size.columns =
+      SideSize(r.width, std::max(longest + kColumnsBeside, least), least, kScreenColumns);
   const Box box = PeerBoxPlace(r.options, size);
   // The title stays inside the top frame, a blank either side of it, as a message box's does.
   title.resize(std::min(title.size(), static_cast<std::size_t>(size.columns - 5)));
@@ -50,14 +63,10 @@ int RunPeerTextBox(Personality p, const BoxRequest& r, const ViewText& file) {
   const txw::ListTexts::Entry line = [&file](int index) {
     return file.Line(static_cast<std::size_t>(index), kMaxViewLineBytes);
   };
-  PeerButtons buttons;
-  buttons.labels = {p == Personality::kWhiptail ? ScreenText(r.options.okLabel.value_or("Ok"))
-                                                : std::string("EXIT")};
-  buttons.statuses = {kOkStatus};
   int16_t exitKey = 0;
-  AskScrolled(txw::ListTexts(line, lines), static_cast<int16_t>(lines), box, title, buttons,
-              PeerShadow(r.options), exitKey);
-  return exitKey == svc::keys::kEsc.Code() ? kEscStatus : 0;
+  const int16_t answer = AskScrolled(txw::ListTexts(line, lines), static_cast<int16_t>(lines), box,
+                                     title, buttons, PeerShadow(r.options), exitKey);
+  return exitKey == svc::keys::kEsc.Code() ? kEscStatus : buttons.StatusOf(answer);
 }
 
 int RunLongPeerMessage(Personality p, const BoxRequest& r, const MessageLayout& layout,

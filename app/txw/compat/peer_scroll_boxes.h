@@ -12,7 +12,9 @@ namespace txwcmd {
 // dialog's and whiptail's text box: the file's lines in a box sized to them (or as asked),
 // scrolled with the keys and the scroll bar, and sideways with Left and Right where they are
 // wider than the box, above the button each program shows (dialog's EXIT, whiptail's Ok). Enter,
-// Space or a click on the button closes it with 0, Esc with 255.
+// Space or a click on the button closes it with 0, Esc with 255. dialog's Extra and Help stand
+// beside it as dialog shows them (its EXIT then labelled OK), giving 3 and, as dialog's text
+// box gives it, 1.
 int RunPeerTextBox(Personality personality, const BoxRequest& request, const ViewText& file);
 
 // A message or a yes/no question longer than its box holds (whiptail's --scrolltext, and

@@ -463,6 +463,8 @@ TEST_F(PeerBoxTest, TheExtraAndHelpButtonsAnswerAsDialogs) {
   const Args yesNo = with(both, {"--yesno", "Sure?", "0", "0"});
   const Args message = with(both, {"--msgbox", "Hi", "0", "0"});
   const Args input = with(both, {"--inputbox", "Name", "0", "0", "Ann"});
+  const std::string notes = ::testing::TempDir() + "peer_extra_help_notes.txt";
+  std::ofstream(notes) << "one\ntwo\n";
   const Args check = with(both, {"--checklist", "Pick", "0", "0", "0", "apple", "Red", "on", "bean",
                                  "Green", "off", "c c", "Blue", "on"});
   const Keys tabs2 = [](auto& h) { h.UntilWaiting().Key(9).Key(9).Key(13); };
@@ -594,6 +596,17 @@ TEST_F(PeerBoxTest, TheExtraAndHelpButtonsAnswerAsDialogs) {
        [](auto& h) { h.UntilWaiting().Key(9).Key(13); }, 3, ""},
       {"and Help by the mouse", with(both, {"--yesno", kLongText, "0", "0"}), ClickOn("Help"), 2,
        ""},
+      {"text box: OK, then Extra", with(both, {"--textbox", notes, "0", "0"}),
+       [](auto& h) { h.UntilWaiting().Key(9).Key(13); }, 3, ""},
+      {"text box: Help answers as Cancel, as dialog's does",
+       with(both, {"--textbox", notes, "0", "0"}),
+       [](auto& h) { h.UntilWaiting().Key(9).Key(9).Key(13); }, 1, ""},
+      {"text box: a click on OK", with(both, {"--textbox", notes, "0", "0"}), ClickOn("OK"), 0, ""},
+      {"text box: EXIT beside Help alone",
+       {"--help-button", "--textbox", notes, "0", "0"},
+       ClickOn("EXIT"),
+       0,
+       ""},
       // --default-button names what Enter answers, in a field or a list too, as in dialog.
       {"--default-button cancel on a menu",
        {"--default-button", "cancel", "--menu", "Pick", "0", "0", "0", "a", "A", "b", "B"},
@@ -620,6 +633,7 @@ TEST_F(PeerBoxTest, TheExtraAndHelpButtonsAnswerAsDialogs) {
     EXPECT_EQ(answer, c.answer) << c.name;
     EXPECT_TRUE(host_.ScriptDone()) << c.name;
   }
+  std::remove(notes.c_str());
 }
 
 // dialog's --timeout: a box left alone that long ends as with Esc and gives 5; each key starts
