@@ -438,6 +438,37 @@ TEST_F(PeerBoxTest, BoxesCastAShadowUnlessDialogIsToldNot) {
   }
 }
 
+// dialog's --clear wipes a box off once it is answered, so that the next box of the chain is
+// drawn on a clear screen; without it the first box shows round the second.
+TEST_F(PeerBoxTest, ClearWipesEachBoxOffOnceAnswered) {
+  for (const bool clear : {false, true}) {
+    Args args{"--msgbox",
+              "A first message wider than the second",
+              "0",
+              "0",
+              "--and-widget",
+              "--msgbox",
+              "Second",
+              "0",
+              "0"};
+    if (clear) args.insert(args.begin(), "--clear");
+    int corners = 0;
+    host_.UntilWaiting().Key(13).UntilWaiting().Check([&] {
+      for (int row = 1; row <= 25; ++row) {
+        for (int column = 1; column <= 80; ++column) corners += Char(row, column) == 0xC9 ? 1 : 0;
+      }
+    });
+    host_.Key(13);
+    std::string answer;
+    EXPECT_EQ(Run(kDialog, args, answer), 0);
+    EXPECT_EQ(corners, clear ? 1 : 2) << "boxes shown under the second, --clear " << clear;
+    bool shown = false;
+    for (int row = 1; row <= 25; ++row)
+      shown = shown || RowText(row).find("Second") != std::string::npos;
+    EXPECT_EQ(shown, !clear) << "the last box is wiped too";
+  }
+}
+
 TEST_F(PeerBoxTest, SleepKeepsTheBoxAfterItsAnswer) {
   const auto start = host_.Elapsed();
   std::string answer;
