@@ -10,11 +10,11 @@ bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
-// dialog's --no-collapse off: tabs become blanks, runs of blanks one blank.
-std::string Collapsed(std::string_view text) {
+// Runs of blanks, and of newlines too unless `keepNewlines`, become one blank.
+std::string Collapsed(std::string_view text, bool keepNewlines) {
   std::string out;
   for (const char c : text) {
-    if (IsBlank(c)) {
+    if (IsBlank(c) || (c == '\n' && !keepNewlines)) {
       if (!out.empty() && out.back() == ' ') continue;
       out += ' ';
     } else {
@@ -24,13 +24,38 @@ std::string Collapsed(std::string_view text) {
   return out;
 }
 
-std::string Trimmed(std::string_view text) {
+// dialog's tab stops: every eighth column of its box, whose text begins two columns in.
+std::string TabsExpanded(std::string_view text) {
+  constexpr std::size_t kStop = 8, kTextColumn = 2;
   std::string out;
-  bool lineStart = true;
+  std::size_t column = 0;
   for (const char c : text) {
-    if (lineStart && IsBlank(c)) continue;
+    if (c == '\t') {
+      do {
+        out += ' ';
+      } while ((++column + kTextColumn) % kStop != 0);
+      continue;
+    }
     out += c;
-    lineStart = c == '\n';
+    column = c == '\n' ? 0 : column + 1;
+  }
+  return out;
+}
+
+// dialog's blanks and newlines. A text with a backslash and "n" in it keeps its blanks: only
+// tabs become blanks (unless --no-collapse) and newlines too (unless --cr-wrap). Otherwise
+// --trim makes every run of blanks, and of newlines unless --cr-wrap, one blank; without it
+// the newlines stay and runs of blanks become one unless --no-collapse.
+std::string DialogBlanks(std::string_view text, const PeerOptions& options) {
+  std::string out;
+  if (text.find("\\n") != std::string_view::npos) {
+    for (const char c : text) {
+      out += (c == '\t' && !options.noCollapse) || (c == '\n' && !options.crWrap) ? ' ' : c;
+    }
+  } else if (options.trim) {
+    out = Collapsed(text, options.crWrap);
+  } else {
+    out = options.noCollapse ? std::string(text) : Collapsed(text, true);
   }
   return out;
 }
@@ -82,9 +107,7 @@ std::vector<std::string> PeerTextLines(Personality personality, const PeerOption
                                        std::string_view text, std::size_t width) {
   const bool dialog = personality == Personality::kDialog;
   const std::string plain = dialog && options.colors ? WithoutColours(text) : std::string(text);
-  std::string joined;
-  for (const char c : plain) joined += c == '\n' && dialog && !options.crWrap ? ' ' : c;
-  if (dialog && !options.noCollapse) joined = Collapsed(joined);
+  const std::string joined = dialog ? DialogBlanks(plain, options) : plain;
   std::string lines;
   for (std::size_t i = 0; i < joined.size(); ++i) {
     if (joined[i] == '\\' && i + 1 < joined.size() && joined[i + 1] == 'n') {
@@ -94,8 +117,7 @@ std::vector<std::string> PeerTextLines(Personality personality, const PeerOption
       lines += joined[i];
     }
   }
-  if (dialog && options.trim) lines = Trimmed(lines);
-  return MessageLines({lines}, width);
+  return MessageLines({dialog ? TabsExpanded(lines) : lines}, width);
 }
 
 std::string PeerCheckListAnswer(Personality personality, const PeerOptions& options,

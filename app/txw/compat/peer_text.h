@@ -10,10 +10,12 @@
 namespace txwcmd {
 
 // The lines a box shows for a message, in code page 437, wrapped at blanks to `width`: a
-// backslash and "n" start a new line in both programs; a newline does too, except that dialog
-// joins lines with a blank unless --cr-wrap. dialog also turns tabs into blanks and runs of
-// blanks into one unless --no-collapse, and --trim drops the blanks that begin a line; with
-// --colors its \Z escapes are dropped.
+// backslash and "n" start a new line in both programs, and a newline does in whiptail. dialog
+// keeps a text's blanks when a backslash and "n" is in it, turning its tabs into blanks unless
+// --no-collapse and its newlines into blanks unless --cr-wrap; in any other text it keeps the
+// newlines and makes each run of blanks one blank unless --no-collapse, while --trim makes
+// each run of blanks and newlines (newlines kept with --cr-wrap) one blank. A tab left goes to
+// dialog's next tab stop. With --colors dialog's \Z escapes are dropped.
 std::vector<std::string> PeerTextLines(Personality personality, const PeerOptions& options,
                                        std::string_view text, std::size_t width);
 

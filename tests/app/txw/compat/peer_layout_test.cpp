@@ -15,12 +15,16 @@ constexpr Personality kDialog = Personality::kDialog;
 constexpr Personality kWhiptail = Personality::kWhiptail;
 
 TEST(PeerTextTest, EachProgramsRulesForNewlinesAndBlanks) {
-  PeerOptions crWrap, noCollapse, trim, colors;
+  PeerOptions crWrap, noCollapse, trim, trimCrWrap, both, colors;
   colors.colors = true;
   crWrap.crWrap = true;
   noCollapse.noCollapse = true;
   trim.trim = true;
-  trim.crWrap = true;
+  trimCrWrap.trim = trimCrWrap.crWrap = true;
+  both.crWrap = both.noCollapse = true;
+  // A text with a backslash and "n" in it, and one without, as real dialog shows them.
+  const std::string escaped = "one\\ntwo  three\nfour\tfive   six\n  seven";
+  const std::string plain = "a   b\n  c\td";
   const struct {
     const char* name;
     Personality personality;
@@ -32,12 +36,47 @@ TEST(PeerTextTest, EachProgramsRulesForNewlinesAndBlanks) {
       {"backslash n in both", kWhiptail, {}, "one\\ntwo", 20, {"one", "two"}},
       {"backslash n in dialog", kDialog, {}, "one\\ntwo", 20, {"one", "two"}},
       {"whiptail keeps a newline", kWhiptail, {}, "one\ntwo", 20, {"one", "two"}},
-      {"dialog joins lines", kDialog, {}, "one\ntwo", 20, {"one two"}},
-      {"dialog's --cr-wrap keeps them", kDialog, crWrap, "one\ntwo", 20, {"one", "two"}},
-      {"dialog collapses blanks", kDialog, {}, "a  \t b", 20, {"a b"}},
-      {"--no-collapse keeps them", kDialog, noCollapse, "a   b", 20, {"a   b"}},
       {"whiptail keeps blanks", kWhiptail, {}, "a   b", 20, {"a   b"}},
-      {"--trim drops leading blanks", kDialog, trim, "  a\n   b", 20, {"a", "b"}},
+      {"dialog with backslash n joins lines, keeps blanks",
+       kDialog,
+       {},
+       escaped,
+       40,
+       {"one", "two  three four five   six   seven"}},
+      {"--cr-wrap keeps the lines",
+       kDialog,
+       crWrap,
+       escaped,
+       40,
+       {"one", "two  three", "four five   six", "  seven"}},
+      {"--trim does nothing there",
+       kDialog,
+       trimCrWrap,
+       escaped,
+       40,
+       {"one", "two  three", "four five   six", "  seven"}},
+      {"--no-collapse keeps the tab",
+       kDialog,
+       both,
+       escaped,
+       40,
+       {"one", "two  three", "four  five   six", "  seven"}},
+      {"dialog without backslash n keeps lines, collapses blanks",
+       kDialog,
+       {},
+       plain,
+       40,
+       {"a b", " c d"}},
+      {"--cr-wrap changes nothing there", kDialog, crWrap, plain, 40, {"a b", " c d"}},
+      {"--no-collapse keeps blanks", kDialog, noCollapse, plain, 40, {"a   b", "  c   d"}},
+      {"--trim joins lines", kDialog, trim, plain, 40, {"a b c d"}},
+      {"--trim --cr-wrap keeps them", kDialog, trimCrWrap, plain, 40, {"a b", " c d"}},
+      {"dialog's tab stops",
+       kDialog,
+       noCollapse,
+       "ab\tc\n\tc\nabcdefghi\tj",
+       40,
+       {"ab    c", "      c", "abcdefghi     j"}},
       {"wrapped at blanks", kWhiptail, {}, "one two three", 8, {"one two", "three"}},
       {"UTF-8 to the PC's characters", kWhiptail, {}, "caf\xC3\xA9", 20, {"caf\x82"}},
       {"--colors drops the escapes",
