@@ -113,14 +113,24 @@ void ViewText::StartThread() {
       std::uint64_t restStart = 0;
       if (threadSplit_) {
         std::vector<char> buffer(kChunkBytes);
-        while (!threadSplit_->Done() && !stop_.load(std::memory_order_relaxed)) {
+        bool more = false;
+        for (;;) {
+          if (stop_.load(std::memory_order_relaxed)) return std::nullopt;
+          if (ownSplitDone_.load(std::memory_order_acquire)) {
+            // The other thread got there first: its split says what is left to count.
+            more = ownMore_;
+            restStart = ownRestStart_;
+            break;
+          }
+          if (threadSplit_->Done()) {
+            more = threadSplit_->More();
+            restStart = threadSplit_->RestStart();
+            // From here on the split is the other thread's.
+            threadSplitDone_.store(true, std::memory_order_release);
+            break;
+          }
           if (threadSplit_->Next(fd_, buffer) != 0) return std::nullopt;
         }
-        if (!threadSplit_->Done()) return std::nullopt;
-        const bool more = threadSplit_->More();
-        restStart = threadSplit_->RestStart();
-        // From here on the split is the other thread's.
-        threadSplitDone_.store(true, std::memory_order_release);
         if (!more) return Tally{};
       } else {
         restStart = split_->RestStart();
@@ -147,6 +157,9 @@ const ViewSplit& ViewText::Split() const {
       }
       if (const int error = split_->Next(fd_, buffer)) Fail(error);
     }
+    ownMore_ = split_->More();
+    ownRestStart_ = split_->RestStart();
+    ownSplitDone_.store(true, std::memory_order_release);
   }
   return *split_;
 }

@@ -72,6 +72,11 @@ class ViewText {
   mutable std::optional<ViewSplit> split_;
   mutable std::optional<ViewSplit> threadSplit_;
   std::atomic<bool> threadSplitDone_{false};
+  // Where this thread's split left off, once it has ended (ownSplitDone_): the other thread
+  // then counts the lines left out without splitting on.
+  mutable bool ownMore_ = false;
+  mutable std::uint64_t ownRestStart_ = 0;
+  mutable std::atomic<bool> ownSplitDone_{false};
   std::atomic<bool> stop_{false};
   // The thread's count of the lines left out (none when its split failed or was stopped).
   mutable std::future<std::optional<Tally>> counting_;
