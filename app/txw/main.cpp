@@ -190,10 +190,13 @@ int RunPeer(txwcmd::Personality personality, const std::vector<std::string>& arg
     return txwcmd::RunPeerBoxes(personality, boxes, *output, input, *problems);
   };
   const int failed = status(kPeerError, true);
+  // A run that fails is told apart from a box left with Esc, which gives 255 too but is
+  // DIALOG_ESC's to change.
+  constexpr int kRunFailed = -1;
   // The programs say nothing of a gauge's bad lines.
   const int answer =
-      RunProgram(name, program, answerFd, environment, {failed, failed, failed}, false);
-  if (answer == failed) return answer;
+      RunProgram(name, program, answerFd, environment, {kRunFailed, kRunFailed, kRunFailed}, false);
+  if (answer == kRunFailed) return failed;
   const std::string notice = txwcmd::PeerTimeoutNotice(personality, answer, setting);
   if (!notice.empty()) Print(name, STDERR_FILENO, notice, 0, failed);
   return status(answer, false);

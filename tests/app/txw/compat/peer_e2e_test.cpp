@@ -77,6 +77,12 @@ TEST(PeerEndToEndTest, TheLinksAnswerAsThePrograms) {
        9,
        ""},
       {"Esc", "whiptail --msgbox Done 0 0 2>answer", {{"Done", {"Escape"}}}, 255, ""},
+      // Esc gives 255 as a failure does, and DIALOG_ESC changes it all the same.
+      {"dialog's DIALOG_ESC",
+       "DIALOG_ESC=9 dialog --msgbox Done 0 0 2>answer",
+       {{"Done", {"Escape"}}},
+       9,
+       ""},
   };
   for (const auto& c : cases) {
     txwtest::TempTree tree;
