@@ -20,6 +20,7 @@
 #include "app/txw/compat/personality.h"
 #include "app/txw/option_parsing.h"
 #include "lib/txwinlib/line_field.h"
+#include "platform/host/terminal/tty_session.h"
 #include "platform/host/terminal/visible_text.h"
 
 namespace {
@@ -189,6 +190,11 @@ int RunPeer(txwcmd::Personality personality, const std::vector<std::string>& arg
     txwcmd::LineSource input(STDIN_FILENO);
     return txwcmd::RunPeerBoxes(personality, boxes, *output, input, *problems);
   };
+  // dialog catches Ctrl-C and ends with 1 whatever DIALOG_CANCEL says, so its script goes on.
+  constexpr int kDialogInterrupted = 1;
+  if (personality == txwcmd::Personality::kDialog) {
+    host::TtySession::EndInterruptsWith(kDialogInterrupted);
+  }
   const int failed = status(kPeerError, true);
   // A run that fails is told apart from a box left with Esc, which gives 255 too but is
   // DIALOG_ESC's to change.

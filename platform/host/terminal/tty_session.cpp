@@ -58,6 +58,7 @@ State state;
 volatile sig_atomic_t active = 0;
 volatile sig_atomic_t resized = 0;
 volatile sig_atomic_t resumed = 0;
+volatile sig_atomic_t interruptStatus = -1;  // -1: SIGINT takes its default course
 bool atExitInstalled = false;
 
 template <std::size_t N>
@@ -109,6 +110,7 @@ void Install(int signal, void (*handler)(int), struct sigaction* previous) noexc
 void OnEndingSignal(int signal) {
   if (active) GiveBackTerminal(true);
   active = 0;
+  if (signal == SIGINT && interruptStatus >= 0) _exit(interruptStatus);
   // The default action ends the process as the signal would have.
   SetHandler(signal, SIG_DFL, nullptr);
   raise(signal);
@@ -231,6 +233,10 @@ bool TtySession::Resized() {
   const bool was = resized != 0;
   resized = 0;
   return was;
+}
+
+void TtySession::EndInterruptsWith(int status) {
+  interruptStatus = status;
 }
 
 void TtySession::EndAsHungUp() {

@@ -36,6 +36,11 @@ class TtySession {
   static bool Resized();
   static bool Resumed();
 
+  // From now on an interrupt (Ctrl-C's SIGINT) during a session gives the terminal back and ends
+  // the process with `status`, as a program that catches the interrupt does, instead of by the
+  // signal: the shell that started it then goes on.
+  static void EndInterruptsWith(int status);
+
   // Ends the process as a hang-up of the terminal does, even when the program ignores SIGHUP:
   // the terminal is given back as far as it still exists, then SIGHUP takes its default course.
   [[noreturn]] static void EndAsHungUp();

@@ -96,6 +96,27 @@ TEST(PeerEndToEndTest, TheLinksAnswerAsThePrograms) {
   }
 }
 
+// dialog catches an interrupt (Ctrl-C) and ends with 1, whatever DIALOG_CANCEL says, so that
+// the script that ran it goes on; whiptail ends by the signal, as whiptail itself does.
+TEST(PeerEndToEndTest, AnInterruptEndsDialogWithOne) {
+  const struct {
+    std::string program;
+    int status;
+  } cases[] = {{"dialog", 1}, {"whiptail", 128 + 2}};
+  for (const auto& c : cases) {
+    txwtest::TempTree tree;
+    const std::filesystem::path compat = CompatFolder(tree);
+    // The shell becomes the program, so its process id is the program's.
+    txwtest::TmuxSession session(
+        "cd " + ShellQuote(tree.Root().string()) + " && PATH=" + ShellQuote(compat.string()) +
+            ":$PATH; echo $$ >pid; " + "DIALOG_CANCEL=9 exec " + c.program + " --yesno Sure? 0 0",
+        {});
+    ASSERT_TRUE(session.WaitFor("Sure?", kPatience)) << session.Capture();
+    txwtest::ShellOutput("kill -INT " + txwtest::Contents(tree / "pid"));
+    EXPECT_EQ(session.WaitForExit(kPatience), c.status) << c.program << "\n" << session.Capture();
+  }
+}
+
 // dialog's own example scripts for the file selection, the edit box and the input menu, run
 // through txw as dialog, print the reports dialog gives them for the same keys.
 TEST(PeerEndToEndTest, DialogsExampleScriptsRunThroughTxw) {
