@@ -400,6 +400,21 @@ Values TakeValues(const OptionSpec& spec, ArgumentTokens& tokens,
   return std::move(taken.values);
 }
 
+// What dialog keeps for the box after one: the back title, where the answers go and what
+// separates them, and the screen's shadows, mouse and keep-tite. Everything else a box was
+// given (its title, labels, buttons, timeout, default choices, --begin, the text's rules) is its
+// own, as in dialog.
+PeerOptions NextBoxOptions(const PeerOptions& done) {
+  PeerOptions next;
+  next.backtitle = done.backtitle;
+  next.outputFd = done.outputFd;
+  next.widgetSeparator = done.widgetSeparator;
+  next.shadow = done.shadow;
+  next.mouse = done.mouse;
+  next.keepTite = done.keepTite;
+  return next;
+}
+
 void ParseDialog(const std::vector<std::string>& args, PeerCommandLine& line) {
   constexpr Personality kSelf = Personality::kDialog;
   auto isOption = [](std::string_view arg) {
@@ -425,11 +440,7 @@ void ParseDialog(const std::vector<std::string>& args, PeerCommandLine& line) {
     while (words.Peek() && !isOption(*words.Peek())) tokens.push_back(*words.NextWord());
     line.boxes.push_back(MakeBox(kSelf, *box, tokens, options));
     line.boxes.back().afterAndWidget = std::exchange(andWidget, false);
-    // As in dialog, the buttons a box adds and its timeout are its own, not the next box's.
-    options.extraButton = options.helpButton = options.helpStatus = options.helpTags = false;
-    options.extraLabel.reset();
-    options.helpLabel.reset();
-    options.timeout = 0;
+    options = NextBoxOptions(options);
   }
 }
 

@@ -441,17 +441,15 @@ TEST_F(PeerBoxTest, BoxesCastAShadowUnlessDialogIsToldNot) {
 // dialog's --clear wipes a box off once it is answered, so that the next box of the chain is
 // drawn on a clear screen; without it the first box shows round the second.
 TEST_F(PeerBoxTest, ClearWipesEachBoxOffOnceAnswered) {
-  for (const bool clear : {false, true}) {
-    Args args{"--msgbox",
-              "A first message wider than the second",
-              "0",
-              "0",
-              "--and-widget",
-              "--msgbox",
-              "Second",
-              "0",
-              "0"};
-    if (clear) args.insert(args.begin(), "--clear");
+  // --clear belongs to the box it comes before, as dialog's does.
+  const struct {
+    bool first, second;  // --clear before each box
+  } cases[] = {{false, false}, {true, false}, {true, true}, {false, true}};
+  for (const auto& c : cases) {
+    Args args{"--msgbox", "A first message wider than the second", "0", "0", "--and-widget"};
+    if (c.first) args.insert(args.begin(), "--clear");
+    if (c.second) args.push_back("--clear");
+    args.insert(args.end(), {"--msgbox", "Second", "0", "0"});
     int corners = 0;
     host_.UntilWaiting().Key(13).UntilWaiting().Check([&] {
       for (int row = 1; row <= 25; ++row) {
@@ -461,11 +459,11 @@ TEST_F(PeerBoxTest, ClearWipesEachBoxOffOnceAnswered) {
     host_.Key(13);
     std::string answer;
     EXPECT_EQ(Run(kDialog, args, answer), 0);
-    EXPECT_EQ(corners, clear ? 1 : 2) << "boxes shown under the second, --clear " << clear;
+    EXPECT_EQ(corners, c.first ? 1 : 2) << "boxes shown under the second, --clear " << c.first;
     bool shown = false;
     for (int row = 1; row <= 25; ++row)
       shown = shown || RowText(row).find("Second") != std::string::npos;
-    EXPECT_EQ(shown, !clear) << "the last box is wiped too";
+    EXPECT_EQ(shown, !c.second) << "the last box, --clear " << c.second;
   }
 }
 

@@ -519,7 +519,7 @@ TEST(PeerCommandLineTest, MistakesAreOneLineWithTheProgramsStatus) {
   }
 }
 
-TEST(PeerCommandLineTest, AndWidgetChainsBoxesAndTheOptionsCarryOver) {
+TEST(PeerCommandLineTest, AndWidgetChainsBoxes) {
   const PeerCommandLine line = ParsePeerCommandLine(kDialog, {"--title",
                                                               "One",
                                                               "--yesno",
@@ -548,7 +548,7 @@ TEST(PeerCommandLineTest, AndWidgetChainsBoxesAndTheOptionsCarryOver) {
   EXPECT_EQ(line.boxes[0].kind, BoxKind::kYesNo);
   EXPECT_EQ(line.boxes[0].options.outputFd, 2);
   EXPECT_EQ(line.boxes[1].kind, BoxKind::kCheckList);
-  EXPECT_EQ(line.boxes[1].options.title, "One");
+  EXPECT_EQ(line.boxes[1].options.title, "");
   EXPECT_EQ(line.boxes[1].options.outputFd, 1);
   ASSERT_EQ(line.boxes[1].entries.size(), 1U);
   EXPECT_EQ(line.boxes[2].options.title, "Two");
@@ -563,22 +563,82 @@ TEST(PeerCommandLineTest, AndWidgetChainsBoxesAndTheOptionsCarryOver) {
   EXPECT_FALSE(plain.boxes[1].afterAndWidget);
 }
 
-// dialog gives the Extra and Help buttons and the timeout to the box they come before only.
-TEST(PeerCommandLineTest, TheButtonsAndTheTimeoutAreTheBoxsOwn) {
-  const PeerCommandLine line = ParsePeerCommandLine(
-      kDialog, {"--extra-button", "--extra-label", "E", "--help-button", "--help-label", "H",
-                "--help-status", "--help-tags", "--timeout", "9", "--yesno", "One?", "0", "0",
-                "--and-widget", "--msgbox", "Two", "0", "0"});
+// dialog keeps the back title, the answers' place and separator and the screen's settings for
+// the next box; every other option belongs to the box it comes before.
+TEST(PeerCommandLineTest, EachBoxHasItsOwnOptions) {
+  const PeerCommandLine line = ParsePeerCommandLine(kDialog, {"--backtitle",
+                                                              "Setup",
+                                                              "--stdout",
+                                                              "--separate-widget",
+                                                              "|",
+                                                              "--no-shadow",
+                                                              "--no-mouse",
+                                                              "--keep-tite",
+                                                              "--title",
+                                                              "T",
+                                                              "--ok-label",
+                                                              "Fine",
+                                                              "--yes-label",
+                                                              "Y",
+                                                              "--no-label",
+                                                              "N",
+                                                              "--cancel-label",
+                                                              "C",
+                                                              "--extra-button",
+                                                              "--extra-label",
+                                                              "E",
+                                                              "--help-button",
+                                                              "--help-label",
+                                                              "H",
+                                                              "--help-status",
+                                                              "--help-tags",
+                                                              "--timeout",
+                                                              "9",
+                                                              "--sleep",
+                                                              "2",
+                                                              "--defaultno",
+                                                              "--default-item",
+                                                              "b",
+                                                              "--default-button",
+                                                              "no",
+                                                              "--colors",
+                                                              "--begin",
+                                                              "1",
+                                                              "2",
+                                                              "--no-tags",
+                                                              "--no-items",
+                                                              "--ascii-lines",
+                                                              "--no-collapse",
+                                                              "--cr-wrap",
+                                                              "--trim",
+                                                              "--insecure",
+                                                              "--item-help",
+                                                              "--single-quoted",
+                                                              "--clear",
+                                                              "--no-cancel",
+                                                              "--yesno",
+                                                              "One?",
+                                                              "0",
+                                                              "0",
+                                                              "--and-widget",
+                                                              "--msgbox",
+                                                              "Two",
+                                                              "0",
+                                                              "0"});
   ASSERT_EQ(line.outcome, Outcome::kRun) << line.text;
   ASSERT_EQ(line.boxes.size(), 2U);
   const PeerOptions& first = line.boxes[0].options;
-  EXPECT_TRUE(first.extraButton && first.helpButton && first.helpStatus && first.helpTags);
-  EXPECT_EQ(first.extraLabel, "E");
+  EXPECT_EQ(first.title, "T");
+  EXPECT_TRUE(first.extraButton && first.helpButton && first.defaultNo && first.asciiLines);
   EXPECT_EQ(first.timeout, 9);
-  const PeerOptions& second = line.boxes[1].options;
-  EXPECT_FALSE(second.extraButton || second.helpButton || second.helpStatus || second.helpTags);
-  EXPECT_FALSE(second.extraLabel || second.helpLabel);
-  EXPECT_EQ(second.timeout, 0);
+  PeerOptions kept;
+  kept.backtitle = "Setup";
+  kept.outputFd = 1;
+  kept.widgetSeparator = "|";
+  kept.shadow = false;
+  kept.mouse = false;
+  kept.keepTite = true;
+  EXPECT_EQ(line.boxes[1].options, kept);
 }
 
 TEST(PeerCommandLineTest, VersionHelpAndTheSizeAreAnsweredWithoutABox) {
