@@ -88,9 +88,15 @@ const SgrParts& PartsOf(uint8_t attribute, ColourDepth depth) {
   return *parts;
 }
 
-void Add(std::string& parameters, std::string_view parameter) {
-  if (!parameters.empty()) parameters += ';';
-  parameters += parameter;
+// A parameter after those of the sequence so far, which starts with the CSI.
+void Add(std::string& sgr, std::string_view parameter) {
+  if (sgr.size() > 2) sgr += ';';
+  sgr += parameter;
+}
+
+void AddFlag(std::string& sgr, int flag) {
+  if (sgr.size() > 2) sgr += ';';
+  sgr += static_cast<char>('0' + flag);
 }
 
 }  // namespace
@@ -128,16 +134,17 @@ int AnsiColour(int dosColour) {
 
 std::string AttributeSgr(uint8_t attribute, ColourDepth depth) {
   const SgrParts& parts = PartsOf(attribute, depth);
-  std::string parameters = "0";
+  std::string sgr = "\x1b[0";
   for (const int flag : parts.flags) {
-    if (flag == 1) Add(parameters, "1");
+    if (flag == 1) AddFlag(sgr, flag);
   }
-  if (!parts.foreground.empty()) Add(parameters, parts.foreground);
-  if (!parts.background.empty()) Add(parameters, parts.background);
+  if (!parts.foreground.empty()) Add(sgr, parts.foreground);
+  if (!parts.background.empty()) Add(sgr, parts.background);
   for (const int flag : parts.flags) {
-    if (flag != 1) Add(parameters, std::to_string(flag));
+    if (flag != 1) AddFlag(sgr, flag);
   }
-  return "\x1b[" + parameters + 'm';
+  sgr += 'm';
+  return sgr;
 }
 
 std::string AttributeChangeSgr(int from, uint8_t to, ColourDepth depth) {
@@ -147,15 +154,15 @@ std::string AttributeChangeSgr(int from, uint8_t to, ColourDepth depth) {
   for (const int flag : was.flags) {
     if (std::ranges::find(next.flags, flag) == next.flags.end()) return AttributeSgr(to, depth);
   }
-  std::string parameters;
-  if (next.foreground != was.foreground) Add(parameters, next.foreground);
-  if (next.background != was.background) Add(parameters, next.background);
+  std::string sgr = "\x1b[";
+  if (next.foreground != was.foreground) Add(sgr, next.foreground);
+  if (next.background != was.background) Add(sgr, next.background);
   for (const int flag : next.flags) {
-    if (std::ranges::find(was.flags, flag) == was.flags.end())
-      Add(parameters, std::to_string(flag));
+    if (std::ranges::find(was.flags, flag) == was.flags.end()) AddFlag(sgr, flag);
   }
-  if (parameters.empty()) return parameters;
-  return "\x1b[" + parameters + 'm';
+  if (sgr.size() == 2) return {};
+  sgr += 'm';
+  return sgr;
 }
 
 int BlankLook(uint8_t attribute, ColourDepth depth) {

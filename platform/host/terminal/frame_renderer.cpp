@@ -33,6 +33,11 @@ constexpr int kMoveBytes = 8;
 // that grows with their square.
 constexpr std::size_t kNearestPieces = 32;
 
+// Bytes of a move and a colour change before a piece, and to place and show the text cursor,
+// about: to make room for a frame at once.
+constexpr std::size_t kPieceBytes = 16;
+constexpr std::size_t kCursorBytes = 24;
+
 // A frame up to this size reaches the terminal in one read (the kernel passes a write to a
 // terminal on in pieces of 2048 bytes, and terminals read 4096 or more at a time), so it cannot
 // show half drawn; a larger one is framed by the synchronized-update markers.
@@ -68,9 +73,17 @@ FrameRenderer::FrameRenderer(GlyphSet glyphs, ColourDepth colours, TerminalSize 
     : glyphs_(glyphs), colours_(colours), sequences_(sequences), terminal_(terminal) {
   for (int c = 0; c < 256; ++c) {
     const auto character = static_cast<uint8_t>(c);
-    const bool ascii = glyphs == GlyphSet::kAscii || LineOf(character) != 0;
-    blank_[character] = ascii ? pc::GlyphAscii(character) == ' ' : pc::GlyphUtf8(character) == " ";
-    glyphBytes_[character] = static_cast<uint8_t>(ascii ? 1 : pc::GlyphUtf8(character).size());
+    std::string_view glyph = pc::GlyphUtf8(character);
+    char ascii = 0;
+    if (const char line = LineOf(character)) {
+      ascii = line;
+    } else if (glyphs == GlyphSet::kAscii) {
+      ascii = pc::GlyphAscii(character);
+    }
+    if (ascii != 0) glyph = std::string_view(&ascii, 1);
+    std::copy(glyph.begin(), glyph.end(), glyph_[character].begin());
+    glyphBytes_[character] = static_cast<uint8_t>(glyph.size());
+    blank_[character] = glyph == " ";
   }
 }
 
@@ -135,11 +148,16 @@ std::string FrameRenderer::Render(const pc::ScreenView& view) {
     Draft cleared{{}, start};
     const bool drawAll = clear && !Clear(cleared, look);
     const std::vector<Piece> pieces = Pieces(cleared.shown, drawAll);
+    // Room for the frame at once: its glyphs, and about a move and a colour change a piece.
+    std::size_t room = cleared.bytes.size() + kCursorBytes;
+    for (const Piece& piece : pieces)
+      room += (piece.end - piece.begin) * kLongestGlyph + kPieceBytes;
     for (const Order order : {Order::kScreen, Order::kNearest}) {
       if (order == Order::kNearest && (pieces.size() <= 1 || pieces.size() > kNearestPieces)) {
         continue;
       }
       Draft draft = cleared;
+      draft.bytes.reserve(room);
       DrawPieces(draft, view, pieces, order);
       if (!best || draft.bytes.size() < best->bytes.size()) best = std::move(draft);
     }
@@ -299,10 +317,15 @@ void FrameRenderer::DrawPiece(Draft& draft, const Piece& piece) const {
   }
   for (std::size_t c = piece.begin; c < piece.end;) {
     std::size_t count = 1;
-    while (c + count < piece.end && Alike(next_[rowStart + c], next_[rowStart + c + count])) {
-      ++count;
+    const Cell cell = next_[rowStart + c];
+    while (c + count < piece.end && Alike(cell, next_[rowStart + c + count])) ++count;
+    if (count == 1) {
+      // A cell alone is written: neither a repeat nor an erase is shorter than its glyph.
+      draft.shown.cells[rowStart + c] = cell;
+      Draw(draft, cell);
+    } else {
+      DrawRun(draft, piece.row, c, count, c + count == piece.end);
     }
-    DrawRun(draft, piece.row, c, count, c + count == piece.end);
     c += count;
   }
 }
@@ -625,13 +648,10 @@ char FrameRenderer::LineOf(uint8_t character) const {
 }
 
 void FrameRenderer::AddGlyph(std::string& out, uint8_t character) const {
-  if (const char line = LineOf(character)) {
-    out += line;
-  } else if (glyphs_ == GlyphSet::kAscii) {
-    out += pc::GlyphAscii(character);
-  } else {
-    out += pc::GlyphUtf8(character);
-  }
+  // Byte by byte: a glyph is one to three bytes, too few for a copy to pay.
+  const std::array<char, kLongestGlyph>& glyph = glyph_[character];
+  out += glyph[0];
+  for (std::size_t i = 1; i < glyphBytes_[character]; ++i) out += glyph[i];
 }
 
 void FrameRenderer::Draw(Draft& draft, Cell cell) const {

@@ -201,7 +201,10 @@ class FrameRenderer {
   ViewFollower follower_;
   std::string tooSmallShown_;      // the line the terminal shows instead of the screen, if any
   std::array<bool, 256> blank_{};  // the characters whose glyph is a blank
-  std::array<uint8_t, 256> glyphBytes_{};     // the bytes of each character's glyph
+  // Each character's glyph in the glyph set, and how many bytes it has.
+  static constexpr std::size_t kLongestGlyph = 3;  // UTF-8 of a code point below U+10000
+  std::array<std::array<char, kLongestGlyph>, 256> glyph_{};
+  std::array<uint8_t, 256> glyphBytes_{};
   ColourDepth depth_ = ColourDepth::kAnsi16;  // of the frame being drawn
   std::array<uint8_t, 256> looks_{};          // BlankLook of each attribute in depth_
   bool looksKnown_ = false;

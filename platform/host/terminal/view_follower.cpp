@@ -27,7 +27,16 @@ ViewFollower::Box ViewFollower::Changes(const pc::ScreenView& screen) const {
   Box box{screen.rows, screen.columns, -1, -1};
   const bool sameShape =
       previousColumns_ == screen.columns && previous_.size() == screen.cells.size();
+  const auto rowBytes = static_cast<std::size_t>(screen.columns) * 2;
   for (int r = 0; r < screen.rows; ++r) {
+    // Most rows of a frame are as they were: compared whole, at once.
+    const std::size_t rowStart = static_cast<std::size_t>(r) * rowBytes;
+    if (sameShape && rowStart + rowBytes <= screen.cells.size() &&
+        std::equal(previous_.begin() + static_cast<std::ptrdiff_t>(rowStart),
+                   previous_.begin() + static_cast<std::ptrdiff_t>(rowStart + rowBytes),
+                   screen.cells.begin() + static_cast<std::ptrdiff_t>(rowStart))) {
+      continue;
+    }
     for (int c = 0; c < screen.columns; ++c) {
       const auto at = static_cast<std::size_t>(r * screen.columns + c) * 2;
       if (at + 1 >= screen.cells.size()) continue;
