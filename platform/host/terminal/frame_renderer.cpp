@@ -342,21 +342,24 @@ void FrameRenderer::DrawRun(Draft& draft, int row, std::size_t column, std::size
                                    ? glyphBytes_[cell.character] + CountedBytes(more)
                                    : std::string::npos;
   // Erasing shows only a background; on a monochrome screen only the plain look. The cursor
-  // stays where the erase starts, so the run is erased only where more cells follow it on the
-  // piece, with the way past it.
+  // stays where the erase starts: where more cells follow the run on the piece, the erase
+  // takes the way past it too; the piece's last run is erased only where an erase may be left
+  // behind, and the next piece is reached from its start.
   const int terminalRow = placement_.top + row + 1;
   const int terminalColumn = placement_.left + static_cast<int>(column) + 1;
   std::size_t erased = std::string::npos;
-  if (sequences_.eraseCharacters && blank_[cell.character] && !last &&
+  if (sequences_.eraseCharacters && blank_[cell.character] &&
+      (!last || sequences_.eraseLeftBehind) &&
       (depth_ != ColourDepth::kMonochrome || LookOf(cell.attribute) == 0)) {
-    // The cursor stands at the run's start, and the erase leaves it there: then past the run.
-    erased = CountedBytes(static_cast<int>(count)) +
-             RouteTo(draft.shown, terminalRow, terminalColumn + static_cast<int>(count)).bytes;
+    erased = CountedBytes(static_cast<int>(count));
+    if (!last) {
+      erased += RouteTo(draft.shown, terminalRow, terminalColumn + static_cast<int>(count)).bytes;
+    }
   }
   if (erased < written && erased < repeated) {
     SetBlankLook(draft, cell.attribute);
     AddCounted(draft.bytes, static_cast<int>(count), 'X');
-    MoveTo(draft, terminalRow, terminalColumn + static_cast<int>(count));
+    if (!last) MoveTo(draft, terminalRow, terminalColumn + static_cast<int>(count));
     return;
   }
   if (repeated < written) {
@@ -434,8 +437,15 @@ FrameRenderer::Look FrameRenderer::ClearLook() const {
     }
   }
   const auto most = static_cast<std::size_t>(std::ranges::max_element(blanks) - blanks.begin());
-  return {static_cast<uint8_t>(firstAttribute[most] >= 0 ? firstAttribute[most] : 0x07),
-          static_cast<std::size_t>(blanks[most])};
+  auto attribute = static_cast<uint8_t>(firstAttribute[most] >= 0 ? firstAttribute[most] : 0x07);
+  if (const auto glyph = std::ranges::find_if(next_, [&](Cell c) { return !blank_[c.character]; });
+      glyph != next_.end()) {
+    // Blink stays off: turning it off again would take a reset.
+    const auto withForeground =
+        static_cast<uint8_t>((attribute & 0x70) | (glyph->attribute & 0x0F));
+    if (LookOf(withForeground) == LookOf(attribute)) attribute = withForeground;
+  }
+  return {attribute, static_cast<std::size_t>(blanks[most])};
 }
 
 std::size_t FrameRenderer::RedrawFloor(Look look) const {

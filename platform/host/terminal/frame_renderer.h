@@ -139,7 +139,8 @@ class FrameRenderer {
   // What differs between what the terminal shows and next_, or with drawAll the whole of next_.
   std::vector<Piece> Pieces(const Shown& shown, bool drawAll) const;
   // The attribute to clear in, of the blank look that most cells of next_ have, and how many
-  // cells have it.
+  // cells have it. Its foreground is that of the first glyph on the screen, where that keeps the
+  // look, so that the glyph's colours then take a change of background at most.
   Look ClearLook() const;
   // The fewest bytes that a redraw after a clear in the look can come to: the clear, and the
   // glyphs of the cells that it does not show (a run of one glyph once where it may be

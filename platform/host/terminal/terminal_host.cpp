@@ -45,8 +45,11 @@ ColourDepth DepthOf(const TerminalOptions& options) {
 
 TerminalSequences SequencesOf(const TerminalOptions& options) {
   TerminalSequences sequences = TerminfoSequences(options.terminalType);
-  if (options.insideTmux && sequences.repeat == TerminalSequences::Repeat::kAny) {
-    sequences.repeat = TerminalSequences::Repeat::kAscii;
+  if (options.insideTmux) {
+    if (sequences.repeat == TerminalSequences::Repeat::kAny) {
+      sequences.repeat = TerminalSequences::Repeat::kAscii;
+    }
+    sequences.eraseLeftBehind = false;
   }
   return sequences;
 }

@@ -10,6 +10,10 @@ struct TerminalSequences {
   enum class Repeat { kNone, kAscii, kAny };
   Repeat repeat = Repeat::kNone;
   bool eraseCharacters = false;  // ECH, CSI n X: n cells from the cursor, which stays
+  // Whether an erase may be left behind, the cursor drawing on elsewhere from its start: not
+  // where the terminal keeps erased cells apart from written ones (tmux drops their foreground,
+  // and past the last cell written on a line their background too).
+  bool eraseLeftBehind = true;
   friend bool operator==(const TerminalSequences&, const TerminalSequences&) = default;
 };
 

@@ -93,13 +93,13 @@ TEST(FrameRendererTest, FramesAreAsSmallAsTheChange) {
     std::string_view frame;  // empty: no frame
   };
   const Step steps[] = {
-      {"full redraw of a mostly blank screen: a clear in black, the one word, the blue tail "
-       "erased",
+      {"full redraw of a mostly blank screen: a clear in black in the word's yellow, the one "
+       "word on blue, the blue tail erased",
        [](ScreenFixture& s) {
          s.Put(1, 1, "Hi", 0x1E);
          s.Put(2, 70, std::string(11, ' '), 0x17);
        },
-       "\x1b[0;37;40m\x1b[2J\x1b[H\x1b[93;44mHi\n\x1b[70G\x1b[K"},
+       "\x1b[0;93;40m\x1b[2J\x1b[H\x1b[44mHi\n\x1b[70G\x1b[K"},
       {"a blank cell with another attribute of the same background",
        [](ScreenFixture& s) { s.Put(5, 5, " ", 0x0F); }, ""},
       {"a blank in the background the terminal draws in needs no colour",
@@ -195,14 +195,17 @@ TEST(FrameRendererTest, EachMoveTakesTheShortestWay) {
 }
 
 TEST(FrameRendererTest, RepeatsAndErasesOnlyWhereTheTerminalTakesThem) {
-  // A frame line of one glyph, and a bar whose blanks lie between its words.
+  // A frame line of one glyph, a bar whose blanks lie between its words, and one whose blanks
+  // end it.
   const auto change = [](ScreenFixture& s) {
     s.Put(3, 5, std::string(30, '\xcd'), 0x1F);
     s.Put(4, 5, "ab" + std::string(20, ' ') + "cd", 0x70);
+    s.Put(5, 5, "ef" + std::string(12, ' '), 0x70);
   };
   using enum TerminalSequences::Repeat;
   const std::string line = "\x1b[3;5H\x1b[97;44m";
   const std::string bar = "\n\x1b[5G\x1b[30;47mab";
+  const std::string endBar = "\n\x1b[5Gef";
   std::string frameLine;
   for (int i = 0; i < 30; ++i) frameLine += "\xe2\x95\x90";
   struct Case {
@@ -210,18 +213,26 @@ TEST(FrameRendererTest, RepeatsAndErasesOnlyWhereTheTerminalTakesThem) {
     TerminalSequences sequences;
     std::string frame;
   };
+  const std::string repeatedLine = "\xe2\x95\x90\x1b[29b";
   const Case cases[] = {
-      {"neither: every cell written", {}, line + frameLine + bar + std::string(20, ' ') + "cd"},
-      {"repeat: each run once", {kAny, false}, line + "\xe2\x95\x90\x1b[29b" + bar + " \x1b[19bcd"},
+      {"neither: every cell written",
+       {},
+       line + frameLine + bar + std::string(20, ' ') + "cd" + endBar + std::string(12, ' ')},
+      {"repeat: each run once",
+       {kAny, false},
+       line + repeatedLine + bar + " \x1b[19bcd" + endBar + " \x1b[11b"},
       {"repeat of ASCII only: the frame line written out",
        {kAscii, false},
-       line + frameLine + bar + " \x1b[19bcd"},
-      {"erase: the blanks erased and passed over",
+       line + frameLine + bar + " \x1b[19bcd" + endBar + " \x1b[11b"},
+      {"erase: the blanks erased and passed over, the last left behind",
        {kNone, true},
-       line + frameLine + bar + "\x1b[20X\x1b[27Gcd"},
-      {"both: a repeat is shorter than an erase and the way past it",
+       line + frameLine + bar + "\x1b[20X\x1b[27Gcd" + endBar + "\x1b[12X"},
+      {"both: a repeat is shorter than an erase and the way past it, not than an erase alone",
        {kAny, true},
-       line + "\xe2\x95\x90\x1b[29b" + bar + " \x1b[19bcd"},
+       line + repeatedLine + bar + " \x1b[19bcd" + endBar + "\x1b[12X"},
+      {"both, but an erase may not be left behind: the last blanks repeated",
+       {kAny, true, false},
+       line + repeatedLine + bar + " \x1b[19bcd" + endBar + " \x1b[11b"},
   };
   for (const Case& c : cases) {
     ScreenFixture screen;
