@@ -2,7 +2,7 @@
 // its pauses, bytes written to the terminal in all and per burst (output that comes with no
 // quiet of 20 ms or more within it: a frame, with the entering or leaving of the screen on the
 // first and last) beside the floor under each (bench/support/frame_bound.h), and the time to
-// the end of the first burst. Usage: dirhunt_run_bench
+// the end of the first burst, under TERM=BenchTerminalType(). Usage: dirhunt_run_bench
 // [DIRHUNT_BINARY]; it makes its own drive folders.
 #include <poll.h>
 #include <pty.h>
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench/support/frame_bound.h"
+#include "bench/support/pty_program.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
       "C=" + (root / "C").string() + ";D=" + (root / "D").string() + ";E=" + (root / "E").string();
 
   winsize size{25, 80, 0, 0};
+  const std::string terminalType = bench::BenchTerminalType();
   int master = -1;
   const auto start = std::chrono::steady_clock::now();
   const pid_t child = forkpty(&master, nullptr, nullptr, &size);
@@ -47,7 +49,7 @@ int main(int argc, char** argv) {
   if (child == 0) {
     setenv("TXW_DRIVES", drives.c_str(), 1);
     setenv("GTPATH", "C:\\GT", 1);
-    setenv("TERM", "xterm-256color", 1);
+    setenv("TERM", terminalType.c_str(), 1);
     execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }

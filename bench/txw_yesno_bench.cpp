@@ -409,8 +409,8 @@ int main(int argc, char** argv) {
     if (c.available) MeasureChange(c);
   }
 
-  std::printf("yesno \"%s\" on a 25 x 80 pseudo-terminal, TERM=xterm-256color, LANG=C.UTF-8\n",
-              message.c_str());
+  std::printf("yesno \"%s\" on a 25 x 80 pseudo-terminal, TERM=%s, LANG=C.UTF-8\n", message.c_str(),
+              bench::BenchTerminalType().c_str());
   std::printf("  %-36s", "");
   for (const Contender& c : contenders) std::printf(" %12s", c.name.c_str());
   std::printf("\n");

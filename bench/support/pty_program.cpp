@@ -15,14 +15,20 @@ double Ms(Clock::duration span) {
   return std::chrono::duration<double, std::milli>(span).count();
 }
 
+std::string BenchTerminalType() {
+  const char* type = std::getenv("TXW_BENCH_TERM");
+  return type != nullptr && *type != 0 ? type : "xterm-256color";
+}
+
 PtyProgram::PtyProgram(const std::vector<std::string>& argv, const Options& options) {
   int pipeFds[2] = {-1, -1};
   if (options.input && pipe(pipeFds) != 0) return;
   winsize size{25, 80, 0, 0};
+  const std::string terminalType = BenchTerminalType();
   started_ = Clock::now();
   pid_ = forkpty(&master_, nullptr, nullptr, &size);
   if (pid_ == 0) {
-    setenv("TERM", "xterm-256color", 1);
+    setenv("TERM", terminalType.c_str(), 1);
     setenv("LANG", "C.UTF-8", 1);
     for (const auto& [name, value] : options.environment) setenv(name.c_str(), value.c_str(), 1);
     if (options.input) {

@@ -17,8 +17,12 @@ using Clock = std::chrono::steady_clock;
 // Milliseconds in a span of the clock.
 double Ms(Clock::duration span);
 
+// The terminal type the benchmarks' programs run under: TXW_BENCH_TERM, or xterm-256color.
+std::string BenchTerminalType();
+
 // A program on a 25 x 80 pseudo-terminal that is its controlling terminal, as a terminal
-// emulator starts it, with TERM=xterm-256color and LANG=C.UTF-8; argv[0] is looked up on PATH.
+// emulator starts it, with TERM=BenchTerminalType() and LANG=C.UTF-8; argv[0] is looked up on
+// PATH.
 // The benchmark reads what it writes and types into it; it is killed when the object goes.
 class PtyProgram {
  public:
