@@ -86,13 +86,12 @@ std::string QuotedTag(std::string_view tag, char quote) {
   return out + quote;
 }
 
-// dialog's --colors: \Z and one of 0-7, b, B, u, U, r, R or n sets a colour or an attribute;
-// the box keeps the library's colours, so the escapes are dropped.
+// dialog's --colors: \Z and the character after it set a colour or an attribute (0-7, b, B, u,
+// U, r, R, n) or nothing at all; the box keeps the library's colours, so each pair is dropped.
 std::string WithoutColours(std::string_view text) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\\' && i + 2 < text.size() && text[i + 1] == 'Z' &&
-        std::string_view("01234567bBuUrRn").find(text[i + 2]) != std::string_view::npos) {
+    if (text[i] == '\\' && i + 2 < text.size() && text[i + 1] == 'Z') {
       i += 2;
       continue;
     }

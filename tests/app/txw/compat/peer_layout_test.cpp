@@ -82,9 +82,11 @@ TEST(PeerTextTest, EachProgramsRulesForNewlinesAndBlanks) {
       {"--colors drops the escapes",
        kDialog,
        colors,
-       "\\Z1red\\Zn \\Zbbold\\ZB \\Zx",
+       "\\Z1red\\Zn \\Zbbold\\ZB \\Zrrev\\ZR",
        20,
-       {"red bold \\Zx"}},
+       {"red bold rev"}},
+      // As dialog, any character after \Z goes with it, but a \Z that ends the text stays.
+      {"--colors drops every pair", kDialog, colors, "a\\Z9b\\Zxc\\Z\\Z1d\\Z", 20, {"abcZ1d\\Z"}},
       {"without --colors they stay", kDialog, {}, "\\Z1red", 20, {"\\Z1red"}},
   };
   for (const auto& c : cases) {
