@@ -14,6 +14,7 @@
 #include "app/txw/commands/input.h"
 #include "app/txw/commands/list_window.h"
 #include "app/txw/commands/mark_items.h"
+#include "app/txw/compat/edited_text.h"
 #include "app/txw/compat/peer_buttons.h"
 #include "app/txw/compat/peer_edit_box.h"
 #include "app/txw/compat/peer_file_select.h"
@@ -170,9 +171,15 @@ int RunInputBox(Personality p, const BoxRequest& r, std::string& answer) {
   } else if (chosen >= 0) {
     status = buttons.StatusOf(chosen);
   }
+  // The programs write the text without a newline. In an input box what the edit left of the
+  // first text comes back as given, characters the screen shows as stand-ins included; a
+  // password is written glyph by glyph, leaving no copy behind.
   if (status != kCancelStatus && status != kEscStatus) {
-    // The programs write the text without a newline.
-    for (const char c : text) answer += pc::GlyphUtf8(static_cast<uint8_t>(c));
+    if (r.kind == BoxKind::kInputBox) {
+      answer += EditedUtf8(r.init, text);
+    } else {
+      for (const char c : text) answer += pc::GlyphUtf8(static_cast<uint8_t>(c));
+    }
   }
   txw::WipeText(text);
   return status;

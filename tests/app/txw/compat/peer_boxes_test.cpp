@@ -126,6 +126,14 @@ TEST_F(PeerBoxTest, EachBoxAnswersAsTheProgramDoes) {
        kEnter,
        0,
        "Zo\xC3\xAB"},
+      // Characters code page 437 lacks are shown as stand-ins but come back as given.
+      {"inputbox keeps what the screen cannot show",
+       kDialog,
+       {"--inputbox", "Name", "0", "0", "\xE6\x97\xA5 a\xE2\x82\xAC"},
+       [](auto& h) { h.UntilWaiting().Type("b").Key(13); },
+       0,
+       "\xE6\x97\xA5 a\xE2\x82\xAC"
+       "b"},
       {"inputbox Cancel",
        kDialog,
        {"--inputbox", "Name", "0", "0"},
