@@ -246,8 +246,10 @@ BoxRequest MakeBox(Personality personality, const BoxSpec& spec, const Values& g
   if (list) {
     box.listHeight = std::max(size(3, "list height"), 0);
     next = 4;
+    // whiptail's --noitem hides a menu's items but still reads them; the lists go without.
+    const bool itemsRead = !options.noItems || (menu && personality == Personality::kWhiptail);
     const std::size_t arity =
-        (menu ? 2U : 3U) - (options.noItems ? 1U : 0U) + (options.itemHelp ? 1U : 0U);
+        (menu ? 2U : 3U) - (itemsRead ? 0U : 1U) + (options.itemHelp ? 1U : 0U);
     if ((tokens.size() - next) % arity != 0) {
       throw Mistake{std::string(spec.name) + ": the items must come in " +
                         (arity == 1   ? "ones"
@@ -261,7 +263,7 @@ BoxRequest MakeBox(Personality personality, const BoxSpec& spec, const Values& g
       entry.tag = tokens[next];
       if (!options.noItems) entry.item = tokens[next + 1];
       if (!menu) {
-        std::string status(tokens[next + (options.noItems ? 1 : 2)]);
+        std::string status(tokens[next + (itemsRead ? 2 : 1)]);
         for (char& c : status) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         entry.on = status == "on";
       }

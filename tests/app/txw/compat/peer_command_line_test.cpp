@@ -198,8 +198,9 @@ TEST(PeerCommandLineTest, EachBoxWithItsArguments) {
        "",
        0,
        {{"a", "", false}, {"b", "", true}}},
+      // whiptail's menu still takes the items with --noitem, and hides them.
       {kWhiptail,
-       {"--noitem", "--menu", "Pick", "15", "50", "4", "a", "b"},
+       {"--noitem", "--menu", "Pick", "15", "50", "4", "a", "Apple", "b", "Bean"},
        BoxKind::kMenu,
        15,
        50,
