@@ -146,7 +146,11 @@ int RunInfoBox(Personality p, const BoxRequest& r) {
 // buttons alike.
 int RunInputBox(Personality p, const BoxRequest& r, std::string& answer) {
   std::string text = ScreenText(r.init);
-  const auto maxLength = static_cast<int16_t>(std::clamp<std::size_t>(text.size(), 255, 32767));
+  // dialog's --max-input limits what is typed, but a longer first text stays whole.
+  const std::size_t most =
+      r.options.maxInput > 0 ? static_cast<std::size_t>(r.options.maxInput) : 255;
+  const auto maxLength =
+      static_cast<int16_t>(std::clamp<std::size_t>(std::max(text.size(), most), 1, 32767));
   const int16_t password = r.kind == BoxKind::kInputBox                       ? txw::kFieldPlain
                            : p == Personality::kDialog && !r.options.insecure ? txw::kFieldHidden
                                                                               : txw::kFieldStars;

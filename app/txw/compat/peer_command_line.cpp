@@ -113,6 +113,8 @@ const OptionSpec kOptions[] = {
      [](PeerOptions& o, const Values& v) { o.timeout = NumberAtLeast("--timeout", v[0], 0); }},
     {"--sleep", 1, kDialogOnly,
      [](PeerOptions& o, const Values& v) { o.sleep = NumberAtLeast("--sleep", v[0], 0); }},
+    {"--max-input", 1, kDialogOnly,
+     [](PeerOptions& o, const Values& v) { o.maxInput = NumberAtLeast("--max-input", v[0], 0); }},
     {"--single-quoted", 0, kDialogOnly, [](PeerOptions& o, const Values&) { o.singleQuoted = true; }},
     {"--ascii-lines", 0, kDialogOnly, [](PeerOptions& o, const Values&) { o.asciiLines = true; }},
     {"--keep-tite", 0, kDialogOnly, [](PeerOptions& o, const Values&) { o.keepTite = true; }},

@@ -68,6 +68,7 @@ struct PeerOptions {
   std::optional<std::pair<int, int>> begin;
   int outputFd = 2;  // where the answer goes: standard error unless --stdout or --output-fd
   int timeout = 0, sleep = 0;  // seconds; 0 means none
+  int maxInput = 0;  // dialog's --max-input: the most characters an input box takes; 0 no limit
   // dialog: what separates the answers of chained boxes, and whether list entries carry a help
   // text after their item (--item-help; the text is read and not shown).
   std::string widgetSeparator = "\t";
