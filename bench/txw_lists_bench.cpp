@@ -34,7 +34,8 @@ struct Box {
 std::vector<std::string> Items(bool states) {
   std::vector<std::string> items;
   for (int i = 1; i <= kItems; ++i) {
-    const std::string n = (i < 10 ? "0" : "") + std::to_string(i);
+    std::string n = i < 10 ? "0" : "";
+    n += std::to_string(i);
     items.push_back("t" + n);
     items.push_back("Item " + n);
     if (states) items.push_back("off");
