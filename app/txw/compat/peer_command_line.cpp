@@ -107,6 +107,7 @@ const OptionSpec kOptions[] = {
     {"--shadow", 0, kDialogOnly, [](PeerOptions& o, const Values&) { o.shadow = true; }},
     {"--cr-wrap", 0, kDialogOnly, [](PeerOptions& o, const Values&) { o.crWrap = true; }},
     {"--no-collapse", 0, kDialogOnly, [](PeerOptions& o, const Values&) { o.noCollapse = true; }},
+    {"--no-nl-expand", 0, kDialogOnly, [](PeerOptions& o, const Values&) { o.noNlExpand = true; }},
     {"--trim", 0, kDialogOnly, [](PeerOptions& o, const Values&) { o.trim = true; }},
     {"--colors", 0, kDialogOnly, [](PeerOptions& o, const Values&) { o.colors = true; }},
     {"--timeout", 1, kDialogOnly,

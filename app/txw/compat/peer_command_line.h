@@ -76,6 +76,7 @@ struct PeerOptions {
   bool clear = false, defaultNo = false, noCancel = false, separateOutput = false;
   bool scrollText = false, topLeft = false, noTags = false, noItems = false;
   bool singleQuoted = false, fullButtons = false, shadow = true, crWrap = false;
+  bool noNlExpand = false;  // dialog's --no-nl-expand: a backslash and "n" is shown as it is
   bool noCollapse = false, trim = false, colors = false, asciiLines = false, keepTite = false;
   bool extraButton = false, helpButton = false, insecure = false;
   // dialog's Help button on a list: the list's answer after the entry (--help-status), the tag

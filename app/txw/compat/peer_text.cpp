@@ -42,13 +42,14 @@ std::string TabsExpanded(std::string_view text) {
   return out;
 }
 
-// dialog's blanks and newlines. A text with a backslash and "n" in it keeps its blanks: only
+// dialog's blanks and newlines. A text with a backslash and "n" in it (unless --no-nl-expand
+// leaves those as they are) keeps its blanks: only
 // tabs become blanks (unless --no-collapse) and newlines too (unless --cr-wrap). Otherwise
 // --trim makes every run of blanks, and of newlines unless --cr-wrap, one blank; without it
 // the newlines stay and runs of blanks become one unless --no-collapse.
 std::string DialogBlanks(std::string_view text, const PeerOptions& options) {
   std::string out;
-  if (text.find("\\n") != std::string_view::npos) {
+  if (!options.noNlExpand && text.find("\\n") != std::string_view::npos) {
     for (const char c : text) {
       out += (c == '\t' && !options.noCollapse) || (c == '\n' && !options.crWrap) ? ' ' : c;
     }
@@ -109,7 +110,8 @@ std::vector<std::string> PeerTextLines(Personality personality, const PeerOption
   const std::string joined = dialog ? DialogBlanks(plain, options) : plain;
   std::string lines;
   for (std::size_t i = 0; i < joined.size(); ++i) {
-    if (joined[i] == '\\' && i + 1 < joined.size() && joined[i + 1] == 'n') {
+    if (joined[i] == '\\' && i + 1 < joined.size() && joined[i + 1] == 'n' &&
+        !(dialog && options.noNlExpand)) {
       lines += '\n';
       ++i;
     } else {

@@ -15,7 +15,8 @@ namespace txwcmd {
 // --no-collapse and its newlines into blanks unless --cr-wrap; in any other text it keeps the
 // newlines and makes each run of blanks one blank unless --no-collapse, while --trim makes
 // each run of blanks and newlines (newlines kept with --cr-wrap) one blank. A tab left goes to
-// dialog's next tab stop. With --colors dialog's \Z escapes are dropped.
+// dialog's next tab stop. With --colors dialog's \Z escapes are dropped. dialog's
+// --no-nl-expand shows a backslash and "n" as it is and takes the text as one without it.
 std::vector<std::string> PeerTextLines(Personality personality, const PeerOptions& options,
                                        std::string_view text, std::size_t width);
 

@@ -22,6 +22,8 @@ TEST(PeerTextTest, EachProgramsRulesForNewlinesAndBlanks) {
   trim.trim = true;
   trimCrWrap.trim = trimCrWrap.crWrap = true;
   both.crWrap = both.noCollapse = true;
+  PeerOptions noNlExpand, noNlExpandTrim;
+  noNlExpand.noNlExpand = noNlExpandTrim.noNlExpand = noNlExpandTrim.trim = true;
   // A text with a backslash and "n" in it, and one without, as real dialog shows them.
   const std::string escaped = "one\\ntwo  three\nfour\tfive   six\n  seven";
   const std::string plain = "a   b\n  c\td";
@@ -71,6 +73,18 @@ TEST(PeerTextTest, EachProgramsRulesForNewlinesAndBlanks) {
       {"--no-collapse keeps blanks", kDialog, noCollapse, plain, 40, {"a   b", "  c   d"}},
       {"--trim joins lines", kDialog, trim, plain, 40, {"a b c d"}},
       {"--trim --cr-wrap keeps them", kDialog, trimCrWrap, plain, 40, {"a b", " c d"}},
+      {"--no-nl-expand shows backslash n",
+       kDialog,
+       noNlExpand,
+       escaped,
+       40,
+       {"one\\ntwo three", "four five six", " seven"}},
+      {"--no-nl-expand --trim joins the lines",
+       kDialog,
+       noNlExpandTrim,
+       "a\\nb\n c",
+       40,
+       {"a\\nb c"}},
       {"dialog's tab stops",
        kDialog,
        noCollapse,
