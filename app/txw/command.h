@@ -23,6 +23,7 @@ struct Program {
   // The run reads standard input, which therefore cannot be the terminal it draws on.
   bool readsInput = false;
   bool asciiLines = false;  // frames are drawn with - | and + on the terminal
+  int keysFd = -1;          // the keys come from this descriptor rather than the terminal
 };
 
 // One subcommand of txw.

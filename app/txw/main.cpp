@@ -95,6 +95,7 @@ int RunProgram(std::string_view name, const txwcmd::Program& program, int answer
   options->keepScreen = program.keepScreen;
   options->cursorBack = program.cursorBack;
   options->asciiLines = program.asciiLines;
+  options->keysFd = program.keysFd;
   try {
     const int code = app::RunOnTerminal(*options, std::move(*config), program.run).code;
     if (sayProblems) {
@@ -185,6 +186,7 @@ int RunPeer(txwcmd::Personality personality, const std::vector<std::string>& arg
                          kind == txwcmd::BoxKind::kProgramBox;
     program.mouse = program.mouse && box.request.options.mouse;
     program.asciiLines = program.asciiLines || box.request.options.asciiLines;
+    if (box.request.options.inputFd >= 0) program.keysFd = box.request.options.inputFd;
   }
   program.run = [personality, boxes, output = program.output, problems = program.problems] {
     txwcmd::LineSource input(STDIN_FILENO);

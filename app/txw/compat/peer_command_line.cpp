@@ -95,6 +95,8 @@ const OptionSpec kOptions[] = {
     {"--separate-output", 0, kBoth, [](PeerOptions& o, const Values&) { o.separateOutput = true; }},
     {"--output-fd", 1, kBoth,
      [](PeerOptions& o, const Values& v) { o.outputFd = NumberAtLeast("--output-fd", v[0], 0); }},
+    {"--input-fd", 1, kDialogOnly,
+     [](PeerOptions& o, const Values& v) { o.inputFd = NumberAtLeast("--input-fd", v[0], 0); }},
     {"--stdout", 0, kDialogOnly, [](PeerOptions& o, const Values&) { o.outputFd = 1; }},
     {"--stderr", 0, kDialogOnly, [](PeerOptions& o, const Values&) { o.outputFd = 2; }},
     {"--scrolltext", 0, kWhiptailOnly, [](PeerOptions& o, const Values&) { o.scrollText = true; }},

@@ -67,6 +67,7 @@ struct PeerOptions {
   // dialog's --begin Y X: the top-left corner, counted from 0 as dialog counts it.
   std::optional<std::pair<int, int>> begin;
   int outputFd = 2;  // where the answer goes: standard error unless --stdout or --output-fd
+  int inputFd = -1;  // dialog's --input-fd: where the keys come from; -1 the terminal
   int timeout = 0, sleep = 0;  // seconds; 0 means none
   int maxInput = 0;  // dialog's --max-input: the most characters an input box takes; 0 no limit
   // dialog: what separates the answers of chained boxes, and whether list entries carry a help

@@ -405,6 +405,7 @@ std::unique_ptr<Terminal> OpenTerminalHost(const TerminalOptions& options) {
     ownedFd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (ownedFd >= 0) inputFd = ownedFd;
   }
+  if (options.keysFd >= 0) inputFd = options.keysFd;
   try {
     return std::make_unique<TerminalHost>(options, inputFd, outputFd, ownedFd);
   } catch (...) {

@@ -17,6 +17,9 @@ struct TerminalOptions {
   bool controllingTerminal = false;
   int inputFd = 0;
   int outputFd = 1;
+  // The keys come from this descriptor, whatever the settings above choose, when it is not -1
+  // (dialog's --input-fd).
+  int keysFd = -1;
   // Milliseconds after a lone Esc before it counts as the Esc key.
   std::chrono::milliseconds escDelay{25};
   bool trueColour = false;  // the terminal shows 24-bit colour: draw the exact VGA palette

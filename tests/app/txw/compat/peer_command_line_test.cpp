@@ -114,6 +114,7 @@ TEST(PeerCommandLineTest, EachCommonOptionInEachSpelling) {
        [](auto& o) { return o.timeout == 30 && o.sleep == 2; }},
       {kDialog, {"--single-quoted"}, [](auto& o) { return o.singleQuoted; }},
       {kDialog, {"--max-input", "5"}, [](auto& o) { return o.maxInput == 5; }},
+      {kDialog, {"--input-fd", "3"}, [](auto& o) { return o.inputFd == 3; }},
       {kDialog, {}, [](auto& o) { return o.widgetSeparator == "\t"; }},
       {kDialog, {"--separate-widget", ";"}, [](auto& o) { return o.widgetSeparator == ";"; }},
       {kDialog, {"--fixed-font"}, [](auto& o) { return o == PeerOptions{}; }},

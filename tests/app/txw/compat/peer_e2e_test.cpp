@@ -77,6 +77,11 @@ TEST(PeerEndToEndTest, TheLinksAnswerAsThePrograms) {
        9,
        ""},
       {"Esc", "whiptail --msgbox Done 0 0 2>answer", {{"Done", {"Escape"}}}, 255, ""},
+      {"dialog's keys from --input-fd",
+       "printf 'e\\r' >keys; dialog --input-fd 3 --inputbox Name 0 0 Ann 3<keys 2>answer",
+       {},
+       0,
+       "Anne"},
       // Esc gives 255 as a failure does, and DIALOG_ESC changes it all the same.
       {"dialog's DIALOG_ESC",
        "DIALOG_ESC=9 dialog --msgbox Done 0 0 2>answer",
