@@ -76,7 +76,9 @@ class GaugeScreen {
     // A new message: wrapped and cut to what the box holds, the default box made anew for it.
     const int width = o_.box ? MostLineColumns(o_.box->right - o_.box->left, o_.justify)
                              : static_cast<int>(kMaxLineLength);
-    lines_ = MessageLines(*update.message, static_cast<std::size_t>(std::max(width, 1)));
+    const auto wrap = static_cast<std::size_t>(std::max(width, 1));
+    lines_ = o_.messageLines ? o_.messageLines(*update.message, wrap)
+                             : MessageLines(*update.message, wrap);
     const std::size_t rows =
         o_.box ? static_cast<std::size_t>(o_.box->bottom - o_.box->top - 4) : kMaxLines;
     if (lines_.size() > rows) lines_.resize(rows);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,10 @@ namespace txwcmd {
 struct GaugeOptions : BoxOptions {
   int16_t percent = 0;
   int16_t hiFore = 15, hiBack = 1;
+  // The lines an XXX block's message shows, wrapped to `width`; unset, MessageLines's.
+  std::function<std::vector<std::string>(const std::vector<std::string>& message,
+                                         std::size_t width)>
+      messageLines;
 };
 
 // Reads the options and the message lines. Throws UsageError.

@@ -198,6 +198,13 @@ int RunGaugeBox(Personality p, const BoxRequest& r, LineSource& input,
   o.lines = layout.lines;
   o.title = layout.title;
   o.box = layout.box;
+  // A new message follows the program's rules for texts, as the first one does.
+  o.messageLines = [p, options = r.options](const std::vector<std::string>& message,
+                                            std::size_t width) {
+    std::string text;
+    for (std::size_t i = 0; i < message.size(); ++i) text += (i == 0 ? "" : "\n") + message[i];
+    return PeerTextLines(p, options, text, width);
+  };
   return RunGauge(o, input, problems);
 }
 

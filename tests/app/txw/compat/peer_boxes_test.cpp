@@ -882,6 +882,14 @@ TEST_F(PeerBoxTest, TheGaugeFollowsItsInput) {
   std::string answer;
   EXPECT_EQ(Run(kWhiptail, {"--gauge", "Copying", "7", "50", "10"}, answer, "40\n75\n"), 0);
   EXPECT_NE(RowText(14).find("75%"), std::string::npos) << RowText(14);
+  // A block's new message follows dialog's rules for texts: backslash n starts a line, and the
+  // block's own lines are joined.
+  EXPECT_EQ(Run(kDialog, {"--gauge", "Copying", "10", "50"}, answer,
+                "XXX\n40\nline one\\nline two\nthird\nXXX\n"),
+            0);
+  const txwtest::ScreenRows rows = TextRows();
+  EXPECT_TRUE(Shows(rows, "line one  ")) << RowText(9);
+  EXPECT_TRUE(Shows(rows, "line two third")) << RowText(10);
 }
 
 TEST_F(PeerBoxTest, TheStreamBoxesShowTheirLinesAsTheyCome) {
