@@ -150,6 +150,14 @@ int RunPeer(txwcmd::Personality personality, const std::vector<std::string>& arg
     case txwcmd::PeerCommandLine::Outcome::kRun:
       break;
   }
+  if (line.clearScreen) {
+    // Only a terminal is cleared: a file or a pipe is left without escape sequences.
+    if (isatty(STDOUT_FILENO) == 1) {
+      constexpr std::string_view kClear = "\x1b[H\x1b[2J";
+      if (write(STDOUT_FILENO, kClear.data(), kClear.size()) < 0) return status(kPeerError, true);
+    }
+    return status(0, false);
+  }
   if (!line.printed.empty()) {
     const int printed = Print(name, line.printedFd, line.printed, 0, status(kPeerError, true));
     if (printed != 0 || line.boxes.empty()) return printed;

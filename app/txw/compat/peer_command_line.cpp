@@ -439,10 +439,13 @@ void ParseDialog(const std::vector<std::string>& args, PeerCommandLine& line) {
     if (TakePrintOption(*arg, line, options)) continue;
     if (const OptionSpec* spec = FindOption(*arg, kSelf)) {
       spec->apply(options, TakeValues(*spec, words));
+      // dialog --clear without a box clears the screen, a common last line of a script.
+      if (spec->name == "--clear" && line.boxes.empty()) line.clearScreen = true;
       continue;
     }
     const BoxSpec* box = FindBox(*arg, kSelf);
     if (!box) throw UnknownOption(*arg, kSelf);
+    line.clearScreen = false;
     Values tokens;
     while (words.Peek() && !isOption(*words.Peek())) tokens.push_back(*words.NextWord());
     line.boxes.push_back(MakeBox(kSelf, *box, tokens, options));
@@ -500,6 +503,10 @@ PeerCommandLine ParsePeerCommandLine(Personality personality,
   try {
     if (personality == Personality::kDialog) {
       ParseDialog(args, line);
+      if (line.boxes.empty() && line.printed.empty() && line.clearScreen) {
+        line.outcome = PeerCommandLine::Outcome::kRun;
+        return line;
+      }
       if (line.boxes.empty() && line.printed.empty()) {
         // dialog without a box shows its help, and counts that as done.
         line.outcome = PeerCommandLine::Outcome::kPrint;

@@ -119,6 +119,8 @@ struct PeerCommandLine {
   std::vector<BoxRequest> boxes;
   std::string printed;
   int printedFd = 2;
+  // kRun without boxes: dialog's --clear alone, which clears the terminal's screen.
+  bool clearScreen = false;
   // kPrint (--version, --help): the text for standard output and the exit status.
   // kError: the one-line message, without the program's name, and the exit status the
   // program gives for that mistake.

@@ -644,6 +644,20 @@ TEST(PeerCommandLineTest, EachBoxHasItsOwnOptions) {
   EXPECT_EQ(line.boxes[1].options, kept);
 }
 
+// dialog --clear without a box clears the screen instead of showing the help.
+TEST(PeerCommandLineTest, DialogClearAloneClearsTheScreen) {
+  const PeerCommandLine alone = ParsePeerCommandLine(kDialog, {"--clear"});
+  EXPECT_EQ(alone.outcome, Outcome::kRun);
+  EXPECT_TRUE(alone.clearScreen);
+  EXPECT_TRUE(alone.boxes.empty());
+  for (const Args& args :
+       {Args{"--clear", "--msgbox", "Hi", "0", "0"}, Args{"--msgbox", "Hi", "0", "0", "--clear"}}) {
+    const PeerCommandLine line = ParsePeerCommandLine(kDialog, args);
+    EXPECT_FALSE(line.clearScreen) << args[0];
+    EXPECT_EQ(line.boxes.size(), 1U) << args[0];
+  }
+}
+
 TEST(PeerCommandLineTest, VersionHelpAndTheSizeAreAnsweredWithoutABox) {
   const struct {
     Personality personality;

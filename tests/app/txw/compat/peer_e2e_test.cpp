@@ -524,6 +524,7 @@ TEST(PeerEndToEndTest, VersionAndMistakesAnswerWithoutTheTerminal) {
       {"whiptail --version", "whiptail (txw): " TXW_VERSION "\n0"},
       {"dialog --version", "Version: 1.3-20230209 (txw " TXW_VERSION ")\n0"},
       {"dialog --print-maxsize", "MaxSize: 25, 80\n0"},
+      {"dialog --clear", "\n0"},
       {"dialog --frobnicate --msgbox Hi 0 0",
        "dialog: unknown option --frobnicate (see --help)\n255"},
       {"whiptail --frobnicate --msgbox Hi 0 0",
