@@ -2,7 +2,7 @@
 // --fselect on the same directory where it is installed, and prints the medians of five times
 // from the start to the complete first frame, the peak memory, and the directory reads and
 // stat calls that strace counts (where strace is installed); then the reads and stat calls of
-// a specification that names one of the files (returned without a window), and the CPU time
+// a pattern that names one of the files (returned without a window), and the CPU time
 // and wake-ups of 10 s of txw waiting for an answer. txw's first frame includes the opening
 // animation of the toolkit's window, three steps of which two wait 16 ms: the figure without
 // the animation is the same run less those pauses. For txw, the time to its first frame of all

@@ -221,16 +221,21 @@ std::string FirstTime(const std::array<int, 3>& clock) {
   return text;
 }
 
+// Opens the box of a time or date field of `columns` under the message, and gives the cell where
+// the field starts: centred on the box's last row but one.
+std::pair<int16_t, int16_t> OpenFieldBox(Personality p, const BoxRequest& r, int columns) {
+  const MessageLayout layout = LayOutMessage(p, r, kTimeRows, columns, 16);
+  DrawListFrame(layout, r.options);
+  const Box& box = layout.box;
+  return {static_cast<int16_t>(box.bottom - 2),
+          static_cast<int16_t>(box.left + (box.right - box.left + 1 - columns) / 2)};
+}
+
 // dialog's time box: the message over a time field. Enter answers OK with the time, Esc ends
 // the box; the other keys that leave the field (Tab, Up, Down, ...) keep it in the field.
 int RunTimeBox(Personality p, const BoxRequest& r, std::string& answer) {
   constexpr int kFieldColumns = 8;
-  const MessageLayout layout = LayOutMessage(p, r, kTimeRows, kFieldColumns, 16);
-  DrawListFrame(layout, r.options);
-  const Box& box = layout.box;
-  const auto row = static_cast<int16_t>(box.bottom - 2);
-  const auto column =
-      static_cast<int16_t>(box.left + (box.right - box.left + 1 - kFieldColumns) / 2);
+  const auto [row, column] = OpenFieldBox(p, r, kFieldColumns);
   std::string time = FirstTime(r.clock);
   for (;;) {
     svc::Console().Locate(row, column);
@@ -493,12 +498,7 @@ int RunCalendarBox(Personality p, const BoxRequest& r, std::string& answer) {
                        r.date[2] < 0 ? now.year : r.date[2]};
   const auto two = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
   std::string date = two(parts[0]) + "/" + two(parts[1]) + "/" + std::to_string(parts[2]);
-  const MessageLayout layout = LayOutMessage(p, r, kTimeRows, kFieldColumns, 16);
-  DrawListFrame(layout, r.options);
-  const Box& box = layout.box;
-  const auto row = static_cast<int16_t>(box.bottom - 2);
-  const auto column =
-      static_cast<int16_t>(box.left + (box.right - box.left + 1 - kFieldColumns) / 2);
+  const auto [row, column] = OpenFieldBox(p, r, kFieldColumns);
   for (;;) {
     svc::Console().Locate(row, column);
     int16_t exitCode = 0;

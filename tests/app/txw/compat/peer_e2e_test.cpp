@@ -48,6 +48,33 @@ void Play(const txwtest::TmuxSession& session, const std::vector<Step>& steps,
   }
 }
 
+// A command run in a tree's folder, the keys played to it, and the status and answer (written
+// to the file "answer") that real dialog gives.
+struct DialogCase {
+  const char* name;
+  std::string command;
+  std::vector<Step> steps;
+  int status;
+  std::string answer;
+};
+
+// Runs each case with the real dialog and with txw under its name; both must answer as written.
+void ExpectTheAnswersOfDialog(const std::vector<DialogCase>& cases) {
+  for (const DialogCase& c : cases) {
+    for (const bool real : {true, false}) {
+      const std::string name = std::string(c.name) + (real ? " (dialog)" : " (txw)");
+      txwtest::TempTree tree;
+      const std::filesystem::path compat = CompatFolder(tree);
+      const std::string path = real ? "" : "PATH=" + ShellQuote(compat.string()) + ":$PATH; ";
+      txwtest::TmuxSession session(
+          "cd " + ShellQuote(tree.Root().string()) + " && " + path + c.command, {});
+      Play(session, c.steps, name);
+      EXPECT_EQ(session.WaitForExit(kPatience), c.status) << name << "\n" << session.Capture();
+      EXPECT_EQ(txwtest::Contents(tree / "answer"), c.answer) << name;
+    }
+  }
+}
+
 TEST(PeerEndToEndTest, TheLinksAnswerAsThePrograms) {
   const struct {
     const char* name;
@@ -165,13 +192,7 @@ TEST(PeerEndToEndTest, TheFurtherBoxesAnswerAsDialogDoes) {
   if (!std::filesystem::exists("/usr/bin/dialog")) GTEST_SKIP() << "dialog is not installed";
   const std::string form =
       "Address 0 0 0 Name: 1 1 Ann 1 10 20 0 City: 2 1 '' 2 10 20 0 Id: 3 1 42 3 10 0 0";
-  const struct {
-    const char* name;
-    std::string command;  // run in the tree's folder; the answer goes to the file "answer"
-    std::vector<Step> steps;
-    int status;
-    std::string answer;
-  } cases[] = {
+  const std::vector<DialogCase> cases{
       {"time box",
        "dialog --timebox Wake 0 0 12 34 56 2>answer",
        {{"Wake", {"Enter"}}},
@@ -249,19 +270,7 @@ TEST(PeerEndToEndTest, TheFurtherBoxesAnswerAsDialogDoes) {
        1,
        ""},
   };
-  for (const auto& c : cases) {
-    for (const bool real : {true, false}) {
-      const std::string name = std::string(c.name) + (real ? " (dialog)" : " (txw)");
-      txwtest::TempTree tree;
-      const std::filesystem::path compat = CompatFolder(tree);
-      const std::string path = real ? "" : "PATH=" + ShellQuote(compat.string()) + ":$PATH; ";
-      txwtest::TmuxSession session(
-          "cd " + ShellQuote(tree.Root().string()) + " && " + path + c.command, {});
-      Play(session, c.steps, name);
-      EXPECT_EQ(session.WaitForExit(kPatience), c.status) << name << "\n" << session.Capture();
-      EXPECT_EQ(txwtest::Contents(tree / "answer"), c.answer) << name;
-    }
-  }
+  ExpectTheAnswersOfDialog(cases);
 }
 
 // dialog's Extra and Help buttons and its --timeout under the same keys, run with the real
@@ -270,13 +279,7 @@ TEST(PeerEndToEndTest, ExtraHelpAndTimeoutAnswerAsDialogDoes) {
   if (!std::filesystem::exists("/usr/bin/dialog")) GTEST_SKIP() << "dialog is not installed";
   const std::string both = "dialog --extra-button --help-button ";
   const std::string check = "--checklist Pick 0 0 0 apple Red on bean Green off 'c c' Blue on";
-  const struct {
-    const char* name;
-    std::string command;  // run in the tree's folder; the answer goes to the file "answer"
-    std::vector<Step> steps;
-    int status;
-    std::string answer;
-  } cases[] = {
+  const std::vector<DialogCase> cases{
       {"yes/no Extra", both + "--yesno Sure? 0 0 2>answer", {{"Sure?", {"Tab", "Enter"}}}, 3, ""},
       {"yes/no Help by its letter", both + "--yesno Sure? 0 0 2>answer", {{"Sure?", {"h"}}}, 2, ""},
       {"input box Extra",
@@ -336,19 +339,7 @@ TEST(PeerEndToEndTest, ExtraHelpAndTimeoutAnswerAsDialogDoes) {
        5,
        "\ntimeout\n"},
   };
-  for (const auto& c : cases) {
-    for (const bool real : {true, false}) {
-      const std::string name = std::string(c.name) + (real ? " (dialog)" : " (txw)");
-      txwtest::TempTree tree;
-      const std::filesystem::path compat = CompatFolder(tree);
-      const std::string path = real ? "" : "PATH=" + ShellQuote(compat.string()) + ":$PATH; ";
-      txwtest::TmuxSession session(
-          "cd " + ShellQuote(tree.Root().string()) + " && " + path + c.command, {});
-      Play(session, c.steps, name);
-      EXPECT_EQ(session.WaitForExit(kPatience), c.status) << name << "\n" << session.Capture();
-      EXPECT_EQ(txwtest::Contents(tree / "answer"), c.answer) << name;
-    }
-  }
+  ExpectTheAnswersOfDialog(cases);
 }
 
 // The cell, counted from 1, where `word` first shows on a captured screen; {0, 0} when it
